@@ -1,0 +1,46 @@
+#include "app/App.h"
+
+#include "app/AppVersion.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+App& App::Instance() {
+    static App* app = new App; // lives until the process ends
+    return *app;
+}
+
+QString App::ShortVersion() const {
+    return QString::fromLatin1(AppVersion::Short);
+}
+int App::MajorVersion() const {
+    return AppVersion::Major;
+}
+int App::MinorVersion() const {
+    return AppVersion::Minor;
+}
+int App::BugVersion() const {
+    return AppVersion::BugFix;
+}
+
+QString App::ExecutableFile() const {
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+QString App::BundleFolder() const {
+    if (!mBundleFolder.isEmpty())
+        return mBundleFolder;
+    const QString exe = ExecutableFile();
+    if (exe.isEmpty())
+        return {};
+    QDir dir = QFileInfo(exe).absoluteDir(); // Contents/MacOS
+    if (dir.dirName() != QLatin1String("MacOS") || !dir.cdUp() ||
+        dir.dirName() != QLatin1String("Contents") || !dir.cdUp())
+        return {};
+    return dir.absolutePath();
+}
+
+void App::SetBundleFolder(const QString& folder) {
+    mBundleFolder = folder;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/Variant.h"
+#include "platform/Random.h"
+
+#include <QString>
+#include <cstdint>
+
+// Program-wide services.
+namespace GlobalMethods {
+
+// Reads the value as text: false when it is empty, "false", "no" or "off" (any
+// case), or a number that is 0; true otherwise.
+bool CBool(const Variant& value);
+
+// True when the system's version is at least the packed version given
+// (0x1050 for 10.5.0); false when it is lower or cannot be read.
+bool IsAtLeastOS(int32_t version);
+
+// The height of the system menu bar, in pixels: the band at the top of the
+// primary screen that windows cannot use. Read afresh on every call.
+int32_t GetMenuBarHeight();
+
+// The height the text needs when wrapped at width in the given font; empty
+// text is measured as one line.
+int32_t GetGraphicsTextHeight(const QString& text, int32_t width, const QString& fontName, int32_t size,
+                              bool bold);
+
+// The program's shared random generator.
+Random& MasterRandom();
+
+// The program's message box. The text's line ends are unified; the part before
+// the first blank line is the bold header and the rest the description. With
+// replaceQuotes every apostrophe becomes a double quotation mark.
+void MsgBoxXPN(const QString& text, bool replaceQuotes = false, bool modal = false);
+
+} // namespace GlobalMethods

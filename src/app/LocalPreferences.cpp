@@ -1,0 +1,7 @@
+#include "app/LocalPreferences.h"
+
+namespace LocalPreferences {
+void SetupLocalDefaults() {}
+void LoadLocalPreferences() {}
+void SaveLocalPreferences() {}
+} // namespace LocalPreferences

@@ -1,0 +1,100 @@
+#include "framework/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class QtDialogs final : public Dialogs {
+public:
+    int MsgBox(const QString& text, int code, const QString& title) override {
+        QMessageBox box;
+        box.setWindowTitle(title);
+        box.setText(text);
+        switch (code & 0x0F) {
+        case ButtonsOKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case ButtonsAbortRetryIgnore:
+            box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+            break;
+        case ButtonsYesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case ButtonsYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case ButtonsRetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+        }
+        switch (code & 0xF0) {
+        case IconStop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case IconQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case IconCaution:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case IconNote:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+        }
+        const QList<QAbstractButton*> buttons = box.buttons();
+        const int defaultIndex = (code & ThirdButtonDefault) ? 2 : (code & SecondButtonDefault) ? 1 : 0;
+        if (defaultIndex < buttons.size())
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
+
+        switch (box.exec()) {
+        case QMessageBox::Cancel:
+            return Cancel;
+        case QMessageBox::Abort:
+            return Abort;
+        case QMessageBox::Retry:
+            return Retry;
+        case QMessageBox::Ignore:
+            return Ignore;
+        case QMessageBox::Yes:
+            return Yes;
+        case QMessageBox::No:
+            return No;
+        default:
+            return OK;
+        }
+    }
+
+    void ShowMessage(const QString& header, const QString& description, bool modal) override {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+        const auto html = [](const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); };
+        box->setTextFormat(Qt::RichText);
+        box->setText("<b>" + html(header) + "</b>");
+        box->setInformativeText(html(description));
+        if (modal) {
+            box->exec();
+            delete box;
+        } else {
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->show();
+        }
+    }
+};
+
+Dialogs* gInstalled = nullptr;
+
+} // namespace
+
+Dialogs& Dialogs::Current() {
+    static QtDialogs qtDialogs;
+    return gInstalled ? *gInstalled : qtDialogs;
+}
+
+void Dialogs::SetCurrent(Dialogs* dialogs) {
+    gInstalled = dialogs;
+}

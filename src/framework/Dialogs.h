@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Every modal interaction of the program goes through the current Dialogs
+// object, so that tests can answer it from a queue instead of blocking. The
+// program uses the Qt implementation unless another one is installed.
+class Dialogs {
+public:
+    // Answers of the framework's message box.
+    enum Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+    // Buttons and icon of the framework's message box, added together.
+    enum Code {
+        ButtonsOK = 0,
+        ButtonsOKCancel = 1,
+        ButtonsAbortRetryIgnore = 2,
+        ButtonsYesNoCancel = 3,
+        ButtonsYesNo = 4,
+        ButtonsRetryCancel = 5,
+        IconStop = 16,
+        IconQuestion = 32,
+        IconCaution = 48,
+        IconNote = 64,
+        SecondButtonDefault = 256,
+        ThirdButtonDefault = 512,
+    };
+
+    virtual ~Dialogs() = default;
+
+    // The framework's modal message box; returns one of Answer.
+    virtual int MsgBox(const QString& text, int code, const QString& title) = 0;
+    // The program's own message box: a bold header over a description, with an
+    // OK button. A modal box returns when the user has closed it.
+    virtual void ShowMessage(const QString& header, const QString& description, bool modal) = 0;
+
+    static Dialogs& Current();
+    // Installs another implementation; nullptr restores the Qt one. The caller
+    // keeps ownership.
+    static void SetCurrent(Dialogs* dialogs);
+};

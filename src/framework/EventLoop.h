@@ -1,0 +1,6 @@
+#pragma once
+
+// Hands control back to the event loop for a moment, so pending events are
+// delivered. Objects that may be deleted meanwhile must be held in a QPointer
+// by the caller and are deleted with deleteLater(), never directly.
+void DoEvents();

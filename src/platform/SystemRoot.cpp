@@ -1,0 +1,46 @@
+#include "platform/SystemRoot.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace SystemRoot {
+
+QString Root() {
+    const QString root = qEnvironmentVariable("VANTOR_SYSTEM_ROOT");
+    if (root.isEmpty())
+        return QStringLiteral("/");
+    const QString clean = QDir::cleanPath(QDir(root).absolutePath());
+    return clean;
+}
+
+QString Map(const QString& systemPath) {
+    if (!systemPath.startsWith(QLatin1Char('/')))
+        return systemPath;
+    // Resolve "." and ".." here: a ".." at the top stays at the top, which
+    // keeps the result inside the root.
+    QStringList segments;
+    for (const QString& segment : systemPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String(".."))
+            segments.isEmpty() ? void() : segments.removeLast();
+        else if (segment != QLatin1String("."))
+            segments.append(segment);
+    }
+    const QString clean = QLatin1Char('/') + segments.join(QLatin1Char('/'));
+    const bool trailingSlash = systemPath.size() > 1 && systemPath.endsWith(QLatin1Char('/'));
+    const QString root = Root();
+    QString mapped = root == QLatin1String("/") ? clean : (clean == QLatin1String("/") ? root : root + clean);
+    if (trailingSlash && !mapped.endsWith(QLatin1Char('/')))
+        mapped += QLatin1Char('/');
+    return mapped;
+}
+
+QString Home() {
+    return qEnvironmentVariable("HOME");
+}
+
+QString UserLibrary() {
+    const QString home = Home();
+    return home.isEmpty() ? QString() : QDir::cleanPath(home + QStringLiteral("/Library"));
+}
+
+} // namespace SystemRoot

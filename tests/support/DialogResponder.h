@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/Dialogs.h"
+#include "support/QtPrinters.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Answers the program's dialogs from a queue and records every one shown.
+// Installed while it lives. A box with only an OK button needs no answer; a
+// box that asks a question with no answer queued fails the test and gets
+// Cancel (or No).
+class DialogResponder final : public Dialogs {
+public:
+    struct Shown {
+        QString header;
+        QString description;
+        int code = 0; // the framework box's buttons and icon; -1 for the program's own box
+        QString title;
+        bool modal = true;
+    };
+
+    DialogResponder() { Dialogs::SetCurrent(this); }
+    ~DialogResponder() override { Dialogs::SetCurrent(nullptr); }
+    DialogResponder(const DialogResponder&) = delete;
+    DialogResponder& operator=(const DialogResponder&) = delete;
+
+    void answer(int answer) { mAnswers.enqueue(answer); }
+
+    int MsgBox(const QString& text, int code, const QString& title) override;
+    void ShowMessage(const QString& header, const QString& description, bool modal) override;
+
+    QList<Shown> shown;
+
+private:
+    QQueue<int> mAnswers;
+};
