@@ -86,17 +86,18 @@ AKRect AKBounds(const QWidget& item) {
 }
 
 void AKBounds(QWidget& item, const AKRect& rect) {
-    // One field at a time, each on the item's geometry as it is by then: a
-    // window's geometry is its content area, as the rectangle's is.
-    const auto set = [&item](auto change) {
+    // One field at a time, each on the item as it is by then. A window's
+    // geometry is its content area, as the rectangle's is, so the position is
+    // set through the geometry (move() would place the window's frame).
+    item.resize(rect.Width, item.height());
+    item.resize(item.width(), rect.Height);
+    const auto place = [&item](auto change) {
         QRect bounds = item.geometry();
         change(bounds);
         item.setGeometry(bounds);
     };
-    set([&](QRect& bounds) { bounds.setWidth(rect.Width); });
-    set([&](QRect& bounds) { bounds.setHeight(rect.Height); });
-    set([&](QRect& bounds) { bounds.moveTop(rect.Top); });
-    set([&](QRect& bounds) { bounds.moveLeft(rect.Left); });
+    place([&](QRect& bounds) { bounds.moveTop(rect.Top); });
+    place([&](QRect& bounds) { bounds.moveLeft(rect.Left); });
 }
 
 std::shared_ptr<AKMoveTask> NewMoveTask(QWidget* window) {

@@ -202,8 +202,7 @@ double easeInOutElastic(double t, double b, double c, double d, double a, double
                b;
     }
     t -= 1;
-    return shape.amplitude * std::pow(2, -10 * t) * std::sin((t * d - shape.shift) * TwoPi / p) * 0.5 + c +
-           b;
+    return shape.amplitude * std::pow(2, -10 * t) * std::sin((t * d - shape.shift) * TwoPi / p) * 0.5 + c + b;
 }
 
 double easeInBack(double t, double b, double c, double d, double s) {
