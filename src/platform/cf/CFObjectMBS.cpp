@@ -1,0 +1,279 @@
+#include "platform/cf/CFObjectMBS.h"
+
+#include <QHash>
+#include <QList>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+struct CFObjectMBS::Payload {
+    Kind kind = Kind::None;
+    QByteArray bytes; // string or data
+    int64_t integer = 0;
+    uint64_t uid = 0;
+    double real = 0; // real number or date
+    bool boolean = false;
+    QList<CFObjectMBS> items;                           // array
+    QList<std::pair<QByteArray, CFObjectMBS>> entries;  // dictionary, in order
+    QHash<QByteArray, qsizetype> index;                 // dictionary key -> entry
+};
+
+CFObjectMBS::CFObjectMBS(Kind kind) : d(std::make_shared<Payload>()) {
+    d->kind = kind;
+}
+
+CFObjectMBS::Payload& CFObjectMBS::detach() {
+    if (d.use_count() > 1)
+        d = std::make_shared<Payload>(*d);
+    return *d;
+}
+
+CFObjectMBS::Kind CFObjectMBS::kind() const {
+    return d ? d->kind : Kind::None;
+}
+
+QString CFObjectMBS::TypeDescription() const {
+    switch (kind()) {
+    case Kind::None:
+        return QStringLiteral("CFNull");
+    case Kind::String:
+        return QStringLiteral("CFString");
+    case Kind::Boolean:
+        return QStringLiteral("CFBoolean");
+    case Kind::Integer:
+    case Kind::Real:
+        return QStringLiteral("CFNumber");
+    case Kind::Date:
+        return QStringLiteral("CFDate");
+    case Kind::Data:
+        return QStringLiteral("CFData");
+    case Kind::Array:
+        return QStringLiteral("CFArray");
+    case Kind::Dictionary:
+        return QStringLiteral("CFDictionary");
+    case Kind::UID:
+        return QStringLiteral("CFKeyedArchiverUID");
+    }
+    return {};
+}
+
+QString CFObjectMBS::str() const {
+    return IsString() ? QString::fromUtf8(d->bytes) : QString();
+}
+
+QByteArray CFObjectMBS::StringBytes() const {
+    return IsString() ? d->bytes : QByteArray();
+}
+
+bool CFObjectMBS::BooleanValue() const {
+    return IsBoolean() && d->boolean;
+}
+
+int64_t CFObjectMBS::int64Value() const {
+    if (kind() == Kind::Integer)
+        return d->integer;
+    if (kind() == Kind::Real) {
+        const double value = d->real;
+        if (std::isnan(value))
+            return 0;
+        if (value >= 9223372036854775807.0)
+            return std::numeric_limits<int64_t>::max();
+        if (value <= -9223372036854775808.0)
+            return std::numeric_limits<int64_t>::min();
+        return static_cast<int64_t>(value);
+    }
+    return 0;
+}
+
+int32_t CFObjectMBS::integerValue() const {
+    if (kind() == Kind::Integer)
+        return static_cast<int32_t>(static_cast<uint32_t>(d->integer));
+    if (kind() == Kind::Real) {
+        const double value = d->real;
+        if (std::isnan(value))
+            return 0;
+        return static_cast<int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
+    }
+    return 0;
+}
+
+double CFObjectMBS::doubleValue() const {
+    if (kind() == Kind::Integer)
+        return static_cast<double>(d->integer);
+    if (kind() == Kind::Real)
+        return d->real;
+    return 0;
+}
+
+double CFObjectMBS::AbsoluteTime() const {
+    return IsDate() ? d->real : 0;
+}
+
+QByteArray CFObjectMBS::Mem() const {
+    return IsData() ? d->bytes : QByteArray();
+}
+
+uint64_t CFObjectMBS::UIDValue() const {
+    return kind() == Kind::UID ? d->uid : 0;
+}
+
+int CFObjectMBS::Count() const {
+    if (IsArray())
+        return static_cast<int>(d->items.size());
+    if (IsDictionary())
+        return static_cast<int>(d->entries.size());
+    return 0;
+}
+
+CFObjectMBS CFObjectMBS::Item(int index) const {
+    if (!IsArray() || index < 0 || index >= d->items.size())
+        return {};
+    return d->items.at(index);
+}
+
+void CFObjectMBS::Append(const CFObjectMBS& value) {
+    if (IsArray())
+        detach().items.append(value);
+}
+
+CFObjectMBS CFObjectMBS::Key(int index) const {
+    return FromStringBytes(KeyBytes(index));
+}
+
+QByteArray CFObjectMBS::KeyBytes(int index) const {
+    if (!IsDictionary() || index < 0 || index >= d->entries.size())
+        return {};
+    return d->entries.at(index).first;
+}
+
+CFObjectMBS CFObjectMBS::Value(int index) const {
+    if (!IsDictionary() || index < 0 || index >= d->entries.size())
+        return {};
+    return d->entries.at(index).second;
+}
+
+bool CFObjectMBS::HasKey(const QByteArray& key) const {
+    return IsDictionary() && d->index.contains(key);
+}
+
+CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
+    if (!IsDictionary())
+        return {};
+    const auto found = d->index.constFind(key);
+    return found == d->index.constEnd() ? CFObjectMBS() : d->entries.at(*found).second;
+}
+
+void CFObjectMBS::SetValue(const QByteArray& key, const CFObjectMBS& value) {
+    if (!IsDictionary())
+        return;
+    Payload& payload = detach();
+    const auto found = payload.index.constFind(key);
+    if (!value.IsNone()) {
+        if (found != payload.index.constEnd())
+            payload.entries[*found].second = value;
+        else {
+            payload.index.insert(key, payload.entries.size());
+            payload.entries.append({key, value});
+        }
+        return;
+    }
+    if (found == payload.index.constEnd())
+        return;
+    const qsizetype removed = *found;
+    payload.entries.removeAt(removed);
+    payload.index.remove(key);
+    for (auto it = payload.index.begin(); it != payload.index.end(); ++it)
+        if (*it > removed)
+            --*it;
+}
+
+bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
+    if (kind() != other.kind())
+        return false;
+    if (d == other.d)
+        return true;
+    switch (kind()) {
+    case Kind::None:
+        return true;
+    case Kind::String:
+    case Kind::Data:
+        return d->bytes == other.d->bytes;
+    case Kind::Boolean:
+        return d->boolean == other.d->boolean;
+    case Kind::Integer:
+        return d->integer == other.d->integer;
+    case Kind::Real:
+    case Kind::Date:
+        return d->real == other.d->real || (std::isnan(d->real) && std::isnan(other.d->real));
+    case Kind::UID:
+        return d->uid == other.d->uid;
+    case Kind::Array:
+        return d->items == other.d->items;
+    case Kind::Dictionary:
+        return d->entries == other.d->entries;
+    }
+    return false;
+}
+
+CFObjectMBS CFObjectMBS::FromStringBytes(const QByteArray& bytes) {
+    CFObjectMBS value(Kind::String);
+    value.d->bytes = bytes;
+    return value;
+}
+
+CFObjectMBS CFObjectMBS::FromInteger64(int64_t number) {
+    CFObjectMBS value(Kind::Integer);
+    value.d->integer = number;
+    return value;
+}
+
+CFObjectMBS CFObjectMBS::FromAbsoluteTime(double absoluteTime) {
+    CFObjectMBS value(Kind::Date);
+    value.d->real = absoluteTime;
+    return value;
+}
+
+CFObjectMBS CFObjectMBS::FromData(const QByteArray& bytes) {
+    CFObjectMBS value(Kind::Data);
+    value.d->bytes = bytes;
+    return value;
+}
+
+CFObjectMBS CFObjectMBS::FromUID(uint64_t uid) {
+    CFObjectMBS value(Kind::UID);
+    value.d->uid = uid;
+    return value;
+}
+
+CFObjectMBS NewCFStringMBS(const QString& text) {
+    return CFObjectMBS::FromStringBytes(text.toUtf8());
+}
+
+CFObjectMBS NewCFBooleanMBS(bool value) {
+    CFObjectMBS result(CFObjectMBS::Kind::Boolean);
+    result.d->boolean = value;
+    return result;
+}
+
+CFObjectMBS NewCFNumberMBSDouble(double value) {
+    CFObjectMBS result(CFObjectMBS::Kind::Real);
+    result.d->real = value;
+    return result;
+}
+
+CFObjectMBS NewCFNumberMBSInteger(int32_t value) {
+    return CFObjectMBS::FromInteger64(value);
+}
+
+CFObjectMBS NewCFNumberMBSSingle(float value) {
+    return NewCFNumberMBSDouble(static_cast<double>(value));
+}
+
+CFObjectMBS NewCFMutableArrayMBS() {
+    return CFObjectMBS(CFObjectMBS::Kind::Array);
+}
+
+CFObjectMBS NewCFMutableDictionaryMBS() {
+    return CFObjectMBS(CFObjectMBS::Kind::Dictionary);
+}

@@ -1,0 +1,170 @@
+#include "platform/cf/PreferenceDomains.h"
+
+#include "framework/DebugLog.h"
+#include "platform/cf/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace {
+// A file changed less than this long before it was read may change again
+// without its size or time showing it (file systems keep times in ticks).
+constexpr int64_t kTrustAfterNanoseconds = 1000000000;
+
+int64_t NowNanoseconds() {
+    struct timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+} // namespace
+
+PreferenceDomains& PreferenceDomains::Instance() {
+    static PreferenceDomains domains;
+    return domains;
+}
+
+PreferenceDomains::~PreferenceDomains() {
+    QList<Address> waiting;
+    for (const std::shared_ptr<Domain>& domain : std::as_const(mDomains))
+        if (domain->pending.Count() > 0 || !domain->removed.isEmpty())
+            waiting.append(domain->address);
+    for (const Address& address : std::as_const(waiting))
+        Synchronize(address);
+}
+
+PreferenceDomains::Stamp PreferenceDomains::StampOf(const QString& path) {
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true, info.st_dev, info.st_ino, info.st_size,
+            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+QString PreferenceDomains::Resolve(const Address& address) {
+    const QString exact = address.folder + QLatin1Char('/') + address.fileName;
+    if (QFileInfo::exists(exact))
+        return exact;
+    // Mac file systems ignore letter case: an existing file of another case is the domain's file.
+    const QStringList names = QDir(address.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (name.compare(address.fileName, Qt::CaseInsensitive) == 0)
+            return address.folder + QLatin1Char('/') + name;
+    return exact;
+}
+
+PreferenceDomains::Domain& PreferenceDomains::DomainAt(const Address& address) {
+    const QString id = address.folder + QLatin1Char('/') + address.fileName.toLower();
+    std::shared_ptr<Domain>& domain = mDomains[id];
+    if (!domain) {
+        domain = std::make_shared<Domain>();
+        domain->address = address;
+        domain->path = Resolve(address);
+        domain->recent = true; // never read yet
+    }
+    Refresh(*domain);
+    return *domain;
+}
+
+void PreferenceDomains::Refresh(Domain& domain) {
+    Stamp stamp = StampOf(domain.path);
+    if (!stamp.exists) {
+        domain.path = Resolve(domain.address);
+        stamp = StampOf(domain.path);
+    }
+    if (stamp == domain.stamp && !domain.recent)
+        return;
+
+    const int64_t readAt = NowNanoseconds();
+    domain.contents = NewCFMutableDictionaryMBS();
+    domain.format = PropertyList::Format::XML;
+    domain.unreadable = false;
+    domain.inaccessible = false;
+    if (stamp.exists) {
+        QFile file(domain.path);
+        domain.inaccessible = !file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = domain.inaccessible ? QByteArray() : file.readAll();
+        if (!bytes.isEmpty()) {
+            PropertyList::Format format = PropertyList::Format::XML;
+            const CFObjectMBS root = PropertyList::Read(bytes, &format);
+            if (root.IsDictionary()) {
+                domain.contents = root;
+                domain.format = format;
+            } else {
+                domain.unreadable = true;
+            }
+        }
+        // The stamp of what was read, in case the file changed meanwhile.
+        stamp = StampOf(domain.path);
+    }
+    domain.stamp = stamp;
+    domain.recent = stamp.exists && stamp.modified > readAt - kTrustAfterNanoseconds;
+}
+
+CFObjectMBS PreferenceDomains::CopyValue(const Address& address, const QByteArray& key) {
+    const Domain& domain = DomainAt(address);
+    if (domain.removed.contains(key))
+        return {};
+    const CFObjectMBS pending = domain.pending.Value(key);
+    return pending.IsNone() ? domain.contents.Value(key) : pending;
+}
+
+void PreferenceDomains::SetValue(const Address& address, const QByteArray& key, const CFObjectMBS& value) {
+    Domain& domain = DomainAt(address);
+    domain.pending.SetValue(key, value);
+    if (value.IsNone())
+        domain.removed.insert(key);
+    else
+        domain.removed.remove(key);
+}
+
+bool PreferenceDomains::Synchronize(const Address& address) {
+    Domain& domain = DomainAt(address);
+    if (domain.pending.Count() == 0 && domain.removed.isEmpty())
+        return true;
+    return Write(domain);
+}
+
+bool PreferenceDomains::Write(Domain& domain) {
+    if (domain.inaccessible)
+        return false; // what cannot be read is never replaced
+    CFObjectMBS merged = domain.contents;
+    for (const QByteArray& key : std::as_const(domain.removed))
+        merged.SetValue(key, CFObjectMBS());
+    for (int i = 0; i < domain.pending.Count(); ++i)
+        merged.SetValue(domain.pending.KeyBytes(i), domain.pending.Value(i));
+
+    const bool changed = merged != domain.contents || domain.unreadable;
+    if (changed && (domain.stamp.exists || merged.Count() > 0)) {
+        PropertyList::Format format = domain.format;
+        if (format == PropertyList::Format::Binary && !PropertyList::CanWriteBinary(merged)) {
+            format = PropertyList::Format::XML;
+            System::DebugLog(QStringLiteral("Preference file %1 holds text that is not UTF-8; it is written as XML.")
+                                 .arg(domain.path));
+        }
+        const QByteArray bytes = PropertyList::Write(merged, format);
+        if (bytes.isEmpty())
+            return false;
+        if (!QFileInfo(domain.address.base).isDir() || !QDir().mkpath(domain.address.folder))
+            return false;
+        if (domain.unreadable && domain.stamp.exists) {
+            const QString kept = AtomicFile::KeepAside(domain.path);
+            if (kept.isEmpty())
+                return false;
+            System::DebugLog(QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept));
+            domain.unreadable = false;
+        }
+        if (!AtomicFile::Write(domain.path, bytes))
+            return false;
+        domain.format = format;
+        domain.stamp = StampOf(domain.path);
+        domain.recent = false;
+    }
+    domain.contents = merged;
+    domain.unreadable = false;
+    domain.pending = NewCFMutableDictionaryMBS();
+    domain.removed.clear();
+    return true;
+}

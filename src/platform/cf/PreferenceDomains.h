@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/cf/CFObjectMBS.h"
+#include "platform/cf/PropertyList.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <sys/types.h>
+
+// The preference domains of the run: each file's parsed contents and the
+// changes not yet written, shared by every CFPreferencesMBS object. The one
+// instance lives until the program ends; its destructor writes every pending
+// change, so a normal end (return from main or exit) loses nothing.
+class PreferenceDomains {
+public:
+    // Where a domain's file lives: the folder, the file name as asked for, and
+    // the folder that must already exist before missing folders are made.
+    struct Address {
+        QString base;
+        QString folder;
+        QString fileName;
+    };
+
+    static PreferenceDomains& Instance();
+    ~PreferenceDomains();
+
+    CFObjectMBS CopyValue(const Address& address, const QByteArray& key);
+    void SetValue(const Address& address, const QByteArray& key, const CFObjectMBS& value);
+    bool Synchronize(const Address& address);
+
+private:
+    // What identifies one version of a file on disk.
+    struct Stamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        int64_t modified = 0; // nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Domain {
+        Address address;
+        QString path; // the file in use
+        Stamp stamp;
+        // Read when the file was too new to trust its stamp: a change in the
+        // same clock tick may keep size and time. Read again next time.
+        bool recent = false;
+        CFObjectMBS contents = NewCFMutableDictionaryMBS();
+        PropertyList::Format format = PropertyList::Format::XML;
+        bool unreadable = false;   // the file is not a property list dictionary
+        bool inaccessible = false; // the file cannot be opened (a folder, no permission)
+        CFObjectMBS pending = NewCFMutableDictionaryMBS();
+        QSet<QByteArray> removed;
+    };
+
+    PreferenceDomains() = default;
+    Domain& DomainAt(const Address& address);
+    void Refresh(Domain& domain);
+    bool Write(Domain& domain);
+    static Stamp StampOf(const QString& path);
+    static QString Resolve(const Address& address);
+
+    QHash<QString, std::shared_ptr<Domain>> mDomains;
+};

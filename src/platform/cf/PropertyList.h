@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/cf/CFObjectMBS.h"
+
+#include <QByteArray>
+
+// Reading and writing property lists, XML and binary, through libplist.
+//
+// What goes in comes out unchanged: 64-bit and negative integers, reals, dates
+// to the microsecond (XML dates carry their fraction after the seconds, which
+// libplist alone would drop), and strings whose bytes are not UTF-8. A binary
+// list cannot hold such strings, so CanWriteBinary says whether a value fits.
+namespace PropertyList {
+
+enum class Format { XML, Binary };
+
+// The value of a property list, or no value when the bytes are not a
+// readable property list. format receives the form the bytes were in.
+CFObjectMBS Read(const QByteArray& bytes, Format* format = nullptr);
+
+// The property list of a value in the given form; empty when it cannot be
+// made (no value, or a string that is not UTF-8 in binary form).
+QByteArray Write(const CFObjectMBS& value, Format format);
+
+// True when every string and key of the value is UTF-8.
+bool CanWriteBinary(const CFObjectMBS& value);
+
+} // namespace PropertyList
