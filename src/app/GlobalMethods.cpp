@@ -1,5 +1,6 @@
 #include "app/GlobalMethods.h"
 
+#include "core/CorePreferences.h"
 #include "framework/Dialogs.h"
 #include "platform/SystemVersion.h"
 
@@ -24,6 +25,10 @@ bool CBool(const Variant& value) {
     bool isNumber = false;
     const double number = text.trimmed().toDouble(&isNumber);
     return !(isNumber && number == 0.0);
+}
+
+bool DebuggingEnabledXPN() {
+    return CorePreferences::GetPrefsBoolValue(QStringLiteral("ShowDebugMenu"));
 }
 
 bool IsAtLeastOS(int32_t version) {

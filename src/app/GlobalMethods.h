@@ -13,6 +13,9 @@ namespace GlobalMethods {
 // case), or a number that is 0; true otherwise.
 bool CBool(const Variant& value);
 
+// Debugging mode: the program's setting "ShowDebugMenu" (false when absent).
+bool DebuggingEnabledXPN();
+
 // True when the system's version is at least the packed version given
 // (0x1050 for 10.5.0); false when it is lower or cannot be read.
 bool IsAtLeastOS(int32_t version);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 // The framework's Date: a moment counted in seconds since 1904-01-01 00:00
@@ -43,3 +44,5 @@ public:
 private:
     QDateTime mMoment;
 };
+
+Q_DECLARE_METATYPE(Date)
