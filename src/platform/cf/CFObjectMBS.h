@@ -73,9 +73,11 @@ public:
     bool HasKey(const QByteArray& key) const;
     CFObjectMBS Value(const QByteArray& key) const; // no value when absent
     CFObjectMBS Value(const QString& key) const { return Value(key.toUtf8()); }
+    CFObjectMBS Value(const char* key) const { return Value(QByteArray(key)); }
     // Sets the value of a key; no value removes the key.
     void SetValue(const QByteArray& key, const CFObjectMBS& value);
     void SetValue(const QString& key, const CFObjectMBS& value) { SetValue(key.toUtf8(), value); }
+    void SetValue(const char* key, const CFObjectMBS& value) { SetValue(QByteArray(key), value); }
 
     // The same kind and the same contents, dictionaries in the same order.
     bool operator==(const CFObjectMBS& other) const;

@@ -42,7 +42,7 @@ double Compose(int64_t seconds, int64_t micros) {
 
 bool IsUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
@@ -161,6 +161,10 @@ struct Reader {
                 free(key);
             }
             free(iterator);
+            // XML has no identifier kind: it writes one as this dictionary.
+            const CFObjectMBS uid = dictionary.Value("CF$UID");
+            if (dictionary.Count() == 1 && uid.IsNumber() && !uid.isFloat())
+                return CFObjectMBS::FromUID(static_cast<uint64_t>(uid.int64Value()));
             return dictionary;
         }
         case PLIST_KEY:

@@ -1,0 +1,297 @@
+#include "platform/cf/CFPreferencesMBS.h"
+#include "platform/cf/PropertyList.h"
+#include "support/FixtureRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kUser = kCFPreferencesCurrentUser;
+const QString kAnyHost = kCFPreferencesAnyHost;
+
+CFObjectMBS Key(const char* key) {
+    return NewCFStringMBS(QString::fromLatin1(key));
+}
+
+QByteArray PlistWith(const char* key, const CFObjectMBS& value,
+                     PropertyList::Format format = PropertyList::Format::XML) {
+    CFObjectMBS root = NewCFMutableDictionaryMBS();
+    root.SetValue(key, value);
+    return PropertyList::Write(root, format);
+}
+
+CFObjectMBS FileContents(const QString& path, PropertyList::Format* format = nullptr) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? PropertyList::Read(file.readAll(), format) : CFObjectMBS();
+}
+
+// Collects the debug-log lines written while it lives.
+class DebugLogFile {
+public:
+    explicit DebugLogFile(const FixtureRoot& fixture) : mPath(fixture.root() + "/debug.log") {
+        qputenv("VANTOR_DEBUG_LOG", mPath.toUtf8());
+    }
+    ~DebugLogFile() { qunsetenv("VANTOR_DEBUG_LOG"); }
+    QStringList lines() const {
+        QFile file(mPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QString mPath;
+};
+
+} // namespace
+
+TEST(PreferenceDomains, SelectorsNameTheFilesOfTheFourScopes) {
+    FixtureRoot fixture;
+    const QString host = CFPreferencesMBS::HostIdentifier();
+    ASSERT_FALSE(host.isEmpty());
+    struct Case {
+        QString application, user, host, file;
+    } cases[] = {
+        {"com.apple.finder", kUser, kAnyHost, fixture.home() + "/Library/Preferences/com.apple.finder.plist"},
+        {"com.apple.finder", kUser, kCFPreferencesCurrentHost,
+         fixture.home() + "/Library/Preferences/ByHost/com.apple.finder." + host + ".plist"},
+        {"com.apple.dock", kCFPreferencesAnyUser, kAnyHost, fixture.path("/Library/Preferences/com.apple.dock.plist")},
+        {kCFPreferencesCurrentApplication, kCFPreferencesAnyUser, kCFPreferencesCurrentHost,
+         fixture.path("/Library/Preferences/ByHost/com.tarvelsw.VantorReri." + host + ".plist")},
+        {"NSGlobalDomain", kUser, kAnyHost, fixture.home() + "/Library/Preferences/.GlobalPreferences.plist"},
+        {"nsglobaldomain", kUser, kAnyHost, fixture.home() + "/Library/Preferences/.GlobalPreferences.plist"},
+        {"", kUser, kAnyHost, fixture.home() + "/Library/Preferences/.GlobalPreferences.plist"},
+        {kCFPreferencesAnyApplication, kUser, kAnyHost,
+         fixture.home() + "/Library/Preferences/.GlobalPreferences.plist"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        CFPreferencesMBS prefs;
+        const QByteArray key = "Key" + QByteArray::number(++n);
+        prefs.SetValue(NewCFStringMBS(key), NewCFNumberMBSInteger(n), c.application, c.user, c.host);
+        ASSERT_TRUE(prefs.Synchronize(c.application, c.user, c.host)) << c.file.toStdString();
+        EXPECT_EQ(FileContents(c.file).Value(key).integerValue(), n) << c.file.toStdString();
+        // Another object sees the same value.
+        EXPECT_EQ(CFPreferencesMBS().CopyValue(NewCFStringMBS(key), c.application, c.user, c.host).integerValue(),
+                  n);
+    }
+}
+
+TEST(PreferenceDomains, UnknownSelectorsAndEscapingNamesReachNoFile) {
+    FixtureRoot fixture;
+    CFPreferencesMBS prefs;
+    const QString applications[] = {"../escape", "a/b", "..", "."};
+    for (const QString& application : applications) {
+        prefs.SetValue(Key("k"), NewCFBooleanMBS(true), application, kUser, kAnyHost);
+        EXPECT_FALSE(prefs.Synchronize(application, kUser, kAnyHost));
+        EXPECT_TRUE(prefs.CopyValue(Key("k"), application, kUser, kAnyHost).IsNone());
+    }
+    prefs.SetValue(Key("k"), NewCFBooleanMBS(true), "com.x", "someone", kAnyHost);
+    EXPECT_FALSE(prefs.Synchronize("com.x", "someone", kAnyHost));
+    EXPECT_FALSE(prefs.Synchronize("com.x", kUser, "otherhost"));
+    EXPECT_FALSE(QFileInfo::exists(fixture.home() + "/Library/escape.plist"));
+}
+
+TEST(PreferenceDomains, AnExistingFileOfAnotherCaseIsTheDomain) {
+    FixtureRoot fixture;
+    const QString existing = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.Safari.plist",
+                                               PlistWith("HomePage", NewCFStringMBS("http://example.com/")));
+    CFPreferencesMBS prefs;
+    EXPECT_EQ(prefs.CopyValue(Key("HomePage"), "com.apple.safari", kUser, kAnyHost).str(), "http://example.com/");
+    prefs.SetValue(Key("IncludeDebugMenu"), NewCFBooleanMBS(true), "com.apple.SAFARI", kUser, kAnyHost);
+    ASSERT_TRUE(prefs.Synchronize("com.apple.safari", kUser, kAnyHost));
+    EXPECT_EQ(QDir(fixture.home() + "/Library/Preferences").entryList(QDir::Files),
+              QStringList{"com.apple.Safari.plist"});
+    EXPECT_TRUE(FileContents(existing).Value("IncludeDebugMenu").BooleanValue());
+
+    prefs.SetValue(Key("k"), NewCFBooleanMBS(true), "com.NewDomain", kUser, kAnyHost);
+    ASSERT_TRUE(prefs.Synchronize("com.newdomain", kUser, kAnyHost));
+    EXPECT_TRUE(QFileInfo::exists(fixture.home() + "/Library/Preferences/com.NewDomain.plist"));
+}
+
+TEST(PreferenceDomains, ChangesWaitForSynchronizeAndMergeWithTheFileOnDisk) {
+    FixtureRoot fixture;
+    const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.dock.plist",
+                                           PlistWith("tilesize", NewCFNumberMBSInteger(48)));
+    CFPreferencesMBS prefs;
+    EXPECT_EQ(prefs.CopyValue(Key("tilesize"), "com.apple.dock", kUser, kAnyHost).integerValue(), 48);
+    prefs.SetValue(Key("autohide"), NewCFBooleanMBS(true), "com.apple.dock", kUser, kAnyHost);
+    prefs.SetValue(Key("tilesize"), CFObjectMBS(), "com.apple.dock", kUser, kAnyHost);
+    EXPECT_TRUE(prefs.CopyValue(Key("autohide"), "com.apple.dock", kUser, kAnyHost).BooleanValue());
+    EXPECT_TRUE(prefs.CopyValue(Key("tilesize"), "com.apple.dock", kUser, kAnyHost).IsNone());
+    EXPECT_FALSE(FileContents(path).HasKey("autohide"));
+
+    // Another process changes the file meanwhile: its change is kept.
+    CFObjectMBS external = NewCFMutableDictionaryMBS();
+    external.SetValue("tilesize", NewCFNumberMBSInteger(64));
+    external.SetValue("orientation", NewCFStringMBS("left"));
+    fixture.writeFile("/Users/tester/Library/Preferences/com.apple.dock.plist",
+                      PropertyList::Write(external, PropertyList::Format::XML));
+
+    ASSERT_TRUE(prefs.Synchronize("com.apple.dock", kUser, kAnyHost));
+    const CFObjectMBS written = FileContents(path);
+    EXPECT_EQ(written.Value("orientation").str(), "left");
+    EXPECT_TRUE(written.Value("autohide").BooleanValue());
+    EXPECT_FALSE(written.HasKey("tilesize"));
+}
+
+TEST(PreferenceDomains, AFileChangedByAnotherProcessIsReadAgain) {
+    FixtureRoot fixture;
+    const QString file = "/Users/tester/Library/Preferences/com.apple.finder.plist";
+    const QString path = fixture.writeFile(file, PlistWith("AppleShowAllFiles", NewCFStringMBS("aaaa")));
+    CFPreferencesMBS prefs;
+    EXPECT_EQ(prefs.CopyValue(Key("AppleShowAllFiles"), "com.apple.finder", kUser, kAnyHost).str(), "aaaa");
+
+    // Rewritten in place with the same size, at once: only the time can tell.
+    fixture.writeFile(file, PlistWith("AppleShowAllFiles", NewCFStringMBS("bbbb")));
+    EXPECT_EQ(prefs.CopyValue(Key("AppleShowAllFiles"), "com.apple.finder", kUser, kAnyHost).str(), "bbbb");
+
+    // Replaced by another file with an old time stamp.
+    const QString other = fixture.writeFile("/other.plist", PlistWith("AppleShowAllFiles", NewCFStringMBS("cc")));
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(other).constData(), old, 0), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(prefs.CopyValue(Key("AppleShowAllFiles"), "com.apple.finder", kUser, kAnyHost).str(), "cc");
+
+    QFile::remove(path);
+    EXPECT_TRUE(prefs.CopyValue(Key("AppleShowAllFiles"), "com.apple.finder", kUser, kAnyHost).IsNone());
+}
+
+TEST(PreferenceDomains, WritingKeepsFormatPermissionsAndLinks) {
+    FixtureRoot fixture;
+    const QString binary = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.mail.plist",
+                                             PlistWith("a", NewCFNumberMBSInteger(1), PropertyList::Format::Binary));
+    ASSERT_EQ(::chmod(QFile::encodeName(binary).constData(), 0640), 0);
+    const QString target = fixture.writeFile("/dotfiles/com.apple.terminal.plist", PlistWith("a", NewCFNumberMBSInteger(1)));
+    const QString link = fixture.home() + "/Library/Preferences/com.apple.terminal.plist";
+    ASSERT_TRUE(QFile::link(target, link));
+
+    CFPreferencesMBS prefs;
+    for (const char* domain : {"com.apple.mail", "com.apple.terminal", "com.apple.new"}) {
+        prefs.SetValue(Key("b"), NewCFNumberMBSInteger(2), domain, kUser, kAnyHost);
+        ASSERT_TRUE(prefs.Synchronize(domain, kUser, kAnyHost)) << domain;
+    }
+    PropertyList::Format format = PropertyList::Format::XML;
+    EXPECT_EQ(FileContents(binary, &format).Value("b").integerValue(), 2);
+    EXPECT_EQ(format, PropertyList::Format::Binary);
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(binary).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FileContents(target).Value("b").integerValue(), 2);
+
+    FileContents(fixture.home() + "/Library/Preferences/com.apple.new.plist", &format);
+    EXPECT_EQ(format, PropertyList::Format::XML);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(fixture.home() + "/Library/Preferences").entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST(PreferenceDomains, ValuesRoundTripThroughTheFile) {
+    FixtureRoot fixture;
+    CFObjectMBS values = NewCFMutableDictionaryMBS();
+    values.SetValue("big", CFObjectMBS::FromInteger64(-5000000000LL));
+    values.SetValue("real", NewCFNumberMBSDouble(1.0 / 3.0));
+    values.SetValue("date", CFObjectMBS::FromAbsoluteTime(358004709.123456));
+    values.SetValue("latin", CFObjectMBS::FromStringBytes("caf\xe9"));
+    for (const char* domain : {"com.example.xml", "com.example.binary"}) {
+        // A binary domain that gets text that is not UTF-8 is written as XML, losing nothing.
+        if (QByteArray(domain).endsWith("binary"))
+            fixture.writeFile(QString("/Users/tester/Library/Preferences/%1.plist").arg(domain),
+                              PlistWith("x", NewCFBooleanMBS(true), PropertyList::Format::Binary));
+        CFPreferencesMBS prefs;
+        for (int i = 0; i < values.Count(); ++i)
+            prefs.SetValue(values.Key(i), values.Value(i), domain, kUser, kAnyHost);
+        ASSERT_TRUE(prefs.Synchronize(domain, kUser, kAnyHost));
+        const CFObjectMBS file =
+            FileContents(fixture.home() + QString("/Library/Preferences/%1.plist").arg(domain));
+        for (int i = 0; i < values.Count(); ++i)
+            EXPECT_TRUE(file.Value(values.KeyBytes(i)) == values.Value(i)) << domain << values.KeyBytes(i).data();
+    }
+}
+
+TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
+    const QByteArray valid = PlistWith("k", NewCFStringMBS("value"), PropertyList::Format::Binary);
+    const QByteArray cases[] = {
+        "this is not a property list",
+        valid.left(valid.size() - 12),
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n<key>k</key>\n<str",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>",
+        QByteArray("\x00\x01\x02", 3),
+    };
+    for (const QByteArray& bytes : cases) {
+        FixtureRoot fixture;
+        DebugLogFile log(fixture);
+        const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.broken.plist", bytes);
+        CFPreferencesMBS prefs;
+        EXPECT_TRUE(prefs.CopyValue(Key("k"), "com.apple.broken", kUser, kAnyHost).IsNone());
+        EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost)); // nothing to write
+        EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.broken.plist"), bytes);
+
+        prefs.SetValue(Key("new"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
+        ASSERT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
+        EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.broken.plist.unreadable"), bytes);
+        EXPECT_TRUE(FileContents(path).Value("new").BooleanValue());
+        EXPECT_EQ(log.lines(), QStringList{"Kept the unreadable preference file " + path + " as " + path +
+                                           ".unreadable"});
+    }
+}
+
+TEST(PreferenceDomains, AFailedWriteLeavesTheOldFileAndKeepsTheChanges) {
+    FixtureRoot fixture;
+    const QString file = "/Users/tester/Library/Preferences/com.apple.finder.plist";
+    const QByteArray old = PlistWith("a", NewCFStringMBS("old"));
+    fixture.writeFile(file, old);
+    CFPreferencesMBS prefs;
+    prefs.SetValue(Key("big"), NewCFStringMBS(QString(100000, 'x')), "com.apple.finder", kUser, kAnyHost);
+
+    // Files may not grow beyond 1000 bytes: the write fails half way.
+    struct rlimit saved = {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool synchronized = prefs.Synchronize("com.apple.finder", kUser, kAnyHost);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(synchronized);
+    EXPECT_EQ(fixture.readFile(file), old);
+    EXPECT_EQ(QDir(fixture.home() + "/Library/Preferences").entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(prefs.CopyValue(Key("big"), "com.apple.finder", kUser, kAnyHost).str().size(), 100000);
+    EXPECT_TRUE(prefs.Synchronize("com.apple.finder", kUser, kAnyHost));
+    EXPECT_EQ(FileContents(fixture.path(file)).Value("a").str(), "old");
+}
+
+TEST(PreferenceDomains, AFolderThatCannotBeWrittenFailsTheSynchronize) {
+    FixtureRoot fixture;
+    QDir(fixture.home() + "/Library/Preferences").removeRecursively();
+    fixture.writeFile("/Users/tester/Library/Preferences", "a file where the folder should be");
+    CFPreferencesMBS prefs;
+    prefs.SetValue(Key("k"), NewCFBooleanMBS(true), "com.apple.finder", kUser, kAnyHost);
+    EXPECT_FALSE(prefs.Synchronize("com.apple.finder", kUser, kAnyHost));
+    EXPECT_TRUE(prefs.CopyValue(Key("k"), "com.apple.finder", kUser, kAnyHost).BooleanValue());
+}
+
+TEST(PreferenceDomainsDeathTest, PendingChangesAreWrittenWhenTheProgramEnds) {
+    FixtureRoot fixture;
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            CFPreferencesMBS prefs;
+            prefs.SetValue(Key("written"), NewCFStringMBS("at exit"), "com.apple.finder", kUser, kAnyHost);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(FileContents(fixture.home() + "/Library/Preferences/com.apple.finder.plist").Value("written").str(),
+              "at exit");
+}
