@@ -295,3 +295,20 @@ TEST(PreferenceDomainsDeathTest, PendingChangesAreWrittenWhenTheProgramEnds) {
     EXPECT_EQ(FileContents(fixture.home() + "/Library/Preferences/com.apple.finder.plist").Value("written").str(),
               "at exit");
 }
+
+TEST(PreferenceDomains, AFileWhoseTextWouldBeCutIsKeptFirst) {
+    FixtureRoot fixture;
+    DebugLogFile log(fixture);
+    const QByteArray bytes("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key>"
+                           "<string>before\0after</string></dict></plist>",
+                           96);
+    const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.nul.plist", bytes);
+    CFPreferencesMBS prefs;
+    // libplist itself reads such text only up to the NUL.
+    EXPECT_TRUE(prefs.CopyValue(Key("k"), "com.apple.nul", kUser, kAnyHost).StringBytes().startsWith("before"));
+    prefs.SetValue(Key("other"), NewCFBooleanMBS(true), "com.apple.nul", kUser, kAnyHost);
+    ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
+    EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.nul.plist.unreadable"), bytes);
+    EXPECT_EQ(log.lines(), QStringList{"Kept the preference file " + path +
+                                       ", whose text holds NUL characters, as " + path + ".unreadable"});
+}

@@ -149,11 +149,16 @@ bool PreferenceDomains::Write(Domain& domain) {
             return false;
         if (!QFileInfo(domain.address.base).isDir() || !QDir().mkpath(domain.address.folder))
             return false;
-        if (domain.unreadable && domain.stamp.exists) {
+        // A file that cannot be read, or whose text would be cut, is kept as it was.
+        const bool cut = !PropertyList::WritesWhole(merged);
+        if ((domain.unreadable || cut) && domain.stamp.exists) {
             const QString kept = AtomicFile::KeepAside(domain.path);
             if (kept.isEmpty())
                 return false;
-            System::DebugLog(QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept));
+            System::DebugLog(domain.unreadable
+                                 ? QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept)
+                                 : QStringLiteral("Kept the preference file %1, whose text holds NUL characters, as %2")
+                                       .arg(domain.path, kept));
             domain.unreadable = false;
         }
         if (!AtomicFile::Write(domain.path, bytes))

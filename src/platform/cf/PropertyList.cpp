@@ -298,23 +298,28 @@ QByteArray WithDateTexts(const QByteArray& xml, const QList<QByteArray>& texts) 
     return result;
 }
 
-bool StringsAreUtf8(const CFObjectMBS& value) {
+// True when every string and key of the value passes the test.
+bool AllText(const CFObjectMBS& value, bool (*test)(const QByteArray&)) {
     switch (value.kind()) {
     case CFObjectMBS::Kind::String:
-        return IsUtf8(value.StringBytes());
+        return test(value.StringBytes());
     case CFObjectMBS::Kind::Array:
         for (int i = 0; i < value.Count(); ++i)
-            if (!StringsAreUtf8(value.Item(i)))
+            if (!AllText(value.Item(i), test))
                 return false;
         return true;
     case CFObjectMBS::Kind::Dictionary:
         for (int i = 0; i < value.Count(); ++i)
-            if (!IsUtf8(value.KeyBytes(i)) || !StringsAreUtf8(value.Value(i)))
+            if (!test(value.KeyBytes(i)) || !AllText(value.Value(i), test))
                 return false;
         return true;
     default:
         return true;
     }
+}
+
+bool HasNoNul(const QByteArray& bytes) {
+    return !bytes.contains('\0');
 }
 
 } // namespace
@@ -370,7 +375,11 @@ QByteArray Write(const CFObjectMBS& value, Format format) {
 }
 
 bool CanWriteBinary(const CFObjectMBS& value) {
-    return StringsAreUtf8(value);
+    return AllText(value, IsUtf8);
+}
+
+bool WritesWhole(const CFObjectMBS& value) {
+    return AllText(value, HasNoNul);
 }
 
 } // namespace PropertyList

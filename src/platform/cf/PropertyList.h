@@ -25,4 +25,8 @@ QByteArray Write(const CFObjectMBS& value, Format format);
 // True when every string and key of the value is UTF-8.
 bool CanWriteBinary(const CFObjectMBS& value);
 
+// False when a string or key holds a NUL character: libplist cuts such text
+// at the NUL when it writes it.
+bool WritesWhole(const CFObjectMBS& value);
+
 } // namespace PropertyList

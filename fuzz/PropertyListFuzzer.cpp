@@ -1,0 +1,19 @@
+// Reads any bytes as a property list; what reads as a value must write and
+// read back as the same value (text with NUL characters aside, which libplist
+// cuts).
+#include "platform/cf/PropertyList.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    PropertyList::Format format = PropertyList::Format::XML;
+    const CFObjectMBS value = PropertyList::Read(bytes, &format);
+    if (value.IsNone() || !PropertyList::WritesWhole(value))
+        return 0;
+    const QByteArray written = PropertyList::Write(value, PropertyList::Format::XML);
+    if (!written.isEmpty() && !(PropertyList::Read(written) == value))
+        std::abort();
+    return 0;
+}
