@@ -119,7 +119,8 @@ int main() {
     });
 
     const double synchronize = Median(21, 5, [&](int i) {
-        prefs.SetValue(key(i), NewCFNumberMBSInteger(i), kDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
+        prefs.SetValue(key(i), NewCFNumberMBSInteger(i), kDomain, kCFPreferencesCurrentUser,
+                       kCFPreferencesAnyHost);
         if (!prefs.Synchronize(kDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost))
             std::fprintf(stderr, "synchronize failed\n");
     });

@@ -59,8 +59,8 @@ std::optional<Date> ToRBDateXPN(const CFObjectMBS& value) {
     // QDateTime's range ends long before a double's.
     if (std::fabs(seconds) > 3.0e14)
         return std::nullopt;
-    const QDateTime moment = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)
-                                 .addSecs(static_cast<qint64>(seconds));
+    const QDateTime moment =
+        QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).addSecs(static_cast<qint64>(seconds));
     if (!moment.isValid())
         return std::nullopt;
     const QDate day = moment.date();

@@ -259,7 +259,8 @@ DictionaryRef RBDictFromCFDict(const CFObjectMBS& dictionary) {
         if (converted.isValid())
             result->SetValue(CoreFoundationExtension::ToStringXPN(dictionary.Key(i)), converted);
         else
-            System::DebugLog(QStringLiteral("Unhandled RBDictFromCFDict() of type: ") + value.TypeDescription());
+            System::DebugLog(QStringLiteral("Unhandled RBDictFromCFDict() of type: ") +
+                             value.TypeDescription());
     }
     return result;
 }

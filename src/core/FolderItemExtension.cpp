@@ -17,8 +17,8 @@ QString FormatFileSize(double size, int32_t unit) {
     };
     // Units 1 to 9, in order.
     static const Scale fixed[] = {
-        {0, 1000, " bytes"}, {1, 1000, " KB"}, {1, 1024, " KiB"}, {2, 1000, " MB"}, {2, 1024, " MiB"},
-        {3, 1000, " GB"},    {3, 1024, " GiB"}, {4, 1000, " TB"}, {4, 1024, " TiB"},
+        {0, 1000, " bytes"}, {1, 1000, " KB"},  {1, 1024, " KiB"}, {2, 1000, " MB"},  {2, 1024, " MiB"},
+        {3, 1000, " GB"},    {3, 1024, " GiB"}, {4, 1000, " TB"},  {4, 1024, " TiB"},
     };
     Scale scale;
     if (unit == 0) {

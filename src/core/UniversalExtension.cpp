@@ -24,7 +24,8 @@ QList<int32_t> SplitIntegerArrayXPN(const QString& text, const QString& separato
         return values;
     for (const QString& field : text.split(separator)) {
         const double number = Val(field);
-        values.append(static_cast<int32_t>(std::isnan(number) ? 0.0 : std::clamp(number, -2147483648.0, 2147483647.0)));
+        values.append(
+            static_cast<int32_t>(std::isnan(number) ? 0.0 : std::clamp(number, -2147483648.0, 2147483647.0)));
     }
     return values;
 }
@@ -44,7 +45,8 @@ QString EnsureUTF8EncodingXPN(const QByteArray& bytes) {
         return !decoder.hasError();
     };
     QString text;
-    const bool utf16 = bytes.size() % 2 == 0 && (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"));
+    const bool utf16 =
+        bytes.size() % 2 == 0 && (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"));
     if (!decoded(QStringDecoder::Utf8, text) && !(utf16 && decoded(QStringDecoder::Utf16, text)))
         text = QString::fromLatin1(bytes);
     text.remove(QChar(0));
@@ -62,7 +64,8 @@ QString HexPadXPN(const QString& text) {
 int32_t GetBestHeightXPN(const QLabel& label) {
     const QFont font = label.font();
     const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
-    return GlobalMethods::GetGraphicsTextHeight(label.text(), label.width(), font.family(), size, font.bold());
+    return GlobalMethods::GetGraphicsTextHeight(label.text(), label.width(), font.family(), size,
+                                                font.bold());
 }
 
 QString ToStringXPN(double value, bool grouping) {

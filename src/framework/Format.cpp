@@ -9,7 +9,8 @@ QString Format(double value, const QString& pattern) {
     const QString decimalPart = point < 0 ? QString() : pattern.mid(point + 1);
     const bool grouping = integerPart.contains(QLatin1Char(','));
     const int minimumDigits = std::max<int>(1, integerPart.count(QLatin1Char('0')));
-    const int decimals = static_cast<int>(decimalPart.count(QLatin1Char('0')) + decimalPart.count(QLatin1Char('#')));
+    const int decimals =
+        static_cast<int>(decimalPart.count(QLatin1Char('0')) + decimalPart.count(QLatin1Char('#')));
     const int fixedDecimals = static_cast<int>(decimalPart.count(QLatin1Char('0')));
 
     QString digits = QString::number(std::fabs(value), 'f', decimals);

@@ -15,13 +15,26 @@ TEST(CoreFoundationExtension, ToBooleanFollowsTheTextAndNumberRules) {
         CFObjectMBS value;
         bool expected;
     } cases[] = {
-        {NewCFStringMBS("OFF"), false},     {NewCFStringMBS("No"), false},   {NewCFStringMBS("false"), false},
-        {NewCFStringMBS("0"), false},       {NewCFStringMBS(""), false},     {NewCFStringMBS("0.0"), false},
-        {NewCFStringMBS("yes"), true},      {NewCFStringMBS("on"), true},    {NewCFStringMBS("2"), true},
-        {NewCFStringMBS("abc"), true},      {NewCFNumberMBSInteger(0), false}, {NewCFNumberMBSDouble(0), false},
-        {NewCFNumberMBSInteger(-1), true},  {NewCFNumberMBSDouble(0.5), true}, {NewCFBooleanMBS(true), true},
-        {NewCFBooleanMBS(false), false},    {NewCFMutableArrayMBS(), false}, {NewCFMutableDictionaryMBS(), false},
-        {CFObjectMBS::FromAbsoluteTime(1), false}, {CFObjectMBS(), false},
+        {NewCFStringMBS("OFF"), false},
+        {NewCFStringMBS("No"), false},
+        {NewCFStringMBS("false"), false},
+        {NewCFStringMBS("0"), false},
+        {NewCFStringMBS(""), false},
+        {NewCFStringMBS("0.0"), false},
+        {NewCFStringMBS("yes"), true},
+        {NewCFStringMBS("on"), true},
+        {NewCFStringMBS("2"), true},
+        {NewCFStringMBS("abc"), true},
+        {NewCFNumberMBSInteger(0), false},
+        {NewCFNumberMBSDouble(0), false},
+        {NewCFNumberMBSInteger(-1), true},
+        {NewCFNumberMBSDouble(0.5), true},
+        {NewCFBooleanMBS(true), true},
+        {NewCFBooleanMBS(false), false},
+        {NewCFMutableArrayMBS(), false},
+        {NewCFMutableDictionaryMBS(), false},
+        {CFObjectMBS::FromAbsoluteTime(1), false},
+        {CFObjectMBS(), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToBooleanXPN(c.value), c.expected) << ToStringXPN(c.value).toStdString();
@@ -32,10 +45,17 @@ TEST(CoreFoundationExtension, ToDoubleReadsTheLeadingNumber) {
         CFObjectMBS value;
         double expected;
     } cases[] = {
-        {NewCFStringMBS("12.5"), 12.5},       {NewCFStringMBS("abc"), 0},        {NewCFStringMBS(" -3x"), -3},
-        {NewCFStringMBS("1e3 apples"), 1000}, {NewCFBooleanMBS(true), 1.0},      {NewCFBooleanMBS(false), 0},
-        {NewCFNumberMBSInteger(7), 7},        {NewCFNumberMBSDouble(-0.25), -0.25}, {NewCFMutableArrayMBS(), 0},
-        {CFObjectMBS::FromData("\x01"), 0},   {CFObjectMBS(), 0},
+        {NewCFStringMBS("12.5"), 12.5},
+        {NewCFStringMBS("abc"), 0},
+        {NewCFStringMBS(" -3x"), -3},
+        {NewCFStringMBS("1e3 apples"), 1000},
+        {NewCFBooleanMBS(true), 1.0},
+        {NewCFBooleanMBS(false), 0},
+        {NewCFNumberMBSInteger(7), 7},
+        {NewCFNumberMBSDouble(-0.25), -0.25},
+        {NewCFMutableArrayMBS(), 0},
+        {CFObjectMBS::FromData("\x01"), 0},
+        {CFObjectMBS(), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToDoubleXPN(c.value), c.expected) << ToStringXPN(c.value).toStdString();

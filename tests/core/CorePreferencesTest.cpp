@@ -25,9 +25,7 @@ protected:
         qunsetenv("VANTOR_DEBUG_LOG");
     }
 
-    QString userFile() const {
-        return fixture.home() + "/Library/Preferences/com.tarvelsw.VantorReri.plist";
-    }
+    QString userFile() const { return fixture.home() + "/Library/Preferences/com.tarvelsw.VantorReri.plist"; }
     QString allUsersFile() const {
         return fixture.path("/Library/Preferences/ByHost/com.tarvelsw.VantorReri." +
                             CFPreferencesMBS::HostIdentifier() + ".plist");
@@ -240,8 +238,8 @@ TEST_F(CorePreferencesTest, DictionaryConversionsBothWays) {
     stored.SetValue("Data", CFObjectMBS::FromData(QByteArray("\x0a\xff", 2)));
     stored.SetValue("Archived", CFObjectMBS::FromUID(1));
 
-    const DictionaryRef read = CorePreferences::RBDictFromCFDict(PropertyList::Read(
-        PropertyList::Write(stored, PropertyList::Format::XML)));
+    const DictionaryRef read = CorePreferences::RBDictFromCFDict(
+        PropertyList::Read(PropertyList::Write(stored, PropertyList::Format::XML)));
     EXPECT_EQ(read->Value("Flag").typeId(), QMetaType::Bool);
     EXPECT_EQ(read->Value("Count").typeId(), QMetaType::Int);
     EXPECT_EQ(read->Value("Count").toInt(), 3);

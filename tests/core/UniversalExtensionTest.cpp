@@ -1,5 +1,5 @@
-#include "core/FolderItemExtension.h"
 #include "core/UniversalExtension.h"
+#include "core/FolderItemExtension.h"
 #include "core/XMLExtension.h"
 #include "framework/Date.h"
 #include "support/QtPrinters.h"
@@ -36,7 +36,10 @@ TEST(UniversalExtension, EnsureUtf8ReadsBytesInTheirEncoding) {
     } cases[] = {
         {QByteArray("a\0b\0c", 5), "abc"},
         {"caf\xc3\xa9", QString::fromUtf8("caf\xc3\xa9")},
-        {QByteArray("\xff\xfe" "h\0i\0", 6), "hi"},
+        {QByteArray("\xff\xfe"
+                    "h\0i\0",
+                    6),
+         "hi"},
         {QByteArray("\xfe\xff\0h\0i", 6), "hi"},
         {"caf\xe9 x", QString::fromUtf8("caf\xc3\xa9 x")}, // Latin-1, even length: not UTF-16
         {"", ""},

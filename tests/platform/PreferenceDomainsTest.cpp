@@ -63,7 +63,8 @@ TEST(PreferenceDomains, SelectorsNameTheFilesOfTheFourScopes) {
         {"com.apple.finder", kUser, kAnyHost, fixture.home() + "/Library/Preferences/com.apple.finder.plist"},
         {"com.apple.finder", kUser, kCFPreferencesCurrentHost,
          fixture.home() + "/Library/Preferences/ByHost/com.apple.finder." + host + ".plist"},
-        {"com.apple.dock", kCFPreferencesAnyUser, kAnyHost, fixture.path("/Library/Preferences/com.apple.dock.plist")},
+        {"com.apple.dock", kCFPreferencesAnyUser, kAnyHost,
+         fixture.path("/Library/Preferences/com.apple.dock.plist")},
         {kCFPreferencesCurrentApplication, kCFPreferencesAnyUser, kCFPreferencesCurrentHost,
          fixture.path("/Library/Preferences/ByHost/com.tarvelsw.VantorReri." + host + ".plist")},
         {"NSGlobalDomain", kUser, kAnyHost, fixture.home() + "/Library/Preferences/.GlobalPreferences.plist"},
@@ -80,8 +81,9 @@ TEST(PreferenceDomains, SelectorsNameTheFilesOfTheFourScopes) {
         ASSERT_TRUE(prefs.Synchronize(c.application, c.user, c.host)) << c.file.toStdString();
         EXPECT_EQ(FileContents(c.file).Value(key).integerValue(), n) << c.file.toStdString();
         // Another object sees the same value.
-        EXPECT_EQ(CFPreferencesMBS().CopyValue(NewCFStringMBS(key), c.application, c.user, c.host).integerValue(),
-                  n);
+        EXPECT_EQ(
+            CFPreferencesMBS().CopyValue(NewCFStringMBS(key), c.application, c.user, c.host).integerValue(),
+            n);
     }
 }
 
@@ -105,7 +107,8 @@ TEST(PreferenceDomains, AnExistingFileOfAnotherCaseIsTheDomain) {
     const QString existing = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.Safari.plist",
                                                PlistWith("HomePage", NewCFStringMBS("http://example.com/")));
     CFPreferencesMBS prefs;
-    EXPECT_EQ(prefs.CopyValue(Key("HomePage"), "com.apple.safari", kUser, kAnyHost).str(), "http://example.com/");
+    EXPECT_EQ(prefs.CopyValue(Key("HomePage"), "com.apple.safari", kUser, kAnyHost).str(),
+              "http://example.com/");
     prefs.SetValue(Key("IncludeDebugMenu"), NewCFBooleanMBS(true), "com.apple.SAFARI", kUser, kAnyHost);
     ASSERT_TRUE(prefs.Synchronize("com.apple.safari", kUser, kAnyHost));
     EXPECT_EQ(QDir(fixture.home() + "/Library/Preferences").entryList(QDir::Files),
@@ -155,7 +158,8 @@ TEST(PreferenceDomains, AFileChangedByAnotherProcessIsReadAgain) {
     EXPECT_EQ(prefs.CopyValue(Key("AppleShowAllFiles"), "com.apple.finder", kUser, kAnyHost).str(), "bbbb");
 
     // Replaced by another file with an old time stamp.
-    const QString other = fixture.writeFile("/other.plist", PlistWith("AppleShowAllFiles", NewCFStringMBS("cc")));
+    const QString other =
+        fixture.writeFile("/other.plist", PlistWith("AppleShowAllFiles", NewCFStringMBS("cc")));
     const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(other).constData(), old, 0), 0);
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
@@ -167,10 +171,12 @@ TEST(PreferenceDomains, AFileChangedByAnotherProcessIsReadAgain) {
 
 TEST(PreferenceDomains, WritingKeepsFormatPermissionsAndLinks) {
     FixtureRoot fixture;
-    const QString binary = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.mail.plist",
-                                             PlistWith("a", NewCFNumberMBSInteger(1), PropertyList::Format::Binary));
+    const QString binary =
+        fixture.writeFile("/Users/tester/Library/Preferences/com.apple.mail.plist",
+                          PlistWith("a", NewCFNumberMBSInteger(1), PropertyList::Format::Binary));
     ASSERT_EQ(::chmod(QFile::encodeName(binary).constData(), 0640), 0);
-    const QString target = fixture.writeFile("/dotfiles/com.apple.terminal.plist", PlistWith("a", NewCFNumberMBSInteger(1)));
+    const QString target =
+        fixture.writeFile("/dotfiles/com.apple.terminal.plist", PlistWith("a", NewCFNumberMBSInteger(1)));
     const QString link = fixture.home() + "/Library/Preferences/com.apple.terminal.plist";
     ASSERT_TRUE(QFile::link(target, link));
 
@@ -214,7 +220,8 @@ TEST(PreferenceDomains, ValuesRoundTripThroughTheFile) {
         const CFObjectMBS file =
             FileContents(fixture.home() + QString("/Library/Preferences/%1.plist").arg(domain));
         for (int i = 0; i < values.Count(); ++i)
-            EXPECT_TRUE(file.Value(values.KeyBytes(i)) == values.Value(i)) << domain << values.KeyBytes(i).data();
+            EXPECT_TRUE(file.Value(values.KeyBytes(i)) == values.Value(i))
+                << domain << values.KeyBytes(i).data();
     }
 }
 
@@ -230,7 +237,8 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
     for (const QByteArray& bytes : cases) {
         FixtureRoot fixture;
         DebugLogFile log(fixture);
-        const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.broken.plist", bytes);
+        const QString path =
+            fixture.writeFile("/Users/tester/Library/Preferences/com.apple.broken.plist", bytes);
         CFPreferencesMBS prefs;
         EXPECT_TRUE(prefs.CopyValue(Key("k"), "com.apple.broken", kUser, kAnyHost).IsNone());
         EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost)); // nothing to write
@@ -238,10 +246,11 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
 
         prefs.SetValue(Key("new"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
         ASSERT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
-        EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.broken.plist.unreadable"), bytes);
+        EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.broken.plist.unreadable"),
+                  bytes);
         EXPECT_TRUE(FileContents(path).Value("new").BooleanValue());
-        EXPECT_EQ(log.lines(), QStringList{"Kept the unreadable preference file " + path + " as " + path +
-                                           ".unreadable"});
+        EXPECT_EQ(log.lines(),
+                  QStringList{"Kept the unreadable preference file " + path + " as " + path + ".unreadable"});
     }
 }
 
@@ -292,8 +301,9 @@ TEST(PreferenceDomainsDeathTest, PendingChangesAreWrittenWhenTheProgramEnds) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(FileContents(fixture.home() + "/Library/Preferences/com.apple.finder.plist").Value("written").str(),
-              "at exit");
+    EXPECT_EQ(
+        FileContents(fixture.home() + "/Library/Preferences/com.apple.finder.plist").Value("written").str(),
+        "at exit");
 }
 
 TEST(PreferenceDomains, AFileWhoseTextWouldBeCutIsKeptFirst) {
@@ -305,7 +315,8 @@ TEST(PreferenceDomains, AFileWhoseTextWouldBeCutIsKeptFirst) {
     const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.nul.plist", bytes);
     CFPreferencesMBS prefs;
     // libplist itself reads such text only up to the NUL.
-    EXPECT_TRUE(prefs.CopyValue(Key("k"), "com.apple.nul", kUser, kAnyHost).StringBytes().startsWith("before"));
+    EXPECT_TRUE(
+        prefs.CopyValue(Key("k"), "com.apple.nul", kUser, kAnyHost).StringBytes().startsWith("before"));
     prefs.SetValue(Key("other"), NewCFBooleanMBS(true), "com.apple.nul", kUser, kAnyHost);
     ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
     EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.nul.plist.unreadable"), bytes);

@@ -65,7 +65,8 @@ bool Write(const QString& path, const QByteArray& bytes) {
         return false;
 
     const std::string folder = Folder(target);
-    std::string temporary = folder + "/." + target.substr(folder.size() + (folder == "/" ? 0 : 1)) + ".XXXXXX";
+    std::string temporary =
+        folder + "/." + target.substr(folder.size() + (folder == "/" ? 0 : 1)) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // O_CREAT | O_EXCL, mode 0600
     if (fd < 0)
         return false;
@@ -85,8 +86,8 @@ bool Write(const QString& path, const QByteArray& bytes) {
 QString KeepAside(const QString& path) {
     const QByteArray source = QFile::encodeName(path);
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const QString name =
-            path + (attempt == 1 ? QStringLiteral(".unreadable") : QStringLiteral(".unreadable-%1").arg(attempt));
+        const QString name = path + (attempt == 1 ? QStringLiteral(".unreadable")
+                                                  : QStringLiteral(".unreadable-%1").arg(attempt));
         const QByteArray backup = QFile::encodeName(name);
         if (::link(source.constData(), backup.constData()) == 0)
             return name;

@@ -14,9 +14,9 @@ struct CFObjectMBS::Payload {
     uint64_t uid = 0;
     double real = 0; // real number or date
     bool boolean = false;
-    QList<CFObjectMBS> items;                           // array
-    QList<std::pair<QByteArray, CFObjectMBS>> entries;  // dictionary, in order
-    QHash<QByteArray, qsizetype> index;                 // dictionary key -> entry
+    QList<CFObjectMBS> items;                          // array
+    QList<std::pair<QByteArray, CFObjectMBS>> entries; // dictionary, in order
+    QHash<QByteArray, qsizetype> index;                // dictionary key -> entry
 };
 
 CFObjectMBS::CFObjectMBS(Kind kind) : d(std::make_shared<Payload>()) {

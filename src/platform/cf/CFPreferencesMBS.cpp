@@ -40,7 +40,8 @@ std::optional<PreferenceDomains::Address> AddressOf(const QString& application, 
         address.fileName = domain + QStringLiteral(".plist");
     } else if (host == kCFPreferencesCurrentHost) {
         address.folder += QStringLiteral("/ByHost");
-        address.fileName = domain + QLatin1Char('.') + CFPreferencesMBS::HostIdentifier() + QStringLiteral(".plist");
+        address.fileName =
+            domain + QLatin1Char('.') + CFPreferencesMBS::HostIdentifier() + QStringLiteral(".plist");
     } else {
         return std::nullopt;
     }
@@ -64,8 +65,8 @@ QString CFPreferencesMBS::HostIdentifier() {
     return identifier;
 }
 
-CFObjectMBS CFPreferencesMBS::CopyValue(const CFObjectMBS& key, const QString& application, const QString& user,
-                                        const QString& host) const {
+CFObjectMBS CFPreferencesMBS::CopyValue(const CFObjectMBS& key, const QString& application,
+                                        const QString& user, const QString& host) const {
     const auto address = AddressOf(application, user, host);
     if (!address || !key.IsString())
         return {};

@@ -141,8 +141,9 @@ bool PreferenceDomains::Write(Domain& domain) {
         PropertyList::Format format = domain.format;
         if (format == PropertyList::Format::Binary && !PropertyList::CanWriteBinary(merged)) {
             format = PropertyList::Format::XML;
-            System::DebugLog(QStringLiteral("Preference file %1 holds text that is not UTF-8; it is written as XML.")
-                                 .arg(domain.path));
+            System::DebugLog(
+                QStringLiteral("Preference file %1 holds text that is not UTF-8; it is written as XML.")
+                    .arg(domain.path));
         }
         const QByteArray bytes = PropertyList::Write(merged, format);
         if (bytes.isEmpty())
@@ -155,10 +156,11 @@ bool PreferenceDomains::Write(Domain& domain) {
             const QString kept = AtomicFile::KeepAside(domain.path);
             if (kept.isEmpty())
                 return false;
-            System::DebugLog(domain.unreadable
-                                 ? QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept)
-                                 : QStringLiteral("Kept the preference file %1, whose text holds NUL characters, as %2")
-                                       .arg(domain.path, kept));
+            System::DebugLog(
+                domain.unreadable
+                    ? QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept)
+                    : QStringLiteral("Kept the preference file %1, whose text holds NUL characters, as %2")
+                          .arg(domain.path, kept));
             domain.unreadable = false;
         }
         if (!AtomicFile::Write(domain.path, bytes))

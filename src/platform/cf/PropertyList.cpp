@@ -79,8 +79,8 @@ QList<int64_t> XmlDateFractions(const QByteArray& xml) {
         const qsizetype point = text.indexOf('.');
         if (point >= 0) {
             int digits = 0;
-            for (qsizetype i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-                 ++i) {
+            for (qsizetype i = point + 1;
+                 i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
                 if (digits < 6) {
                     micros = micros * 10 + (text[i] - '0');
                     ++digits;
