@@ -1,6 +1,5 @@
 // Reads any bytes as a property list; what reads as a value must write and
-// read back as the same value (text with NUL characters aside, which libplist
-// cuts).
+// read back as the same value, unless libplist cannot write it whole.
 #include "platform/cf/PropertyList.h"
 
 #include <cstdint>

@@ -321,5 +321,5 @@ TEST(PreferenceDomains, AFileWhoseTextWouldBeCutIsKeptFirst) {
     ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
     EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.nul.plist.unreadable"), bytes);
     EXPECT_EQ(log.lines(), QStringList{"Kept the preference file " + path +
-                                       ", whose text holds NUL characters, as " + path + ".unreadable"});
+                                       ", which cannot be written whole, as " + path + ".unreadable"});
 }

@@ -150,7 +150,7 @@ bool PreferenceDomains::Write(Domain& domain) {
             return false;
         if (!QFileInfo(domain.address.base).isDir() || !QDir().mkpath(domain.address.folder))
             return false;
-        // A file that cannot be read, or whose text would be cut, is kept as it was.
+        // A file that cannot be read, or that would not be written whole, is kept as it was.
         const bool cut = !PropertyList::WritesWhole(merged);
         if ((domain.unreadable || cut) && domain.stamp.exists) {
             const QString kept = AtomicFile::KeepAside(domain.path);
@@ -159,7 +159,7 @@ bool PreferenceDomains::Write(Domain& domain) {
             System::DebugLog(
                 domain.unreadable
                     ? QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept)
-                    : QStringLiteral("Kept the preference file %1, whose text holds NUL characters, as %2")
+                    : QStringLiteral("Kept the preference file %1, which cannot be written whole, as %2")
                           .arg(domain.path, kept));
             domain.unreadable = false;
         }

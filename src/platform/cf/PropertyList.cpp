@@ -270,6 +270,7 @@ struct Writer {
             text = QByteArray(seconds) + '.' + fraction + 'Z';
         }
         dateTexts.append(text);
+        seconds = std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX);
         return plist_new_date(static_cast<int32_t>(seconds), static_cast<int32_t>(micros));
     }
 };
@@ -298,28 +299,30 @@ QByteArray WithDateTexts(const QByteArray& xml, const QList<QByteArray>& texts) 
     return result;
 }
 
-// True when every string and key of the value passes the test.
-bool AllText(const CFObjectMBS& value, bool (*test)(const QByteArray&)) {
-    switch (value.kind()) {
-    case CFObjectMBS::Kind::String:
-        return test(value.StringBytes());
-    case CFObjectMBS::Kind::Array:
-        for (int i = 0; i < value.Count(); ++i)
-            if (!AllText(value.Item(i), test))
-                return false;
-        return true;
-    case CFObjectMBS::Kind::Dictionary:
-        for (int i = 0; i < value.Count(); ++i)
-            if (!test(value.KeyBytes(i)) || !AllText(value.Value(i), test))
-                return false;
-        return true;
-    default:
-        return true;
+// True when the value, and every element, key and value within it, passes the test.
+bool Every(const CFObjectMBS& value, bool (*test)(const CFObjectMBS&)) {
+    if (!test(value))
+        return false;
+    for (int i = 0; i < value.Count(); ++i) {
+        const bool passed =
+            value.IsArray() ? Every(value.Item(i), test) : test(value.Key(i)) && Every(value.Value(i), test);
+        if (!passed)
+            return false;
     }
+    return true;
 }
 
-bool HasNoNul(const QByteArray& bytes) {
-    return !bytes.contains('\0');
+bool Utf8Text(const CFObjectMBS& value) {
+    return !value.IsString() || IsUtf8(value.StringBytes());
+}
+
+// libplist cuts text at a NUL and keeps dates as 32-bit seconds.
+bool WrittenWhole(const CFObjectMBS& value) {
+    if (value.IsString())
+        return !value.StringBytes().contains('\0');
+    if (value.IsDate())
+        return value.AbsoluteTime() >= -2147483648.0 && value.AbsoluteTime() < 2147483647.0;
+    return true;
 }
 
 } // namespace
@@ -375,11 +378,11 @@ QByteArray Write(const CFObjectMBS& value, Format format) {
 }
 
 bool CanWriteBinary(const CFObjectMBS& value) {
-    return AllText(value, IsUtf8);
+    return Every(value, Utf8Text);
 }
 
 bool WritesWhole(const CFObjectMBS& value) {
-    return AllText(value, HasNoNul);
+    return Every(value, WrittenWhole);
 }
 
 } // namespace PropertyList

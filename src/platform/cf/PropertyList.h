@@ -25,8 +25,9 @@ QByteArray Write(const CFObjectMBS& value, Format format);
 // True when every string and key of the value is UTF-8.
 bool CanWriteBinary(const CFObjectMBS& value);
 
-// False when a string or key holds a NUL character: libplist cuts such text
-// at the NUL when it writes it.
+// False when libplist would not write the value whole: a string or key that
+// holds a NUL character (cut there), a date before 1932 or after 2069 (libplist
+// keeps dates as 32-bit seconds since 2001).
 bool WritesWhole(const CFObjectMBS& value);
 
 } // namespace PropertyList
