@@ -96,9 +96,8 @@ void PreferenceDomains::Refresh(Domain& domain) {
                 domain.unreadable = true;
             }
         }
-        // The stamp of what was read, in case the file changed meanwhile.
-        stamp = StampOf(domain.path);
     }
+    // The stamp from before the read: a change made while reading shows next time.
     domain.stamp = stamp;
     domain.recent = stamp.exists && stamp.modified > readAt - kTrustAfterNanoseconds;
 }
