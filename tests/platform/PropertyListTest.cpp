@@ -85,6 +85,11 @@ TEST(PropertyList, StringsThatAreNotUtf8StayOutOfBinaryLists) {
 TEST(PropertyList, MalformedBytesReadAsNoValue) {
     const QByteArray binary = PropertyList::Write(SampleValues(true), PropertyList::Format::Binary);
     const QByteArray xml = PropertyList::Write(SampleValues(true), PropertyList::Format::XML);
+    // A key holding a NUL, which libplist would stop the program over.
+    CFObjectMBS keyed = NewCFMutableDictionaryMBS();
+    keyed.SetValue("keyZname", NewCFBooleanMBS(true));
+    QByteArray nulKey = PropertyList::Write(keyed, PropertyList::Format::Binary);
+    nulKey[nulKey.indexOf("keyZname") + 3] = '\0';
     const QByteArray cases[] = {
         QByteArray(),
         "not a property list",
@@ -96,6 +101,7 @@ TEST(PropertyList, MalformedBytesReadAsNoValue) {
         "bplist00\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff",
         QByteArray(64, '\0'),
         "<?xml version=\"1.0\"?><plist><dict><key>a</key></plist>",
+        nulKey,
     };
     for (const QByteArray& bytes : cases)
         EXPECT_FALSE(PropertyList::Read(bytes).IsDictionary()) << bytes.toStdString();

@@ -175,6 +175,75 @@ struct Reader {
     }
 };
 
+// libplist 2.2 stops the program (a failed assertion) when it hands out a
+// dictionary key that holds a NUL character, which a binary list can carry.
+// Such a list is looked through first: true when a key of one of its
+// dictionaries holds a NUL. Lists whose layout does not add up are left to
+// libplist, which refuses them.
+bool BinaryKeyHoldsNul(const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const uint64_t size = static_cast<uint64_t>(bytes.size());
+    if (size < 8 + 32)
+        return false;
+    auto number = [data](uint64_t at, unsigned width) {
+        uint64_t value = 0;
+        for (unsigned i = 0; i < width; ++i)
+            value = value << 8 | data[at + i];
+        return value;
+    };
+    const uint8_t* trailer = data + size - 32;
+    const unsigned offsetSize = trailer[6];
+    const unsigned referenceSize = trailer[7];
+    const uint64_t objects = number(size - 32 + 8, 8);
+    const uint64_t table = number(size - 32 + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || referenceSize < 1 || referenceSize > 8 || table >= size ||
+        objects > (size - table) / offsetSize)
+        return false;
+    auto offsetOf = [&](uint64_t object, uint64_t& offset) {
+        if (object >= objects)
+            return false;
+        offset = number(table + object * offsetSize, offsetSize);
+        return offset >= 8 && offset < size - 32;
+    };
+    // The count of an object at an offset, and where its contents start.
+    auto countOf = [&](uint64_t offset, uint64_t& count, uint64_t& contents) {
+        count = data[offset] & 0x0F;
+        contents = offset + 1;
+        if (count != 0x0F)
+            return true;
+        if (contents >= size || (data[contents] & 0xF0) != 0x10)
+            return false;
+        const unsigned width = 1u << (data[contents] & 0x0F);
+        if (width > 8 || contents + 1 + width > size)
+            return false;
+        count = number(contents + 1, width);
+        contents += 1 + width;
+        return true;
+    };
+    for (uint64_t object = 0; object < objects; ++object) {
+        uint64_t offset = 0;
+        uint64_t count = 0;
+        uint64_t keys = 0;
+        if (!offsetOf(object, offset) || (data[offset] & 0xF0) != 0xD0 || !countOf(offset, count, keys) ||
+            count > (size - keys) / referenceSize)
+            continue;
+        for (uint64_t i = 0; i < count; ++i) {
+            uint64_t key = 0;
+            uint64_t length = 0;
+            uint64_t text = 0;
+            if (!offsetOf(number(keys + i * referenceSize, referenceSize), key) || !countOf(key, length, text))
+                continue;
+            const unsigned unit = (data[key] & 0xF0) == 0x50 ? 1 : (data[key] & 0xF0) == 0x60 ? 2 : 0;
+            if (unit == 0 || length > (size - text) / unit)
+                continue;
+            for (uint64_t c = 0; c < length; ++c)
+                if (data[text + c * unit] == 0 && (unit == 1 || data[text + c * unit + 1] == 0))
+                    return true;
+        }
+    }
+    return false;
+}
+
 int CountDates(plist_t node) {
     switch (plist_get_node_type(node)) {
     case PLIST_DATE:
@@ -332,6 +401,8 @@ CFObjectMBS Read(const QByteArray& bytes, Format* format) {
         return {};
     const uint32_t length = static_cast<uint32_t>(bytes.size());
     const bool binary = plist_is_binary(bytes.constData(), length);
+    if (binary && BinaryKeyHoldsNul(bytes))
+        return {};
     plist_t root = nullptr;
     if (binary)
         plist_from_bin(bytes.constData(), length, &root);
