@@ -87,9 +87,9 @@ TEST(PropertyList, MalformedBytesReadAsNoValue) {
     const QByteArray xml = PropertyList::Write(SampleValues(true), PropertyList::Format::XML);
     // A key holding a NUL, which libplist would stop the program over.
     CFObjectMBS keyed = NewCFMutableDictionaryMBS();
-    keyed.SetValue("keyZname", NewCFBooleanMBS(true));
+    keyed.SetValue(QString::fromUtf8("k\xc3\xa9yZ"), NewCFBooleanMBS(true)); // stored as UTF-16
     QByteArray nulKey = PropertyList::Write(keyed, PropertyList::Format::Binary);
-    nulKey[nulKey.indexOf("keyZname") + 3] = '\0';
+    nulKey[nulKey.indexOf(QByteArray("\0y\0Z", 4)) + 3] = '\0';
     const QByteArray cases[] = {
         QByteArray(),
         "not a property list",

@@ -231,7 +231,8 @@ bool BinaryKeyHoldsNul(const QByteArray& bytes) {
             uint64_t key = 0;
             uint64_t length = 0;
             uint64_t text = 0;
-            if (!offsetOf(number(keys + i * referenceSize, referenceSize), key) || !countOf(key, length, text))
+            if (!offsetOf(number(keys + i * referenceSize, referenceSize), key) ||
+                !countOf(key, length, text))
                 continue;
             const unsigned unit = (data[key] & 0xF0) == 0x50 ? 1 : (data[key] & 0xF0) == 0x60 ? 2 : 0;
             if (unit == 0 || length > (size - text) / unit)
