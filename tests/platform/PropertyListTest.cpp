@@ -90,6 +90,10 @@ TEST(PropertyList, MalformedBytesReadAsNoValue) {
     keyed.SetValue(QString::fromUtf8("k\xc3\xa9yZ"), NewCFBooleanMBS(true)); // stored as UTF-16
     QByteArray nulKey = PropertyList::Write(keyed, PropertyList::Format::Binary);
     nulKey[nulKey.indexOf(QByteArray("\0y\0Z", 4)) + 3] = '\0';
+    // A key that is data, not text.
+    QByteArray dataKey = PropertyList::Write(SampleValues(true), PropertyList::Format::Binary);
+    dataKey[dataKey.indexOf("\x54"
+                            "date")] = '\x44';
     const QByteArray cases[] = {
         QByteArray(),
         "not a property list",
@@ -102,6 +106,7 @@ TEST(PropertyList, MalformedBytesReadAsNoValue) {
         QByteArray(64, '\0'),
         "<?xml version=\"1.0\"?><plist><dict><key>a</key></plist>",
         nulKey,
+        dataKey,
     };
     for (const QByteArray& bytes : cases)
         EXPECT_FALSE(PropertyList::Read(bytes).IsDictionary()) << bytes.toStdString();

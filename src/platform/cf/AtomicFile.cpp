@@ -89,7 +89,8 @@ QString KeepAside(const QString& path) {
         const QString name = path + (attempt == 1 ? QStringLiteral(".unreadable")
                                                   : QStringLiteral(".unreadable-%1").arg(attempt));
         const QByteArray backup = QFile::encodeName(name);
-        if (::link(source.constData(), backup.constData()) == 0)
+        // A link's target is what is kept, never the link itself.
+        if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, backup.constData(), AT_SYMLINK_FOLLOW) == 0)
             return name;
         if (errno == EEXIST)
             continue;

@@ -176,11 +176,11 @@ struct Reader {
 };
 
 // libplist 2.2 stops the program (a failed assertion) when it hands out a
-// dictionary key that holds a NUL character, which a binary list can carry.
-// Such a list is looked through first: true when a key of one of its
-// dictionaries holds a NUL. Lists whose layout does not add up are left to
-// libplist, which refuses them.
-bool BinaryKeyHoldsNul(const QByteArray& bytes) {
+// dictionary key that holds a NUL character, and takes an object of any kind
+// as a key. A binary list is looked through first: true when a key of one of
+// its dictionaries is not text, or holds a NUL. Lists whose layout does not
+// add up are left to libplist, which refuses them.
+bool BinaryKeyIsUnsafe(const QByteArray& bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     const uint64_t size = static_cast<uint64_t>(bytes.size());
     if (size < 8 + 32)
@@ -231,11 +231,12 @@ bool BinaryKeyHoldsNul(const QByteArray& bytes) {
             uint64_t key = 0;
             uint64_t length = 0;
             uint64_t text = 0;
-            if (!offsetOf(number(keys + i * referenceSize, referenceSize), key) ||
-                !countOf(key, length, text))
+            if (!offsetOf(number(keys + i * referenceSize, referenceSize), key))
                 continue;
             const unsigned unit = (data[key] & 0xF0) == 0x50 ? 1 : (data[key] & 0xF0) == 0x60 ? 2 : 0;
-            if (unit == 0 || length > (size - text) / unit)
+            if (unit == 0)
+                return true;
+            if (!countOf(key, length, text) || length > (size - text) / unit)
                 continue;
             for (uint64_t c = 0; c < length; ++c)
                 if (data[text + c * unit] == 0 && (unit == 1 || data[text + c * unit + 1] == 0))
@@ -402,7 +403,7 @@ CFObjectMBS Read(const QByteArray& bytes, Format* format) {
         return {};
     const uint32_t length = static_cast<uint32_t>(bytes.size());
     const bool binary = plist_is_binary(bytes.constData(), length);
-    if (binary && BinaryKeyHoldsNul(bytes))
+    if (binary && BinaryKeyIsUnsafe(bytes))
         return {};
     plist_t root = nullptr;
     if (binary)
