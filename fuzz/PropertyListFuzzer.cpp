@@ -7,12 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    PropertyList::Format format = PropertyList::Format::XML;
-    const CFObjectMBS value = PropertyList::Read(bytes, &format);
-    if (value.IsNone() || !PropertyList::WritesWhole(value))
-        return 0;
-    const QByteArray written = PropertyList::Write(value, PropertyList::Format::XML);
-    if (!written.isEmpty() && !(PropertyList::Read(written) == value))
+    const CFObjectMBS value = PropertyList::Read(bytes);
+    bool whole = true;
+    const QByteArray written = PropertyList::Write(value, PropertyList::Format::XML, &whole);
+    if (whole && !written.isEmpty() && !(PropertyList::Read(written) == value))
         std::abort();
     return 0;
 }

@@ -72,11 +72,10 @@ TEST(PropertyList, XmlDatesCarryTheirFraction) {
 TEST(PropertyList, StringsThatAreNotUtf8StayOutOfBinaryLists) {
     CFObjectMBS root = NewCFMutableDictionaryMBS();
     root.SetValue("ok", NewCFStringMBS("fine"));
-    EXPECT_TRUE(PropertyList::CanWriteBinary(root));
+    EXPECT_FALSE(PropertyList::Write(root, PropertyList::Format::Binary).isEmpty());
     CFObjectMBS inner = NewCFMutableArrayMBS();
     inner.Append(CFObjectMBS::FromStringBytes("\xff\xfe"));
     root.SetValue("list", inner);
-    EXPECT_FALSE(PropertyList::CanWriteBinary(root));
     EXPECT_TRUE(PropertyList::Write(root, PropertyList::Format::Binary).isEmpty());
     const CFObjectMBS read = PropertyList::Read(PropertyList::Write(root, PropertyList::Format::XML));
     EXPECT_EQ(read.Value("list").Item(0).StringBytes(), QByteArray("\xff\xfe"));

@@ -138,20 +138,21 @@ bool PreferenceDomains::Write(Domain& domain) {
     const bool changed = merged != domain.contents || domain.unreadable;
     if (changed && (domain.stamp.exists || merged.Count() > 0)) {
         PropertyList::Format format = domain.format;
-        if (format == PropertyList::Format::Binary && !PropertyList::CanWriteBinary(merged)) {
+        bool whole = true;
+        QByteArray bytes = PropertyList::Write(merged, format, &whole);
+        if (bytes.isEmpty() && format == PropertyList::Format::Binary) {
             format = PropertyList::Format::XML;
+            bytes = PropertyList::Write(merged, format);
             System::DebugLog(
                 QStringLiteral("Preference file %1 holds text that is not UTF-8; it is written as XML.")
                     .arg(domain.path));
         }
-        const QByteArray bytes = PropertyList::Write(merged, format);
         if (bytes.isEmpty())
             return false;
         if (!QFileInfo(domain.address.base).isDir() || !QDir().mkpath(domain.address.folder))
             return false;
         // A file that cannot be read, or that would not be written whole, is kept as it was.
-        const bool cut = !PropertyList::WritesWhole(merged);
-        if ((domain.unreadable || cut) && domain.stamp.exists) {
+        if ((domain.unreadable || !whole) && domain.stamp.exists) {
             const QString kept = AtomicFile::KeepAside(domain.path);
             if (kept.isEmpty())
                 return false;

@@ -41,6 +41,9 @@ double Compose(int64_t seconds, int64_t micros) {
 }
 
 bool IsUtf8(const QByteArray& bytes) {
+    if (std::all_of(bytes.cbegin(), bytes.cend(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     return !decoder.hasError();
@@ -203,7 +206,7 @@ bool BinaryKeyIsUnsafe(const QByteArray& bytes) {
         if (object >= objects)
             return false;
         offset = number(table + object * offsetSize, offsetSize);
-        return offset >= 8 && offset < size - 32;
+        return offset < size; // libplist 2.2 takes even offsets into the header
     };
     // The count of an object at an offset, and where its contents start.
     auto countOf = [&](uint64_t offset, uint64_t& count, uint64_t& contents) {
@@ -280,11 +283,13 @@ int CountDates(plist_t node) {
 // order, empty when libplist's own text (whole seconds) is exact.
 struct Writer {
     QList<QByteArray> dateTexts;
+    bool utf8 = true;  // every text is UTF-8
+    bool whole = true; // libplist writes every text and date whole
 
     plist_t Convert(const CFObjectMBS& value) {
         switch (value.kind()) {
         case CFObjectMBS::Kind::String:
-            return plist_new_string(value.StringBytes().constData());
+            return plist_new_string(Text(value.StringBytes()));
         case CFObjectMBS::Kind::Boolean:
             return plist_new_bool(value.BooleanValue() ? 1 : 0);
         case CFObjectMBS::Kind::Integer:
@@ -310,7 +315,7 @@ struct Writer {
             plist_t dictionary = plist_new_dict();
             for (int i = 0; i < value.Count(); ++i)
                 if (plist_t item = Convert(value.Value(i)))
-                    plist_dict_set_item(dictionary, value.KeyBytes(i).constData(), item);
+                    plist_dict_set_item(dictionary, Text(value.KeyBytes(i)), item);
             return dictionary;
         }
         case CFObjectMBS::Kind::None:
@@ -319,7 +324,16 @@ struct Writer {
         return nullptr;
     }
 
+    // libplist cuts text at a NUL character.
+    const char* Text(const QByteArray& bytes) {
+        whole = whole && !bytes.contains('\0');
+        utf8 = utf8 && IsUtf8(bytes);
+        return bytes.constData();
+    }
+
     plist_t NewDate(double time) {
+        // libplist keeps dates as 32-bit seconds.
+        whole = whole && time >= -2147483648.0 && time < 2147483647.0;
         const Moment moment = Split(time);
         // libplist takes whole seconds and microseconds of one sign.
         int64_t seconds = moment.seconds;
@@ -370,32 +384,6 @@ QByteArray WithDateTexts(const QByteArray& xml, const QList<QByteArray>& texts) 
     return result;
 }
 
-// True when the value, and every element, key and value within it, passes the test.
-bool Every(const CFObjectMBS& value, bool (*test)(const CFObjectMBS&)) {
-    if (!test(value))
-        return false;
-    for (int i = 0; i < value.Count(); ++i) {
-        const bool passed =
-            value.IsArray() ? Every(value.Item(i), test) : test(value.Key(i)) && Every(value.Value(i), test);
-        if (!passed)
-            return false;
-    }
-    return true;
-}
-
-bool Utf8Text(const CFObjectMBS& value) {
-    return !value.IsString() || IsUtf8(value.StringBytes());
-}
-
-// libplist cuts text at a NUL and keeps dates as 32-bit seconds.
-bool WrittenWhole(const CFObjectMBS& value) {
-    if (value.IsString())
-        return !value.StringBytes().contains('\0');
-    if (value.IsDate())
-        return value.AbsoluteTime() >= -2147483648.0 && value.AbsoluteTime() < 2147483647.0;
-    return true;
-}
-
 } // namespace
 
 CFObjectMBS Read(const QByteArray& bytes, Format* format) {
@@ -426,13 +414,15 @@ CFObjectMBS Read(const QByteArray& bytes, Format* format) {
     return value;
 }
 
-QByteArray Write(const CFObjectMBS& value, Format format) {
-    if (format == Format::Binary && !CanWriteBinary(value))
-        return {};
+QByteArray Write(const CFObjectMBS& value, Format format, bool* whole) {
     Writer writer;
     plist_t root = writer.Convert(value);
-    if (!root)
+    if (whole)
+        *whole = writer.whole;
+    if (!root || (format == Format::Binary && !writer.utf8)) {
+        plist_free(root);
         return {};
+    }
     char* output = nullptr;
     uint32_t length = 0;
     if (format == Format::Binary)
@@ -448,14 +438,6 @@ QByteArray Write(const CFObjectMBS& value, Format format) {
                                              [](const QByteArray& text) { return !text.isEmpty(); }))
         bytes = WithDateTexts(bytes, writer.dateTexts);
     return bytes;
-}
-
-bool CanWriteBinary(const CFObjectMBS& value) {
-    return Every(value, Utf8Text);
-}
-
-bool WritesWhole(const CFObjectMBS& value) {
-    return Every(value, WrittenWhole);
 }
 
 } // namespace PropertyList

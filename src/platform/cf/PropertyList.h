@@ -8,8 +8,8 @@
 //
 // What goes in comes out unchanged: 64-bit and negative integers, reals, dates
 // to the microsecond (XML dates carry their fraction after the seconds, which
-// libplist alone would drop), and strings whose bytes are not UTF-8. A binary
-// list cannot hold such strings, so CanWriteBinary says whether a value fits.
+// libplist alone would drop), and strings whose bytes are not UTF-8 (which
+// only XML can hold).
 namespace PropertyList {
 
 enum class Format { XML, Binary };
@@ -19,15 +19,10 @@ enum class Format { XML, Binary };
 CFObjectMBS Read(const QByteArray& bytes, Format* format = nullptr);
 
 // The property list of a value in the given form; empty when it cannot be
-// made (no value, or a string that is not UTF-8 in binary form).
-QByteArray Write(const CFObjectMBS& value, Format format);
-
-// True when every string and key of the value is UTF-8.
-bool CanWriteBinary(const CFObjectMBS& value);
-
-// False when libplist would not write the value whole: a string or key that
-// holds a NUL character (cut there), a date before 1932 or after 2069 (libplist
-// keeps dates as 32-bit seconds since 2001).
-bool WritesWhole(const CFObjectMBS& value);
+// made (no value, or a string that is not UTF-8 in binary form). whole, when
+// given, is set to false when libplist cannot write the value whole: a string
+// or key holding a NUL character (cut there), or a date before 1932 or after
+// 2069 (libplist keeps dates as 32-bit seconds since 2001).
+QByteArray Write(const CFObjectMBS& value, Format format, bool* whole = nullptr);
 
 } // namespace PropertyList
