@@ -320,6 +320,9 @@ TEST(PreferenceDomains, AFileWhoseTextWouldBeCutIsKeptFirst) {
     prefs.SetValue(Key("other"), NewCFBooleanMBS(true), "com.apple.nul", kUser, kAnyHost);
     ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
     EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.nul.plist.unreadable"), bytes);
+    // Kept once: the next change finds the file as it was written.
+    prefs.SetValue(Key("more"), NewCFBooleanMBS(true), "com.apple.nul", kUser, kAnyHost);
+    ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
     EXPECT_EQ(log.lines(), QStringList{"Kept the preference file " + path +
                                        ", which cannot be written whole, as " + path + ".unreadable"});
 }

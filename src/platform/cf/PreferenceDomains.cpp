@@ -167,7 +167,8 @@ bool PreferenceDomains::Write(Domain& domain) {
             return false;
         domain.format = format;
         domain.stamp = StampOf(domain.path);
-        domain.recent = false;
+        // What was cut is read back as the file now holds it.
+        domain.recent = !whole;
     }
     domain.contents = merged;
     domain.unreadable = false;
