@@ -2,14 +2,13 @@
 
 #include "core/CorePreferences.h"
 #include "framework/Dialogs.h"
+#include "framework/Screens.h"
 #include "platform/SystemVersion.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 
 namespace GlobalMethods {
 
@@ -39,10 +38,10 @@ bool IsAtLeastOS(int32_t version) {
 }
 
 int32_t GetMenuBarHeight() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QList<Screens::Screen> screens = Screens::Current().List();
+    if (screens.isEmpty())
         return 0;
-    return screen->availableGeometry().top() - screen->geometry().top();
+    return screens.first().available.top() - screens.first().geometry.top();
 }
 
 int32_t GetGraphicsTextHeight(const QString& text, int32_t width, const QString& fontName, int32_t size,

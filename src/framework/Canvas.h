@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QPainter;
+
+// The framework's canvas: a control that draws itself. Its Paint event goes to
+// the owner (cvsName_Paint(QPainter*)) unless a subclass handles it.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    // Marks the whole control for redrawing at the next update of the window.
+    // Qt always paints a control over its parent's background, so the erase
+    // flag only documents the caller's intent.
+    virtual void Invalidate(bool eraseBackground = true);
+
+protected:
+    virtual void Event_Paint(QPainter& g);
+    void paintEvent(QPaintEvent* event) override;
+};

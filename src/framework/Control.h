@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QList>
+#include <QMetaMethod>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <span>
+
+#include <QWidget>
+
+// How a control follows its parent's edges when the parent is resized: a
+// control locked left and right stretches with the parent, one locked right
+// only moves with the right edge, and so on.
+enum class Lock { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+constexpr int operator|(Lock a, Lock b) {
+    return static_cast<int>(a) | static_cast<int>(b);
+}
+constexpr int operator|(int a, Lock b) {
+    return a | static_cast<int>(b);
+}
+
+// Makes one control of a class inside its parent widget. Controls are QWidgets,
+// except the ones nobody sees (timers), which are plain QObjects.
+using ControlMaker = QObject* (*)(QWidget* parent);
+template <class T> QObject* Make(QWidget* parent) {
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        return new T(parent);
+    else
+        return new T(static_cast<QObject*>(parent));
+}
+
+// One row of a window's or pane's layout table. Positions and sizes are in
+// pixels from the top left of the parent's content area; a control without a
+// parent name sits in the owner's content area, otherwise in the named control
+// (built earlier in the table), on its page `page` when that control has pages.
+struct ControlSpec {
+    ControlMaker make = nullptr;
+    QString name;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int locks = Lock::Left | Lock::Top;
+    // "System" (the application font at 13 pixels), "SmallSystem" (11 pixels)
+    // or "Monaco" (the fixed-width system font at 10 points); empty is System.
+    QString font;
+    // The text the control shows: its "text" property, or "title" for a group.
+    QString caption;
+    // The control's index in its control array; -1 when it is in none.
+    int index = -1;
+    QString parent;
+    int page = -1;
+};
+
+// The font of a layout table's font name.
+QFont ControlFont(const QString& name);
+
+// The layout record the builder keeps on every control.
+namespace ControlInfo {
+QString TextFont(const QObject* control);
+int Index(const QObject* control); // -1 when the control is not in a control array
+} // namespace ControlInfo
+
+// A window or pane: it builds its controls from its table and keeps them in
+// its control list, in creation order. The list holds the controls of the
+// owner's own table (a pane placed in a window is one control of the window;
+// the pane's controls are in the pane's list, not the window's) and the
+// controls added later with AddControl; the bases' private helpers (such as a
+// window's own timers) are not in it. A control that is deleted leaves the list.
+class ControlOwner {
+public:
+    virtual ~ControlOwner() = default;
+
+    int ControlCount() const;
+    // The control at index i (from 0), or nullptr outside the list.
+    QObject* Control(int i) const;
+    // The control of that name (and control-array index), or nullptr.
+    QObject* Control(const QString& name, int index = -1) const;
+    template <class T> T* Control(const QString& name, int index = -1) const {
+        return qobject_cast<T*>(Control(name, index));
+    }
+
+    // The owner's QObject: the window or the pane itself.
+    virtual QObject* OwnerObject() = 0;
+
+protected:
+    // The widget that holds the controls without a parent name.
+    virtual QWidget* ContentArea() = 0;
+    // Puts a new control in place; the base sets its geometry, font, caption and
+    // locks. A window overrides it to put a toolbar outside its content area.
+    virtual void PlaceControl(QObject* control, const ControlSpec& spec, QWidget* parent);
+
+    // The one builder: makes every row of the table in order.
+    void BuildControls(std::span<const ControlSpec> table);
+    // Makes one control at run time and appends it to the list.
+    QObject* AddControl(const ControlSpec& spec);
+
+    // Raises Open on every control, first to last: a control class that
+    // handles Open itself (a pane) opens, the others raise Open to this owner.
+    void OpenControls();
+
+private:
+    mutable QList<QPointer<QObject>> mControls;
+};
+
+// A control class that handles its own Open event (panes do).
+class OpenHandler {
+public:
+    virtual ~OpenHandler() = default;
+    virtual void OpenControl() = 0;
+};
+
+// The window or pane whose table made the control, or nullptr.
+ControlOwner* OwnerOf(const QObject* control);
+
+namespace Events {
+// Raises an event of a control to its owner: the owner's method named control
+// name + "_" + event (a slot or Q_INVOKABLE) runs with the arguments, with the
+// control's index first for a member of a control array. Returns false when
+// the owner has no such method (the event is not handled).
+bool Raise(QObject* control, const char* event, QList<QGenericArgument> arguments = {},
+           QGenericReturnArgument result = QGenericReturnArgument());
+
+template <class T> QGenericArgument Arg(const T& value) {
+    return QGenericArgument(QMetaType::fromType<T>().name(), &value);
+}
+} // namespace Events

@@ -1,0 +1,5 @@
+#include "framework/ImageWell.h"
+
+ImageWell::ImageWell(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+}

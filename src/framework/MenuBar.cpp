@@ -1,0 +1,72 @@
+#include "framework/MenuBar.h"
+
+#include "framework/Window.h"
+
+#include <QApplication>
+
+namespace {
+MenuBar* gCurrent = nullptr;
+MenuTarget* gApplication = nullptr;
+} // namespace
+
+bool MenuTarget::HandleMenuCommand(const MenuItem& item) const {
+    const auto handler = mMenuHandlers.constFind(item.Name());
+    return handler != mMenuHandlers.constEnd() && (*handler)(item.Index());
+}
+
+void MenuTarget::AddMenuHandler(const QString& name, std::function<bool()> handler) {
+    mMenuHandlers.insert(name, [handler](int) { return handler(); });
+}
+
+void MenuTarget::AddMenuHandler(const QString& name, std::function<bool(int)> handler) {
+    mMenuHandlers.insert(name, std::move(handler));
+}
+
+MenuBar::MenuBar(QObject* parent) : MenuItem(QStringLiteral("MenuBar")) {
+    setParent(parent);
+}
+
+MenuBar* MenuBar::Current() {
+    return gCurrent;
+}
+
+void MenuBar::SetCurrent(MenuBar* bar) {
+    gCurrent = bar;
+}
+
+MenuTarget* MenuBar::Application() {
+    return gApplication;
+}
+
+void MenuBar::SetApplication(MenuTarget* application) {
+    gApplication = application;
+}
+
+MenuTarget* MenuBar::FocusedTarget(Window* window) {
+    if (!window)
+        return nullptr;
+    for (QWidget* up = window->focusWidget(); up && up != window; up = up->parentWidget())
+        if (auto* target = dynamic_cast<MenuTarget*>(up))
+            return target;
+    return nullptr;
+}
+
+void MenuBar::Update(Window* window) {
+    for (MenuItem* item : Descendants())
+        item->SetEnabled(item->AutoEnable());
+    if (MenuTarget* focused = FocusedTarget(window))
+        focused->HandleEnableMenuItems();
+    if (window)
+        window->HandleEnableMenuItems();
+    if (gApplication)
+        gApplication->HandleEnableMenuItems();
+}
+
+bool MenuBar::Dispatch(const MenuItem& item, Window* window) {
+    for (const MenuTarget* target : {static_cast<const MenuTarget*>(FocusedTarget(window)),
+                                     static_cast<const MenuTarget*>(window),
+                                     static_cast<const MenuTarget*>(gApplication)})
+        if (target && target->HandleMenuCommand(item))
+            return true;
+    return false;
+}

@@ -1,0 +1,84 @@
+#include "framework/MenuBarView.h"
+
+#include "framework/MenuBar.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+MenuBarView::MenuBarView(MenuBar* model, QMenuBar* bar, Window* window)
+    : QObject(bar), mModel(model), mBar(bar), mWindow(window) {
+    for (int i = 0; i < model->Count(); ++i)
+        mBar->addAction(ActionFor(model->Item(i)));
+    qApp->installEventFilter(this);
+}
+
+QAction* MenuBarView::ActionFor(MenuItem* item) {
+    if (QAction* action = mActions.value(item))
+        return action;
+    auto* action = new QAction(this);
+    mActions.insert(item, action);
+    if (item->Count() > 0 || item->parent() == mModel) {
+        auto* menu = new QMenu(mBar);
+        action->setMenu(menu);
+        Fill(menu, item);
+        connect(item, &MenuItem::ChildrenChanged, menu, [this, menu, item] { Fill(menu, item); });
+        if (item->parent() == mModel)
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                if (mModel)
+                    mModel->Update(mWindow);
+            });
+    } else {
+        connect(action, &QAction::triggered, this, [this, item] {
+            if (mModel)
+                mModel->Dispatch(*item, mWindow);
+        });
+    }
+    connect(item, &MenuItem::Changed, this, [this, item] { Sync(item); });
+    connect(item, &QObject::destroyed, this, [this, item] { delete mActions.take(item); });
+    Sync(item);
+    return action;
+}
+
+void MenuBarView::Fill(QMenu* menu, MenuItem* item) {
+    menu->clear();
+    for (int i = 0; i < item->Count(); ++i)
+        menu->addAction(ActionFor(item->Item(i)));
+    Sync(item);
+}
+
+void MenuBarView::Sync(MenuItem* item) {
+    QAction* action = mActions.value(item);
+    if (!action)
+        return;
+    action->setSeparator(item->IsSeparator());
+    action->setText(item->Text());
+    action->setShortcut(item->ShortcutKeys());
+    action->setVisible(item->Visible());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    // A submenu can be opened while any of its items is enabled.
+    bool enabled = item->Enabled();
+    for (int i = 0; !enabled && i < item->Count(); ++i)
+        enabled = item->Item(i)->Enabled();
+    action->setEnabled(enabled);
+    if (auto* parentItem = qobject_cast<MenuItem*>(item->parent()); parentItem && parentItem != mModel)
+        Sync(parentItem);
+}
+
+bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !mModel)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != mWindow)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const MenuItem* item : mModel->Descendants())
+        if (!item->KeyboardShortcut().isEmpty() && item->ShortcutKeys() == pressed) {
+            mModel->Update(mWindow);
+            break;
+        }
+    return false;
+}

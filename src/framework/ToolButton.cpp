@@ -1,0 +1,3 @@
+#include "framework/ToolButton.h"
+
+ToolButton::ToolButton(QObject* parent) : QWidgetAction(parent) {}

@@ -1,0 +1,301 @@
+#include "framework/Window.h"
+
+#include "framework/ContainerControl.h"
+#include "framework/MenuBarView.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QToolBar>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+QList<Window*> gWindows; // front to back
+int32_t gNextHandle = 1;
+
+Qt::WindowFlags FlagsFor(const Window::Spec& spec) {
+    Qt::WindowFlags flags;
+    switch (spec.frame) {
+    case 1:
+    case 2:
+        flags = Qt::Dialog;
+        break;
+    case 3:
+        flags = Qt::Tool;
+        break;
+    case 4:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case 7:
+        flags = Qt::Tool | Qt::WindowStaysOnTopHint;
+        break;
+    case 8:
+        flags = Qt::Sheet;
+        break;
+    default:
+        flags = Qt::Window;
+        break;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, spec.closeBox);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, spec.minimizeButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, spec.maximizeButton);
+    return flags;
+}
+
+bool ShowsMenuBar(int frame) {
+    return frame == 0 || frame == 9;
+}
+
+} // namespace
+
+Window::Window(const Spec& spec, QWidget* parent)
+    : QMainWindow(parent, FlagsFor(spec)), mContent(new QWidget(this)), mHandle(gNextHandle++),
+      mFrame(spec.frame), mResizeable(spec.resizeable), mMinWidth(spec.minWidth), mMinHeight(spec.minHeight),
+      mMaxWidth(spec.maxWidth), mMaxHeight(spec.maxHeight) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(spec.title);
+    setCentralWidget(mContent);
+    mContent->installEventFilter(this);
+    if (ShowsMenuBar(spec.frame) && MenuBar::Current())
+        new MenuBarView(MenuBar::Current(), menuBar(), this);
+    if (!mResizeable)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetContentSize(spec.width, spec.height);
+    gWindows.append(this);
+}
+
+Window::~Window() {
+    gWindows.removeAll(this);
+}
+
+int Window::WindowCount() {
+    return int(gWindows.size());
+}
+
+Window* Window::WindowAt(int i) {
+    return i >= 0 && i < gWindows.size() ? gWindows.at(i) : nullptr;
+}
+
+Window* Window::FromHandle(int32_t handle) {
+    for (Window* window : std::as_const(gWindows))
+        if (window->mHandle == handle)
+            return window;
+    return nullptr;
+}
+
+void Window::OpenWindow() {
+    OpenControls();
+    mOpened = true;
+    HandleOpen();
+}
+
+void Window::BringToFront() {
+    if (!mClosed && gWindows.removeAll(this))
+        gWindows.prepend(this);
+}
+
+int32_t Window::Top() const {
+    return mContent->mapToGlobal(QPoint(0, 0)).y();
+}
+
+int32_t Window::Left() const {
+    return mContent->mapToGlobal(QPoint(0, 0)).x();
+}
+
+int32_t Window::Width() const {
+    return mContent->width();
+}
+
+int32_t Window::Height() const {
+    return mContent->height();
+}
+
+void Window::SetTop(int32_t top) {
+    move(pos() + QPoint(0, top - Top()));
+}
+
+void Window::SetLeft(int32_t left) {
+    move(pos() + QPoint(left - Left(), 0));
+}
+
+void Window::SetWidth(int32_t width) {
+    SetContentSize(width, Height());
+}
+
+void Window::SetHeight(int32_t height) {
+    SetContentSize(Width(), height);
+}
+
+int32_t Window::TitleBarHeight() const {
+    return geometry().top() - frameGeometry().top();
+}
+
+void Window::SetContentSize(int width, int height) {
+    if (mResizeable) {
+        mContent->setMinimumSize(mMinWidth, mMinHeight);
+        mContent->setMaximumSize(mMaxWidth, mMaxHeight);
+        layout()->activate();
+        resize(size() + QSize(width, height) - mContent->size());
+    } else {
+        mContent->setFixedSize(width, height);
+    }
+    layout()->activate();
+}
+
+void Window::SetResizeable(bool resizeable) {
+    if (resizeable == mResizeable)
+        return;
+    const QSize content = mContent->size();
+    mResizeable = resizeable;
+    layout()->setSizeConstraint(resizeable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (resizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    SetContentSize(content.width(), content.height());
+}
+
+void Window::SetFrameButton(Qt::WindowType button, bool on) {
+    if (windowFlags().testFlag(button) == on)
+        return;
+    const bool visible = isVisible();
+    setWindowFlag(button, on); // Qt hides a window whose flags change
+    if (visible)
+        show();
+}
+
+void Window::Show() {
+    show();
+    raise();
+    activateWindow();
+    BringToFront();
+}
+
+void Window::ShowModal() {
+    if (windowModality() == Qt::NonModal)
+        setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Window::Closed, &loop, &QEventLoop::quit);
+    Show();
+    loop.exec();
+}
+
+void Window::ShowWithin(Window* parent) {
+    setParent(parent, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    Show();
+}
+
+void Window::ShowModalWithin(Window* parent) {
+    setParent(parent, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    ShowModal();
+}
+
+void Window::Minimize() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Window::Maximize() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void Window::Restore() {
+    const Qt::WindowStates state = windowState();
+    setWindowState(state & ~(state.testFlag(Qt::WindowMinimized) ? Qt::WindowMinimized : Qt::WindowMaximized));
+}
+
+void Window::SetBackColor(const QColor& color) {
+    QPalette palette = mContent->palette();
+    palette.setColor(QPalette::Window, color);
+    mContent->setPalette(palette);
+}
+
+QColor Window::BackColor() const {
+    return mContent->palette().color(QPalette::Window);
+}
+
+bool Window::HasBackColor() const {
+    return mContent->autoFillBackground();
+}
+
+void Window::SetHasBackColor(bool hasBackColor) {
+    mContent->setAutoFillBackground(hasBackColor);
+}
+
+void Window::PlaceControl(QObject* control, const ControlSpec& spec, QWidget* parent) {
+    if (auto* toolbar = qobject_cast<QToolBar*>(control); toolbar && parent == mContent)
+        addToolBar(toolbar);
+    else
+        ControlOwner::PlaceControl(control, spec, parent);
+}
+
+void Window::ActivateControls(bool active) {
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* pane = qobject_cast<ContainerControl*>(Control(i)))
+            pane->SetActive(active);
+}
+
+void Window::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (!mOpened || mClosed)
+        return;
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            BringToFront();
+            HandleActivate();
+        } else {
+            HandleDeactivate();
+        }
+        ActivateControls(isActiveWindow());
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        const Qt::WindowStates now = windowState();
+        const Qt::WindowStates zoomedOrMinimized = Qt::WindowMaximized | Qt::WindowMinimized;
+        if (now.testFlag(Qt::WindowMaximized) && !before.testFlag(Qt::WindowMaximized))
+            HandleMaximize();
+        else if ((before & zoomedOrMinimized) && !(now & zoomedOrMinimized))
+            HandleRestore();
+    }
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (mOpened && !mClosed)
+        HandleMoved();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (!mClosed && Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (mClosed)
+        return;
+    mClosed = true;
+    gWindows.removeAll(this);
+    HandleClose();
+    emit Closed();
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mContent && mOpened && !mClosed) {
+        if (event->type() == QEvent::Resize) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            if (resize->size() != resize->oldSize()) {
+                HandleResizing();
+                HandleResized();
+            }
+        } else if (event->type() == QEvent::Paint) {
+            QPainter g(mContent);
+            HandlePaint(g);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

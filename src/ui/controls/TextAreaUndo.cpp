@@ -1,0 +1,7 @@
+#include "ui/controls/TextAreaUndo.h"
+
+TextAreaUndo::TextAreaUndo(QWidget* parent) : QTextEdit(parent) {}
+
+void TextAreaUndo::ResetHistory() {
+    mHistory = {toPlainText()};
+}

@@ -1,0 +1,7 @@
+#include "ui/controls/TextFieldUndo.h"
+
+TextFieldUndo::TextFieldUndo(QWidget* parent) : QLineEdit(parent) {}
+
+void TextFieldUndo::ResetHistory() {
+    mHistory = {text()};
+}

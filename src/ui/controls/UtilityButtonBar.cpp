@@ -1,0 +1,3 @@
+#include "ui/controls/UtilityButtonBar.h"
+
+UtilityButtonBar::UtilityButtonBar(QWidget* parent) : Canvas(parent) {}
