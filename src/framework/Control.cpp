@@ -24,7 +24,10 @@ public:
 
     static void Keep(QWidget* control, int locks) {
         QWidget* parent = control->parentWidget();
-        auto* keeper = parent->findChild<LockKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+        LockKeeper* keeper = nullptr;
+        for (QObject* child : parent->children())
+            if ((keeper = dynamic_cast<LockKeeper*>(child)))
+                break;
         if (!keeper)
             keeper = new LockKeeper(parent);
         keeper->mLocked.append({control, control->geometry(), locks});

@@ -22,8 +22,9 @@ public:
     explicit ToolButton(QObject* parent = nullptr);
 
     int Style() const { return mStyle; }
-    // Takes effect when the button is appended to a toolbar.
-    void SetStyle(int style) { mStyle = style; }
+    // A toggle button can be pushed; the separator and space styles take
+    // effect when the button is appended to a toolbar.
+    void SetStyle(int style);
 
 private:
     int mStyle = StylePushButton;

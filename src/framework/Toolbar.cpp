@@ -20,9 +20,6 @@ void Toolbar::Append(ToolButton* button) {
     case ToolButton::StyleSeparator:
         button->setSeparator(true);
         break;
-    case ToolButton::StyleToggleButton:
-        button->setCheckable(true);
-        break;
     case ToolButton::StyleSpace:
     case ToolButton::StyleFlexibleSpace: {
         auto* space = new QWidget(this);

@@ -144,6 +144,9 @@ void Window::SetContentSize(int width, int height) {
     } else {
         mContent->setFixedSize(width, height);
     }
+    // Lay the window out now, shown or not, so the content area has its size
+    // when this returns.
+    layout()->invalidate();
     layout()->activate();
 }
 
