@@ -1,6 +1,9 @@
 #include "support/FakeClock.h"
 #include "support/FakeScreens.h"
 #include "support/QtPrinters.h"
+#include "framework/Toolbar.h"
+#include "ui/windows/AKCore.h"
+#include "ui/windows/AKTimer.h"
 #include "ui/windows/TimerWindowResizeWait.h"
 #include "ui/windows/WindowXPN.h"
 
@@ -157,3 +160,25 @@ TEST(WindowPlacement, ClosingDuringAWaitStopsIt) {
 }
 
 #include "WindowPlacementTest.moc"
+
+TEST(WindowPlacement, AnimationPlacesTheContentArea) {
+    FakeClock clock;
+    class wndToolbar : public WindowXPN {
+    public:
+        wndToolbar() : WindowXPN({.title = "Toolbar", .width = 300, .height = 200, .resizeable = true}) {
+            static const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+            BuildControls(kControls);
+        }
+    };
+    std::unique_ptr<wndToolbar> window(Window::New<wndToolbar>());
+    const AKRect target = AKCore::CreateRect(120, 80, 260, 420);
+    AKCore::Animate(window.get(), target, 0.25, 1);
+    for (int tick = 0; tick < 40 && AKCore::AnimTimer(); ++tick) {
+        AKCore::AnimTimer()->Event_Action();
+        clock.advance(10000);
+    }
+    EXPECT_EQ(AKCore::AKBounds(*window), target);
+    EXPECT_EQ(window->HeightXPN(), 260);
+    EXPECT_EQ(window->WidthXPN(), 420);
+    EXPECT_EQ(window->TopXPN(), 120);
+}

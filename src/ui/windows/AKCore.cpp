@@ -1,6 +1,7 @@
 #include "ui/windows/AKCore.h"
 
 #include "framework/NilObjectException.h"
+#include "framework/Window.h"
 #include "ui/windows/AKMoveTask.h"
 #include "ui/windows/AKTask.h"
 #include "ui/windows/AKTimer.h"
@@ -81,11 +82,21 @@ AKRect CreateRect(int32_t top, int32_t left, int32_t height, int32_t width) {
 }
 
 AKRect AKBounds(const QWidget& item) {
+    // A framework window's menu bar and toolbar lie outside its content area.
+    if (const auto* window = qobject_cast<const Window*>(&item))
+        return AKRect{window->Left(), window->Top(), window->Width(), window->Height()};
     const QRect bounds = item.geometry();
     return AKRect{bounds.left(), bounds.top(), bounds.width(), bounds.height()};
 }
 
 void AKBounds(QWidget& item, const AKRect& rect) {
+    if (auto* window = qobject_cast<Window*>(&item)) {
+        window->SetWidth(rect.Width);
+        window->SetHeight(rect.Height);
+        window->SetTop(rect.Top);
+        window->SetLeft(rect.Left);
+        return;
+    }
     // One field at a time, each on the item as it is by then. A window's
     // geometry is its content area, as the rectangle's is, so the position is
     // set through the geometry (move() would place the window's frame).
