@@ -130,8 +130,10 @@ void ControlOwner::PlaceControl(QObject* control, const ControlSpec& spec, QWidg
         return;
     widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
     widget->setFont(ControlFont(spec.font));
-    if (!spec.caption.isEmpty() && !widget->setProperty("text", spec.caption))
-        widget->setProperty("title", spec.caption);
+    if (!spec.caption.isEmpty()) {
+        const bool hasText = widget->metaObject()->indexOfProperty("text") >= 0;
+        widget->setProperty(hasText ? "text" : "title", spec.caption);
+    }
     if (spec.locks & (int(Lock::Right) | int(Lock::Bottom)))
         LockKeeper::Keep(widget, spec.locks);
 }
@@ -197,10 +199,11 @@ bool Raise(QObject* control, const char* event, QList<QGenericArgument> argument
             continue;
         arguments.resize(10);
         if (method.invoke(target, Qt::DirectConnection, result, arguments[0], arguments[1], arguments[2],
-                          arguments[3], arguments[4], arguments[5], arguments[6], arguments[7],
-                          arguments[8], arguments[9]))
+                          arguments[3], arguments[4], arguments[5], arguments[6], arguments[7], arguments[8],
+                          arguments[9]))
             return true;
-        System::DebugLog(QStringLiteral("Could not call %1 with its arguments").arg(QString::fromUtf8(handler)));
+        System::DebugLog(
+            QStringLiteral("Could not call %1 with its arguments").arg(QString::fromUtf8(handler)));
         return false;
     }
     return false;

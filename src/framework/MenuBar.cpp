@@ -63,9 +63,9 @@ void MenuBar::Update(Window* window) {
 }
 
 bool MenuBar::Dispatch(const MenuItem& item, Window* window) {
-    for (const MenuTarget* target : {static_cast<const MenuTarget*>(FocusedTarget(window)),
-                                     static_cast<const MenuTarget*>(window),
-                                     static_cast<const MenuTarget*>(gApplication)})
+    for (const MenuTarget* target :
+         {static_cast<const MenuTarget*>(FocusedTarget(window)), static_cast<const MenuTarget*>(window),
+          static_cast<const MenuTarget*>(gApplication)})
         if (target && target->HandleMenuCommand(item))
             return true;
     return false;

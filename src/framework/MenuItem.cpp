@@ -8,8 +8,8 @@ struct Modifier {
     const char* keys;
 };
 const Modifier kModifiers[] = {
-    {"Command", "Ctrl"}, {"Cmd", "Ctrl"},     {"Option", "Alt"}, {"Alt", "Alt"},
-    {"Shift", "Shift"},  {"Control", "Meta"},
+    {"Command", "Ctrl"}, {"Cmd", "Ctrl"},    {"Option", "Alt"},
+    {"Alt", "Alt"},      {"Shift", "Shift"}, {"Control", "Meta"},
 };
 
 } // namespace

@@ -173,6 +173,8 @@ void Window::SetFrameButton(Qt::WindowType button, bool on) {
 }
 
 void Window::Show() {
+    if (!mOpened)
+        OpenWindow();
     show();
     raise();
     activateWindow();
@@ -210,7 +212,8 @@ void Window::Maximize() {
 
 void Window::Restore() {
     const Qt::WindowStates state = windowState();
-    setWindowState(state & ~(state.testFlag(Qt::WindowMinimized) ? Qt::WindowMinimized : Qt::WindowMaximized));
+    setWindowState(state &
+                   ~(state.testFlag(Qt::WindowMinimized) ? Qt::WindowMinimized : Qt::WindowMaximized));
 }
 
 void Window::SetBackColor(const QColor& color) {

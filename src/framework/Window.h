@@ -17,7 +17,7 @@ class QPainter;
 // - Window::New<T>(...) constructs it (the constructor builds its controls from
 //   its table with BuildControls), then raises Open on every control in order
 //   and then the window's own Open, all before the window is shown. Show()
-//   shows it afterwards.
+//   shows it afterwards (a window made otherwise opens at its first Show).
 // - Events come as virtual methods. A subclass handles one by overriding
 //   Event_<Name>; a base class that does work of its own around an event
 //   overrides Handle<Name> and raises Event_<Name> at its fixed point.

@@ -32,7 +32,8 @@ TEST(ToolbarExtension, AddButtonTurnsSeparatorsIntoFlexibleSpaceFrom107On) {
         FixtureRoot fixture;
         fixture.setProductVersion(c.version);
         std::unique_ptr<wndToolbar> window(Window::New<wndToolbar>());
-        ToolbarExtension::AddButtonXPN(window->Bar(), "tbGeneral", "General", 3, QPixmap(), c.style, true, false);
+        ToolbarExtension::AddButtonXPN(window->Bar(), "tbGeneral", "General", 3, QPixmap(), c.style, true,
+                                       false);
         auto* button = window->Bar().findChild<ToolButton*>("tbGeneral");
         ASSERT_NE(button, nullptr) << c.version << " " << c.style;
         EXPECT_EQ(button->Style(), c.expected) << c.version << " " << c.style;

@@ -87,7 +87,8 @@ public:
         {.make = Make<SelectAllField>, .name = "txtField", .left = 10, .top = 10, .width = 100, .height = 22},
         {.make = Make<QLineEdit>, .name = "txtPlain", .left = 10, .top = 40, .width = 100, .height = 22},
     };
-    explicit wndMenus(int frame = 0) : Window({.title = "Menus", .width = 200, .height = 100, .frame = frame}) {
+    explicit wndMenus(int frame = 0)
+        : Window({.title = "Menus", .width = 200, .height = 100, .frame = frame}) {
         BuildControls(kControls);
         AddMenuHandler("FileClose", [] {
             gHandled << "window FileClose";

@@ -4,6 +4,7 @@
 #include "framework/Toolbar.h"
 #include "framework/Window.h"
 
+#include "support/QtPrinters.h"
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTest>
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +49,53 @@ class wndSample : public Window {
     Q_OBJECT
 public:
     static inline const ControlSpec kControls[] = {
-        {.make = Make<QLabel>, .name = "lblTitle", .left = 20, .top = 10, .width = 200, .height = 17,
-         .font = "SmallSystem", .caption = "Hello"},
-        {.make = Make<PushButton>, .name = "btnGo", .left = 300, .top = 250, .width = 80, .height = 20,
-         .locks = Lock::Right | Lock::Bottom, .caption = "Go"},
-        {.make = Make<PushButton>, .name = "btnPick", .left = 20, .top = 40, .width = 60, .height = 20, .index = 0},
-        {.make = Make<PushButton>, .name = "btnPick", .left = 90, .top = 40, .width = 60, .height = 20, .index = 1},
-        {.make = Make<QLineEdit>, .name = "txtWide", .left = 20, .top = 80, .width = 360, .height = 22,
-         .locks = Lock::Left | Lock::Right | Lock::Top, .font = "Monaco"},
+        {.make = Make<QLabel>,
+         .name = "lblTitle",
+         .left = 20,
+         .top = 10,
+         .width = 200,
+         .height = 17,
+         .font = "SmallSystem",
+         .caption = "Hello"},
+        {.make = Make<PushButton>,
+         .name = "btnGo",
+         .left = 300,
+         .top = 250,
+         .width = 80,
+         .height = 20,
+         .locks = Lock::Right | Lock::Bottom,
+         .caption = "Go"},
+        {.make = Make<PushButton>,
+         .name = "btnPick",
+         .left = 20,
+         .top = 40,
+         .width = 60,
+         .height = 20,
+         .index = 0},
+        {.make = Make<PushButton>,
+         .name = "btnPick",
+         .left = 90,
+         .top = 40,
+         .width = 60,
+         .height = 20,
+         .index = 1},
+        {.make = Make<QLineEdit>,
+         .name = "txtWide",
+         .left = 20,
+         .top = 80,
+         .width = 360,
+         .height = 22,
+         .locks = Lock::Left | Lock::Right | Lock::Top,
+         .font = "Monaco"},
         {.make = Make<TwoPages>, .name = "panPages", .left = 20, .top = 120, .width = 200, .height = 100},
-        {.make = Make<QLabel>, .name = "lblOnPage1", .left = 5, .top = 6, .width = 50, .height = 17,
-         .parent = "panPages", .page = 1},
+        {.make = Make<QLabel>,
+         .name = "lblOnPage1",
+         .left = 5,
+         .top = 6,
+         .width = 50,
+         .height = 17,
+         .parent = "panPages",
+         .page = 1},
         {.make = Make<Timer>, .name = "tmrTick"},
         {.make = Make<ccSample>, .name = "ccPane", .left = 250, .top = 120, .width = 100, .height = 60},
     };
@@ -99,7 +135,7 @@ public:
 TEST(WindowFramework, BuildsControlsFromTheTableInOrder) {
     std::unique_ptr<wndSample> window(Window::New<wndSample>());
     ASSERT_EQ(window->ControlCount(), 9);
-    const QStringList names = {"lblTitle", "btnGo",    "btnPick", "btnPick", "txtWide",
+    const QStringList names = {"lblTitle", "btnGo",      "btnPick", "btnPick", "txtWide",
                                "panPages", "lblOnPage1", "tmrTick", "ccPane"};
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(window->Control(i)->objectName(), names[i]) << i;
@@ -181,7 +217,8 @@ TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {
         // What is outside the content area (a toolbar) adds to the window.
         EXPECT_EQ(whole.width(), c.content.width()) << c.name;
         EXPECT_GE(whole.height(), c.content.height()) << c.name;
-        EXPECT_EQ(window->Content()->mapTo(window.get(), QPoint(0, 0)).y(), whole.height() - c.content.height())
+        EXPECT_EQ(window->Content()->mapTo(window.get(), QPoint(0, 0)).y(),
+                  whole.height() - c.content.height())
             << c.name;
     }
     std::unique_ptr<wndWithToolbar> toolbar(Window::New<wndWithToolbar>());

@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "TestWindows.h"
 
 #include "framework/PushButton.h"
 #include "support/QtPrinters.h"

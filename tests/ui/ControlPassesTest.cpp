@@ -1,3 +1,4 @@
+#include "ui/windows/ControlPasses.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
 #include "framework/ImageWell.h"
@@ -5,7 +6,6 @@
 #include "framework/Slider.h"
 #include "framework/Timer.h"
 #include "support/QtPrinters.h"
-#include "ui/windows/ControlPasses.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <QFile>
@@ -43,11 +43,24 @@ class wndSizes : public WindowXPN {
     Q_OBJECT
 public:
     static inline const ControlSpec kControls[] = {
-        {.make = Make<PushButton>, .name = "btnSmall", .width = 80, .height = 20, .font = "SmallSystem",
+        {.make = Make<PushButton>,
+         .name = "btnSmall",
+         .width = 80,
+         .height = 20,
+         .font = "SmallSystem",
          .caption = "OK"},
-        {.make = Make<BevelButton>, .name = "bevSmall", .top = 30, .width = 80, .height = 20, .font = "SmallSystem",
+        {.make = Make<BevelButton>,
+         .name = "bevSmall",
+         .top = 30,
+         .width = 80,
+         .height = 20,
+         .font = "SmallSystem",
          .caption = "Go"},
-        {.make = Make<BevelButton>, .name = "bevEmpty", .top = 60, .width = 80, .height = 20,
+        {.make = Make<BevelButton>,
+         .name = "bevEmpty",
+         .top = 60,
+         .width = 80,
+         .height = 20,
          .font = "SmallSystem"},
         {.make = Make<Slider>, .name = "sldLevel", .top = 90, .width = 100, .height = 22},
         {.make = Make<Canvas>, .name = "cvsNever", .top = 120, .width = 10, .height = 10},

@@ -1,7 +1,8 @@
+#include "TestWindows.h"
+
 #include "support/FakeClock.h"
 #include "support/FakeScreens.h"
 #include "support/QtPrinters.h"
-#include "framework/Toolbar.h"
 #include "ui/windows/AKCore.h"
 #include "ui/windows/AKTimer.h"
 #include "ui/windows/TimerWindowResizeWait.h"
@@ -59,22 +60,18 @@ TEST(WindowPlacement, ClampsToTheMenuBarTheScreensAndTheSizeLimits) {
         const char *top, *left, *width, *height;
         Placement expected; // from a window at 100,100 500x400
     } cases[] = {
-        {"", "-2000", "", "", {100, -490, 500, 400}},
-        {"", "1500", "", "", {100, 1430, 500, 400}},
-        {"", "-500", "", "", {100, -500, 500, 400}},
-        {"950", "", "", "", {900 - f, 100, 500, 400}},
-        {"0", "", "", "", {22 + f, 100, 500, 400}},
-        {"", "", "", "2000", {100, 100, 500, 900 - f - 22}},
-        {"", "", "3000", "", {100, 100, 1440, 400}},
-        {"", "", "150", "50", {100, 100, 200, 100}},
-        {"", "", "", "900", {100, 100, 500, 900}},
-        {"", "", "1440", "", {100, 100, 1440, 400}},
+        {"", "-2000", "", "", {100, -490, 500, 400}},  {"", "1500", "", "", {100, 1430, 500, 400}},
+        {"", "-500", "", "", {100, -500, 500, 400}},   {"950", "", "", "", {900 - f, 100, 500, 400}},
+        {"0", "", "", "", {22 + f, 100, 500, 400}},    {"", "", "", "2000", {100, 100, 500, 900 - f - 22}},
+        {"", "", "3000", "", {100, 100, 1440, 400}},   {"", "", "150", "50", {100, 100, 200, 100}},
+        {"", "", "", "900", {100, 100, 500, 900}},     {"", "", "1440", "", {100, 100, 1440, 400}},
         {"120.9abc", "x", "", "", {120, 0, 500, 400}},
     };
     for (const auto& c : cases) {
         window->SmoothMovementXPN(100, 100, 500, 400);
         window->PositionWindowStrXPN(c.top, c.left, c.width, c.height);
-        EXPECT_EQ(PlacementOf(*window), c.expected) << c.top << "|" << c.left << "|" << c.width << "|" << c.height;
+        EXPECT_EQ(PlacementOf(*window), c.expected)
+            << c.top << "|" << c.left << "|" << c.width << "|" << c.height;
     }
     // A window wider than its left end allows is moved in as its width is clamped.
     window->SmoothMovementXPN(100, -1000, 500, 400);
@@ -163,13 +160,6 @@ TEST(WindowPlacement, ClosingDuringAWaitStopsIt) {
 
 TEST(WindowPlacement, AnimationPlacesTheContentArea) {
     FakeClock clock;
-    class wndToolbar : public WindowXPN {
-    public:
-        wndToolbar() : WindowXPN({.title = "Toolbar", .width = 300, .height = 200, .resizeable = true}) {
-            static const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
-            BuildControls(kControls);
-        }
-    };
     std::unique_ptr<wndToolbar> window(Window::New<wndToolbar>());
     const AKRect target = AKCore::CreateRect(120, 80, 260, 420);
     AKCore::Animate(window.get(), target, 0.25, 1);

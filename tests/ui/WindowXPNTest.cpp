@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "TestWindows.h"
 
 #include "framework/MenuBar.h"
 #include "framework/PushButton.h"
@@ -98,12 +98,6 @@ public:
     wndTexts() : WindowXPN({.title = "Texts"}) { BuildControls(kControls); }
 };
 
-class wndToolbar : public WindowXPN {
-public:
-    static inline const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
-    wndToolbar() : WindowXPN({.title = "Toolbar"}) { BuildControls(kControls); }
-};
-
 // Windows the test made, closed or not, are deleted at its end.
 struct Windows {
     QList<QPointer<Window>> made;
@@ -154,9 +148,10 @@ TEST(WindowXPN, ActivationRepaintsTheDrawnControlsBeforeTheEvent) {
     QApplication::setActiveWindow(window);
     QApplication::setActiveWindow(other);
     // Last control first; the push button is left alone.
-    EXPECT_EQ(gLog, QStringList({"lst InvalidateCell -1 -1", "cvs Invalidate 1", "tbr Enable 1", "bar Invalidate 0",
-                                 "Activate IsActive=1", "lst InvalidateCell -1 -1", "cvs Invalidate 1",
-                                 "tbr Enable 0", "bar Invalidate 0", "Deactivate IsActive=0"}));
+    EXPECT_EQ(gLog,
+              QStringList({"lst InvalidateCell -1 -1", "cvs Invalidate 1", "tbr Enable 1", "bar Invalidate 0",
+                           "Activate IsActive=1", "lst InvalidateCell -1 -1", "cvs Invalidate 1",
+                           "tbr Enable 0", "bar Invalidate 0", "Deactivate IsActive=0"}));
 }
 
 TEST(WindowXPN, CloseShowsHiddenFloatersAndStopsTheTimersBeforeTheEvent) {
@@ -293,7 +288,8 @@ TEST(WindowXPN, ToolbarModeAndSizeAreCodesKeptAsGiven) {
 
 TEST(WindowXPN, FrameAttributesReadBackAsSet) {
     Windows windows;
-    auto* window = windows.New(Window::Spec{.title = "Frame", .width = 300, .height = 200, .maximizeButton = false});
+    auto* window =
+        windows.New(Window::Spec{.title = "Frame", .width = 300, .height = 200, .maximizeButton = false});
     window->Show();
     EXPECT_FALSE(window->HasMaximizeBoxXPN());
     EXPECT_TRUE(window->HasCloseBoxXPN());

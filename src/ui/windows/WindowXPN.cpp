@@ -20,7 +20,8 @@ namespace {
 // when the text does not start with one; as a 32-bit integer, the fraction cut
 // off and out-of-range values held at the ends of the range.
 int32_t LeadingInt32(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return 0;
@@ -55,8 +56,6 @@ WindowXPN::WindowXPN(const Spec& spec, QWidget* parent)
     AddMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
 }
 
-WindowXPN::~WindowXPN() = default;
-
 void WindowXPN::FixControlGUIXPN(QObject* /*control*/) {}
 
 void WindowXPN::HandleOpen() {
@@ -64,7 +63,8 @@ void WindowXPN::HandleOpen() {
         FixControlGUIXPN(Control(i));
     Event_Open();
     if (CompositePlusToolbarWinBackgroundFix) {
-        SetBackColor(GlobalMethods::IsAtLeastOS(0x1050) ? QColor(0xE8, 0xE8, 0xE8) : QColor(0xF2, 0xF2, 0xF2));
+        SetBackColor(GlobalMethods::IsAtLeastOS(0x1050) ? QColor(0xE8, 0xE8, 0xE8)
+                                                        : QColor(0xF2, 0xF2, 0xF2));
         SetHasBackColor(true);
     }
     if (GlobalMethods::DebuggingEnabledXPN())

@@ -34,7 +34,6 @@ class WindowXPN : public Window {
     Q_OBJECT
 public:
     explicit WindowXPN(const Spec& spec, QWidget* parent = nullptr);
-    ~WindowXPN() override;
 
     // The window is in its zoomed state.
     bool IsMaximizedXPN = false;

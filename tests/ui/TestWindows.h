@@ -1,11 +1,15 @@
 #pragma once
 
 #include "framework/Listbox.h"
+#include "framework/Toolbar.h"
 #include "ui/controls/CanvasToolbarController.h"
 #include "ui/controls/TextFieldUndo.h"
 #include "ui/controls/UtilityButtonBar.h"
+#include "ui/windows/WindowXPN.h"
 
 #include <QStringList>
+
+// Controls and windows shared by the window tests.
 
 // What the recording controls and windows of these tests heard, in order.
 inline QStringList gLog;
@@ -40,4 +44,13 @@ public:
 class BoundField : public TextFieldUndo {
 public:
     using TextFieldUndo::TextFieldUndo;
+};
+
+// A resizable window with a toolbar above its content area.
+class wndToolbar : public WindowXPN {
+public:
+    static inline const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+    wndToolbar() : WindowXPN({.title = "Toolbar", .width = 300, .height = 200, .resizeable = true}) {
+        BuildControls(kControls);
+    }
 };
