@@ -198,6 +198,10 @@ TEST(WindowFramework, LockedControlsFollowTheContentArea) {
 }
 
 TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {
+    MenuBar bar;
+    auto* file = new MenuItem("FileMenu", "&File");
+    file->Append(new MenuItem("FileClose", "Close", "Cmd+W"));
+    bar.Append(file);
     struct Case {
         const char* name;
         std::function<Window*()> make;
@@ -205,6 +209,14 @@ TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {
     } cases[] = {
         {"plain", [] { return Window::New<wndSample>(); }, QSize(400, 280)},
         {"toolbar", [] { return Window::New<wndWithToolbar>(); }, QSize(320, 200)},
+        {"menu bar and toolbar",
+         [&bar] {
+             MenuBar::SetCurrent(&bar);
+             Window* window = Window::New<wndWithToolbar>();
+             MenuBar::SetCurrent(nullptr);
+             return window;
+         },
+         QSize(320, 200)},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Window> window(c.make());
@@ -214,7 +226,7 @@ TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {
         const QImage content = window->Content()->grab().toImage();
         EXPECT_EQ(content.size(), c.content) << c.name;
         EXPECT_EQ(QSize(window->Width(), window->Height()), c.content) << c.name;
-        // What is outside the content area (a toolbar) adds to the window.
+        // What is outside the content area (menu bar, toolbar) adds to the window.
         EXPECT_EQ(whole.width(), c.content.width()) << c.name;
         EXPECT_GE(whole.height(), c.content.height()) << c.name;
         EXPECT_EQ(window->Content()->mapTo(window.get(), QPoint(0, 0)).y(),
