@@ -2,10 +2,10 @@
 
 #include "app/GlobalMethods.h"
 #include "app/MenuItems.h"
+#include "core/CorePreferences.h"
 #include "framework/MenuItem.h"
 #include "framework/Screens.h"
 #include "framework/Toolbar.h"
-#include "settings_placeholder.h"
 #include "ui/windows/ControlPasses.h"
 #include "ui/windows/TimerWindowResizeRefresh.h"
 #include "ui/windows/TimerWindowResizeWait.h"
