@@ -5,9 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <span>
-
 #include <QWidget>
+#include <span>
 
 // How a control follows its parent's edges when the parent is resized: a
 // control locked left and right stretches with the parent, one locked right
@@ -49,6 +48,7 @@ struct ControlSpec {
     QString caption;
     // The control's index in its control array; -1 when it is in none.
     int index = -1;
+    // The control that holds this one (empty: the content area), and its page.
     QString parent;
     int page = -1;
 };

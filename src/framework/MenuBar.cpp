@@ -2,7 +2,6 @@
 
 #include "framework/Window.h"
 
-#include <QApplication>
 
 namespace {
 MenuBar* gCurrent = nullptr;

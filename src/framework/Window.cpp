@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPointer>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
