@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,6 +186,17 @@ TEST(WindowXPN, ShowWithinWithoutFloatersStillMarksThem) {
     sheet->ShowWithinXPN(parent, false);
     EXPECT_TRUE(sheet->HasHiddenFloaters);
     EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST(WindowXPN, ModalShowWithinReturnsWhenTheWindowCloses) {
+    Windows windows;
+    auto* parent = windows.New();
+    auto* sheet = windows.New();
+    parent->Show();
+    QTimer::singleShot(0, sheet, [sheet] { sheet->Close(); });
+    sheet->ShowWithinXPN(parent, true);
+    EXPECT_TRUE(sheet->bClosedForSure);
+    EXPECT_EQ(sheet->parentWidget(), parent);
 }
 
 TEST(WindowXPN, ResizeRaisesTheEventThenRestartsTheRefreshTimer) {
