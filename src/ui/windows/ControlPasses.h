@@ -25,7 +25,9 @@ void CheckSizes(const ControlOwner& owner);
 // width and height unchanged, when the control recommends none.
 bool BestControlSize(const QWidget& control, int& width, int& height);
 
-// Numbers the tab order of the visible controls in control order.
+// Puts the controls that take focus in tab order, in control order. Qt 6.4
+// moves nothing behind the control that ends the window's focus chain, so a
+// control that ended up last stays last.
 void ResetTabOrder(const ControlOwner& owner);
 
 } // namespace ControlPasses
