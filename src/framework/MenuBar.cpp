@@ -2,7 +2,6 @@
 
 #include "framework/Window.h"
 
-
 namespace {
 MenuBar* gCurrent = nullptr;
 MenuTarget* gApplication = nullptr;
