@@ -23,7 +23,7 @@ class QPainter;
 //   overrides Handle<Name> and raises Event_<Name> at its fixed point.
 // - Qt reports a size change with one resize event and no sign of the end of a
 //   drag, so every change of the content area's size raises Resizing and then
-//   Resized, from Open on.
+//   Resized, from Open on (a hidden window hears of it when it is shown).
 // - Close() asks Event_CancelClose first; a window that closes raises Close,
 //   leaves the window list and is deleted later (never during its own event).
 //
