@@ -1,6 +1,7 @@
 #include "framework/Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -83,6 +84,24 @@ public:
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->show();
         }
+    }
+
+    QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
+                         const QString& initialFolder) override {
+        QFileDialog dialog;
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (!filter.isEmpty())
+            dialog.setNameFilter(filter);
+        if (!prompt.isEmpty())
+            dialog.setLabelText(QFileDialog::FileName, prompt);
+        if (!title.isEmpty())
+            dialog.setWindowTitle(title);
+        if (!initialFolder.isEmpty())
+            dialog.setDirectory(initialFolder);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
     }
 };
 

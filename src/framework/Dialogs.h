@@ -32,6 +32,12 @@ public:
     // The program's own message box: a bold header over a description, with an
     // OK button. A modal box returns when the user has closed it.
     virtual void ShowMessage(const QString& header, const QString& description, bool modal) = 0;
+    // The framework's folder chooser, shown modally. Empty texts leave the
+    // platform's own wording; an empty initialFolder leaves the platform's
+    // starting place. Returns the chosen folder's path, or empty text when the
+    // user cancels.
+    virtual QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
+                                 const QString& initialFolder) = 0;
 
     static Dialogs& Current();
     // Installs another implementation; nullptr restores the Qt one. The caller

@@ -18,3 +18,12 @@ int DialogResponder::MsgBox(const QString& text, int code, const QString& title)
 void DialogResponder::ShowMessage(const QString& header, const QString& description, bool modal) {
     shown.append({header, description, -1, QString(), modal});
 }
+
+QString DialogResponder::SelectFolder(const QString& title, const QString& prompt, const QString& filter,
+                                      const QString& initialFolder) {
+    folderChoosers.append({title, prompt, filter, initialFolder});
+    if (!mFolders.isEmpty())
+        return mFolders.dequeue();
+    ADD_FAILURE() << "unanswered folder chooser";
+    return {};
+}

@@ -10,7 +10,7 @@
 // Answers the program's dialogs from a queue and records every one shown.
 // Installed while it lives. A box with only an OK button needs no answer; a
 // box that asks a question with no answer queued fails the test and gets
-// Cancel (or No).
+// Cancel (or No), and so does a folder chooser with no folder queued.
 class DialogResponder final : public Dialogs {
 public:
     struct Shown {
@@ -26,13 +26,27 @@ public:
     DialogResponder(const DialogResponder&) = delete;
     DialogResponder& operator=(const DialogResponder&) = delete;
 
+    // One folder chooser that was shown, with the texts it was given.
+    struct FolderChooser {
+        QString title;
+        QString prompt;
+        QString filter;
+        QString initialFolder;
+    };
+
     void answer(int answer) { mAnswers.enqueue(answer); }
+    // The folder the next folder chooser returns; empty text cancels it.
+    void chooseFolder(const QString& path) { mFolders.enqueue(path); }
 
     int MsgBox(const QString& text, int code, const QString& title) override;
     void ShowMessage(const QString& header, const QString& description, bool modal) override;
+    QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
+                         const QString& initialFolder) override;
 
     QList<Shown> shown;
+    QList<FolderChooser> folderChoosers;
 
 private:
     QQueue<int> mAnswers;
+    QQueue<QString> mFolders;
 };

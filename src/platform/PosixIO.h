@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+// Small, careful wrappers of the system's file calls. Each returns false (or
+// -1) with errno set when it fails.
+namespace PosixIO {
+
+// Creates a new file at path for writing, with mode 0600. Fails when anything,
+// a link included, is already at that name (O_CREAT | O_EXCL | O_NOFOLLOW), so
+// the file written is always the one made here. Returns the open descriptor.
+int CreateExclusive(const QString& path);
+// Writes all of data, retrying short writes and interruptions.
+bool WriteAll(int fd, const char* data, ssize_t size);
+// Closes fd without disturbing errno.
+void CloseKeepingErrno(int fd);
+
+} // namespace PosixIO
