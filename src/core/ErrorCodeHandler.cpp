@@ -24,7 +24,8 @@ const SocketText kSocketTexts[] = {
     {105, "AddressInUseError (Code 105)",
      "Cannot use the socket to connect on the port specified, because that port is already in use by "
      "another application."},
-    {106, "InvalidStateError (Code 106)", "The socket is not in the proper state to perform the requested option."},
+    {106, "InvalidStateError (Code 106)",
+     "The socket is not in the proper state to perform the requested option."},
     {107, "InvalidPortError (Code 107)",
      "The port specified for the socket to be used is invalid. This could mean that the port number is less "
      "than 0, or greater than 65,535. It could also mean that you do not have enough privileges to bind to "

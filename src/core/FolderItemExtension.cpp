@@ -28,7 +28,8 @@ struct FileText {
 };
 
 const FileText kFileTexts[] = {
-    {-5000, "Access denied (-5000).", "The current user does not have the applicable permissions to the file."},
+    {-5000, "Access denied (-5000).",
+     "The current user does not have the applicable permissions to the file."},
     {-33, "Directory is full (Code -33).", "The destination directory was full."},
     {-34, "No space left on disk (Code -34).", "The destination disk was full."},
     {100, "DestDoesNotExistError (Code 100).", "Destination does not exist. CopyFileTo or MoveFileTo."},
@@ -117,7 +118,8 @@ QString failure(const QString& headline, int32_t code) {
 QString RetrieveFolderItemErrMsg(int32_t code) {
     for (const FileText& text : kFileTexts)
         if (text.code == code)
-            return QString::fromUtf8(text.title) + QStringLiteral("\n\n") + QString::fromUtf8(text.explanation);
+            return QString::fromUtf8(text.title) + QStringLiteral("\n\n") +
+                   QString::fromUtf8(text.explanation);
     return QStringLiteral("Unknown File System Error (Code %1).").arg(code);
 }
 
@@ -133,7 +135,8 @@ FolderItem GetSubFolderItem(const FolderItem& base, const QStringList& names) {
 
 FolderItem GetLocalSupportFile(bool userData, const QStringList& parts) {
     if (userData)
-        return GetSubFolderItem(GetSubFolderItem(SpecialFolder::ApplicationData(), kApplicationDataFolder), parts);
+        return GetSubFolderItem(GetSubFolderItem(SpecialFolder::ApplicationData(), kApplicationDataFolder),
+                                parts);
     return searchBundle(QStringLiteral("Resources"), parts);
 }
 

@@ -15,7 +15,8 @@ FolderItem UserHome() {
 
 FolderItem ApplicationData() {
     const QString library = SystemRoot::UserLibrary();
-    return library.isEmpty() ? FolderItem() : FolderItem(library).Child(QStringLiteral("Application Support"));
+    return library.isEmpty() ? FolderItem()
+                             : FolderItem(library).Child(QStringLiteral("Application Support"));
 }
 
 } // namespace SpecialFolder
