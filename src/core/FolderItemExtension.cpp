@@ -177,10 +177,14 @@ FolderItem SelectFolderXPN(const QString& title, const QString& prompt, const QS
     return chosen.isEmpty() ? FolderItem() : FolderItem(chosen);
 }
 
-QPixmap IconXPN(const FolderItem& item, int32_t size, bool) {
+PictureRef IconXPN(const FolderItem& item, int32_t size, bool) {
     if (!item.Exists())
-        return {};
-    return QFileIconProvider().icon(QFileInfo(item.NativePath())).pixmap(size, size);
+        return nullptr;
+    const QIcon icon = QFileIconProvider().icon(QFileInfo(item.NativePath()));
+    QImage picture = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (picture.isNull())
+        return nullptr;
+    return std::make_shared<const Picture>(std::move(picture));
 }
 
 FolderItem GetTempFolderItemXPN(bool create, const QString& extension) {

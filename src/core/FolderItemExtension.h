@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/FolderItem.h"
+#include "framework/Picture.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -56,9 +56,9 @@ QString UnixPathXPN(const FolderItem& item, bool abbreviateHome = false);
 FolderItem SelectFolderXPN(const QString& title, const QString& prompt, const QString& filter,
                            const FolderItem& initialFolder = FolderItem());
 
-// The item's icon as the file manager shows it, size by size pixels; a null
-// picture when the item does not exist. flag has no effect.
-QPixmap IconXPN(const FolderItem& item, int32_t size, bool flag = false);
+// The item's icon as the file manager shows it, size by size pixels; nil
+// when the item does not exist. flag has no effect.
+PictureRef IconXPN(const FolderItem& item, int32_t size, bool flag = false);
 
 // A free name "XPNTemp-" + 20 random characters of a-z and 0-9 (+ extension,
 // which includes its "."), in the temporary folder. With create, the file is

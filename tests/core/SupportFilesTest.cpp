@@ -149,11 +149,11 @@ TEST(SupportFiles, SelectFolderGoesThroughTheFolderChooser) {
 TEST(SupportFiles, IconOfAnExistingItem) {
     QTemporaryDir dir;
     for (int size : {32, 64}) {
-        const QPixmap icon = IconXPN(FolderItem(dir.path()), size, false);
-        ASSERT_FALSE(icon.isNull());
-        EXPECT_LE(icon.width(), size);
-        EXPECT_LE(icon.height(), size);
+        const PictureRef icon = IconXPN(FolderItem(dir.path()), size, false);
+        ASSERT_TRUE(icon);
+        EXPECT_LE(icon->width(), size);
+        EXPECT_LE(icon->height(), size);
     }
-    EXPECT_TRUE(IconXPN(FolderItem(dir.filePath("missing")), 32).isNull());
-    EXPECT_TRUE(IconXPN(FolderItem(), 32).isNull());
+    EXPECT_FALSE(IconXPN(FolderItem(dir.filePath("missing")), 32));
+    EXPECT_FALSE(IconXPN(FolderItem(), 32));
 }
