@@ -1,6 +1,7 @@
 #include "core/FolderItemExtension.h"
 
 #include "app/App.h"
+#include "app/AppVersion.h"
 #include "app/GlobalMethods.h"
 #include "framework/DebugLog.h"
 #include "framework/Dialogs.h"
@@ -40,7 +41,7 @@ const FileText kFileTexts[] = {
     {105, "InvalidName (Code 105).", "Invalid name specified."},
 };
 
-const QString kApplicationDataFolder = QStringLiteral("com.tarvelsw.VantorReri");
+const QString kApplicationDataFolder = QString::fromLatin1(AppVersion::BundleIdentifier);
 const QString kTempPrefix = QStringLiteral("XPNTemp-");
 const QString kAlphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
 constexpr int kMaxNameLength = 255;
@@ -107,6 +108,13 @@ FolderItem newTempItem(const QString& extension, int* fd) {
 void show(bool silent, const QString& text) {
     if (!silent)
         GlobalMethods::MsgBoxXPN(text, false, true);
+}
+
+// A debug-log line for a file operation that failed: what, the item's error
+// code and its path.
+void logFailure(const QString& what, const FolderItem& item) {
+    System::DebugLog(
+        QStringLiteral("%1: %2(%3)").arg(what, QString::number(item.LastErrorCode()), UnixPathXPN(item)));
 }
 
 QString failure(const QString& headline, int32_t code) {
@@ -241,9 +249,7 @@ bool ApplyTempFile(const FolderItem& tempFile, FolderItem& destination, bool sil
         if (!aside.IsNull()) {
             aside.MoveFileTo(target);
             if (aside.LastErrorCode() != 0)
-                System::DebugLog(QStringLiteral("Failed to restore former destination file: %1(%2)")
-                                     .arg(aside.LastErrorCode())
-                                     .arg(UnixPathXPN(aside)));
+                logFailure(QStringLiteral("Failed to restore former destination file"), aside);
         }
         show(silent, failure(QStringLiteral("Failed to copy temporary file to destination file."),
                              source.LastErrorCode()) +
@@ -254,17 +260,13 @@ bool ApplyTempFile(const FolderItem& tempFile, FolderItem& destination, bool sil
     if (!aside.IsNull()) {
         aside.Delete();
         if (aside.LastErrorCode() != 0)
-            System::DebugLog(QStringLiteral("Failed to delete former destination file: %1(%2)")
-                                 .arg(aside.LastErrorCode())
-                                 .arg(UnixPathXPN(aside)));
+            logFailure(QStringLiteral("Failed to delete former destination file"), aside);
     }
 
     FolderItem fresh = target.Parent().Child(target.Name());
     source.Delete();
     if (source.LastErrorCode() != 0) {
-        System::DebugLog(QStringLiteral("Failed to delete temp file: %1(%2)")
-                             .arg(source.LastErrorCode())
-                             .arg(UnixPathXPN(source)));
+        logFailure(QStringLiteral("Failed to delete temp file"), source);
         return false;
     }
     if (permissions != 0)
@@ -293,11 +295,11 @@ bool SaveInfoToFile(const FolderItem& destination, const QString& text) {
     if (error != 0) {
         if (temp.Exists())
             temp.Delete();
-        GlobalMethods::MsgBoxXPN(QStringLiteral("There was en error writing to the destination file.\n\n"
-                                                "Error Number: %1\nError Message: %2")
-                                     .arg(error)
-                                     .arg(QString::fromLocal8Bit(std::strerror(error))),
-                                 false, true);
+        GlobalMethods::MsgBoxXPN(
+            QStringLiteral("There was en error writing to the destination file.\n\n"
+                           "Error Number: %1\nError Message: %2")
+                .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error))),
+            false, true);
         return false;
     }
     FolderItem target = destination;
