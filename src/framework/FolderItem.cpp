@@ -244,8 +244,15 @@ void FolderItem::MoveFileTo(const FolderItem& destination) {
         setFailure(DestDoesNotExistError);
         return;
     }
-    record(::renameat2(AT_FDCWD, encoded(mPath).constData(), AT_FDCWD, encoded(destination.mPath).constData(),
-                       RENAME_NOREPLACE) == 0);
+    const QByteArray from = encoded(mPath), to = encoded(destination.mPath);
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    // A file system without the no-replace flag: check, then rename.
+    if (result != 0 && errno == EINVAL) {
+        struct stat info;
+        errno = EEXIST;
+        result = lstatOf(destination.mPath, info) ? -1 : ::rename(from.constData(), to.constData());
+    }
+    record(result == 0);
 }
 
 void FolderItem::Delete() {
