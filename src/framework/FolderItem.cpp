@@ -52,8 +52,12 @@ bool copyContent(int from, int to) {
 } // namespace
 
 FolderItem::FolderItem(const QString& posixPath) {
-    if (posixPath.startsWith(QLatin1Char('/')))
-        mPath = QDir::cleanPath(posixPath);
+    if (!posixPath.startsWith(QLatin1Char('/')))
+        return;
+    mPath = QDir::cleanPath(posixPath);
+    // ".." at the top stays at the top, as the file system has it.
+    while (mPath.startsWith(QLatin1String("/..")) && (mPath.size() == 3 || mPath.at(3) == QLatin1Char('/')))
+        mPath = mPath.size() == 3 ? QStringLiteral("/") : mPath.mid(3);
 }
 
 FolderItem FolderItem::FromAbsolutePath(const QString& path) {

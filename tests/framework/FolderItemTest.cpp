@@ -39,6 +39,8 @@ TEST(FolderItem, NamesParentsAndChildren) {
     EXPECT_EQ(item.Parent().NativePath(), "/Users/tester");
     EXPECT_EQ(FolderItem("/Users").Parent().NativePath(), "/");
     EXPECT_TRUE(FolderItem("/").Parent().IsNull());
+    EXPECT_EQ(FolderItem("/a/../..").NativePath(), "/");
+    EXPECT_EQ(FolderItem("/../../etc/..x").NativePath(), "/etc/..x");
     EXPECT_EQ(FolderItem("/").Child("Users").NativePath(), "/Users");
     for (const QString& bad :
          {QString(), QString("."), QString(".."), QString("a/b"), QString("a") + QChar(0)})
