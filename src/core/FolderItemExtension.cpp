@@ -179,6 +179,10 @@ QString UnixPathXPN(const FolderItem& item, bool abbreviateHome) {
     return inside ? QLatin1Char('~') + path.mid(homePath.size()) : path;
 }
 
+CFBundleMBSRef BundleXPN(const FolderItem& item) {
+    return CFBundleMBS::Create(item.NativePath());
+}
+
 FolderItem SelectFolderXPN(const QString& title, const QString& prompt, const QString& filter,
                            const FolderItem& initialFolder) {
     const QString chosen = Dialogs::Current().SelectFolder(title, prompt, filter, initialFolder.NativePath());

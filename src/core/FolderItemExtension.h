@@ -2,6 +2,7 @@
 
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
+#include "platform/cf/CFBundleMBS.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,9 @@ QString FileNameWithNewExtension(const QString& name, const QString& extension);
 // The item's POSIX path; empty for none. With abbreviateHome, a path inside
 // the user's home folder begins with "~" instead of the home folder's path.
 QString UnixPathXPN(const FolderItem& item, bool abbreviateHome = false);
+
+// The bundle at the item; nil when the item is none or not a folder.
+CFBundleMBSRef BundleXPN(const FolderItem& item);
 
 // Asks the user for a folder with the framework's folder chooser; none when
 // the user cancels.

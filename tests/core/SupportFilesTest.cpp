@@ -157,3 +157,38 @@ TEST(SupportFiles, IconOfAnExistingItem) {
     EXPECT_FALSE(IconXPN(FolderItem(dir.filePath("missing")), 32));
     EXPECT_FALSE(IconXPN(FolderItem(), 32));
 }
+
+TEST(SupportFiles, BundleReadsTheInformationPropertyList) {
+    QTemporaryDir dir;
+    const auto plist = [](const QString& entries) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+               entries.toUtf8() + "</dict></plist>\n";
+    };
+    const auto put = [&dir](const QString& relative, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(dir.filePath(relative)).absolutePath());
+        QFile file(dir.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    put("Safari.app/Contents/Info.plist", plist("<key>CFBundleVersion</key><string>5.0.1</string>"));
+    put("Old.framework/Resources/Info.plist", plist("<key>CFBundleVersion</key><integer>42</integer>"));
+    put("Broken.app/Contents/Info.plist", "not a property list");
+    QDir(dir.path()).mkdir("Empty.app");
+
+    const CFBundleMBSRef safari = BundleXPN(FolderItem(dir.filePath("Safari.app")));
+    ASSERT_TRUE(safari);
+    EXPECT_EQ(safari->GetValueForInfoDictionaryKey("CFBundleVersion").str(), "5.0.1");
+    EXPECT_TRUE(safari->GetValueForInfoDictionaryKey("CFBundleName").IsNone());
+    EXPECT_EQ(BundleXPN(FolderItem(dir.filePath("Old.framework")))
+                  ->GetValueForInfoDictionaryKey("CFBundleVersion")
+                  .integerValue(),
+              42);
+    for (const char* name : {"Broken.app", "Empty.app"}) {
+        const CFBundleMBSRef bundle = BundleXPN(FolderItem(dir.filePath(name)));
+        ASSERT_TRUE(bundle) << name;
+        EXPECT_TRUE(bundle->GetValueForInfoDictionaryKey("CFBundleVersion").IsNone()) << name;
+    }
+    EXPECT_FALSE(BundleXPN(FolderItem(dir.filePath("Missing.app"))));
+    EXPECT_FALSE(BundleXPN(FolderItem(dir.filePath("Safari.app/Contents/Info.plist"))));
+    EXPECT_FALSE(BundleXPN(FolderItem()));
+}
