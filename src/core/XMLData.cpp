@@ -192,3 +192,19 @@ QString XMLData::GetHTMLDecodedString(const QString& name, const QString& defaul
 XMLData XMLData::GetXMLData(const QString& name) const {
     return XMLData(GetNode(name));
 }
+
+FolderItem XMLData::GetFile(const QString& name, const FolderItem& defaultValue) const {
+    bool found;
+    const QString value = GetVariable(name, found);
+    if (!found)
+        return defaultValue;
+    const SmartFolderItemXPNRef reference = SmartFolderItemXPN::Create(urlDecoded(value, true));
+    return reference ? reference->GetFile() : FolderItem();
+}
+
+SmartFolderItemXPNRef XMLData::GetSmartFile(const QString& name,
+                                            const SmartFolderItemXPNRef& defaultValue) const {
+    bool found;
+    const QString value = GetVariable(name, found);
+    return found ? SmartFolderItemXPN::Create(urlDecoded(value, true)) : defaultValue;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/SmartFolderItemXPN.h"
 #include "framework/Date.h"
+#include "framework/FolderItem.h"
 #include "framework/XmlDocument.h"
 
 #include <QColor>
@@ -36,6 +38,10 @@ public:
     // The value read as an unsigned 32-bit integer 0xRRGGBB.
     QColor GetColor(const QString& name, const QColor& defaultValue) const;
     bool Exists() const { return !private_node.IsNull(); }
+    // The file that a portable file reference, held URL-encoded as the value,
+    // finds (GetSmartFile(name)->GetFile()); none when the value makes no
+    // reference.
+    FolderItem GetFile(const QString& name, const FolderItem& defaultValue) const;
     // The values of the children of the node GetNode(name) whose name is
     // childName (any letter case) and that hold a child node, in order;
     // URL-decoded with decode, as GetURLDecodedString decodes.
@@ -56,6 +62,9 @@ public:
     QString GetHTMLDecodedString(const QString& name, const QString& defaultValue) const;
     // A new reader over GetNode(name); over nothing when nothing matches.
     XMLData GetXMLData(const QString& name) const;
+    // The portable file reference held URL-encoded as the value (its XML form
+    // or a bare path); nil when the value makes no reference.
+    SmartFolderItemXPNRef GetSmartFile(const QString& name, const SmartFolderItemXPNRef& defaultValue) const;
 
 private:
     // The lookup every single-value getter shares.

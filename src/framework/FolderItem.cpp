@@ -1,6 +1,7 @@
 #include "framework/FolderItem.h"
 
 #include "platform/PosixIO.h"
+#include "platform/SystemRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,22 @@ FolderItem FolderItem::FromShellPath(const QString& shellPath) {
         path.append(shellPath.at(i));
     }
     return FolderItem(path);
+}
+
+QString FolderItem::GetSaveInfo() const {
+    const QString home = QDir::cleanPath(SystemRoot::Home());
+    if (home.startsWith(QLatin1Char('/')) && home != QLatin1String("/") &&
+        mPath.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + mPath.mid(home.size());
+    return mPath;
+}
+
+FolderItem FolderItem::GetRelative(const QString& saveInfo) {
+    if (saveInfo.startsWith(QLatin1String("~/"))) {
+        const QString home = SystemRoot::Home();
+        return home.startsWith(QLatin1Char('/')) ? FolderItem(home + saveInfo.mid(1)) : FolderItem();
+    }
+    return FolderItem(saveInfo);
 }
 
 bool FolderItem::Exists() const {

@@ -57,6 +57,14 @@ public:
     static FolderItem FromURLPath(const QString& url);
     static FolderItem FromShellPath(const QString& shellPath);
 
+    // The file layer's locator data for this item, and the item found again
+    // from such data (none for data of another form). An item inside the
+    // user's home folder is located relative to the home folder ("~/..."),
+    // so that it is found again when the home folder has moved; any other
+    // item by its absolute path.
+    QString GetSaveInfo() const;
+    static FolderItem GetRelative(const QString& saveInfo);
+
     bool IsNull() const { return mPath.isEmpty(); }
     explicit operator bool() const { return !IsNull(); }
     bool operator==(const FolderItem& other) const { return mPath == other.mPath; }
