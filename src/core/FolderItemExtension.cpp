@@ -291,7 +291,7 @@ bool SaveInfoToFile(const FolderItem& destination, const QString& text) {
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
         const QByteArray bytes = text.toUtf8();
-        if (!PosixIO::WriteAll(fd, bytes.constData(), bytes.size()))
+        if (!PosixIO::WriteAll(fd, bytes))
             error = errno;
         if (::close(fd) != 0 && error == 0)
             error = errno;

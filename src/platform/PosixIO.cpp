@@ -13,12 +13,14 @@ int CreateExclusive(const QString& path) {
                   0600);
 }
 
-bool WriteAll(int fd, const char* data, ssize_t size) {
+bool WriteAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO; // no progress: give up rather than spin
             return false;
         }
         data += written;

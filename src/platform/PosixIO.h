@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <sys/types.h>
 
@@ -12,7 +13,10 @@ namespace PosixIO {
 // the file written is always the one made here. Returns the open descriptor.
 int CreateExclusive(const QString& path);
 // Writes all of data, retrying short writes and interruptions.
-bool WriteAll(int fd, const char* data, ssize_t size);
+bool WriteAll(int fd, const char* data, qsizetype size);
+inline bool WriteAll(int fd, const QByteArray& bytes) {
+    return WriteAll(fd, bytes.constData(), bytes.size());
+}
 // Closes fd without disturbing errno.
 void CloseKeepingErrno(int fd);
 

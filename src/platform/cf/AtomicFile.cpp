@@ -1,5 +1,7 @@
 #include "platform/cf/AtomicFile.h"
 
+#include "platform/PosixIO.h"
+
 #include <QFile>
 #include <cerrno>
 #include <climits>
@@ -11,21 +13,6 @@
 
 namespace AtomicFile {
 namespace {
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
 
 std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -70,7 +57,7 @@ bool Write(const QString& path, const QByteArray& bytes) {
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // O_CREAT | O_EXCL, mode 0600
     if (fd < 0)
         return false;
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0 &&
+    bool written = PosixIO::WriteAll(fd, bytes) && ::fsync(fd) == 0 &&
                    ::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0;
     if (written && exists && ::geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0))
         written = ::fchown(fd, old.st_uid, old.st_gid) == 0;
@@ -105,7 +92,7 @@ QString KeepAside(const QString& path) {
                 continue;
             return {};
         }
-        const bool copied = WriteAll(fd, contents) && ::fsync(fd) == 0;
+        const bool copied = PosixIO::WriteAll(fd, contents) && ::fsync(fd) == 0;
         if (::close(fd) == 0 && copied)
             return name;
         ::unlink(backup.constData());
