@@ -22,11 +22,8 @@ QList<int32_t> SplitIntegerArrayXPN(const QString& text, const QString& separato
     QList<int32_t> values;
     if (text.isEmpty())
         return values;
-    for (const QString& field : text.split(separator)) {
-        const double number = Val(field);
-        values.append(
-            static_cast<int32_t>(std::isnan(number) ? 0.0 : std::clamp(number, -2147483648.0, 2147483647.0)));
-    }
+    for (const QString& field : text.split(separator))
+        values.append(WholeNumber<int32_t>(Val(field)));
     return values;
 }
 

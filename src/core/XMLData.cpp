@@ -5,8 +5,6 @@
 #include "framework/Format.h"
 
 #include <QHash>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -18,15 +16,6 @@ std::optional<QString> valueOf(const XmlNode& node) {
     if (node.Type() == XmlNode::Kind::Element && node.ChildCount() > 0)
         return node.FirstChild().Value();
     return std::nullopt;
-}
-
-// A number made a whole number of the target type: the fraction is dropped
-// and values out of range stop at the range's ends; NaN is 0.
-template <typename Integer> Integer wholeNumber(double value) {
-    if (std::isnan(value))
-        return 0;
-    return static_cast<Integer>(std::clamp(std::trunc(value), double(std::numeric_limits<Integer>::min()),
-                                           double(std::numeric_limits<Integer>::max())));
 }
 
 QString urlDecoded(const QString& text, bool plainDecoding) {
@@ -97,7 +86,7 @@ QString XMLData::GetRawString(const QString& name, const QString& defaultValue) 
 int32_t XMLData::GetInteger(const QString& name, int32_t defaultValue) const {
     bool found;
     const QString value = GetVariable(name, found);
-    return found ? wholeNumber<int32_t>(Val(value)) : defaultValue;
+    return found ? WholeNumber<int32_t>(Val(value)) : defaultValue;
 }
 
 double XMLData::GetDouble(const QString& name, double defaultValue) const {
@@ -131,7 +120,7 @@ QColor XMLData::GetColor(const QString& name, const QColor& defaultValue) const 
     const QString value = GetVariable(name, found);
     if (!found)
         return defaultValue;
-    const uint32_t rgb = wholeNumber<uint32_t>(Val(value));
+    const uint32_t rgb = WholeNumber<uint32_t>(Val(value));
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
+#include <limits>
 
 // The framework's number texts.
 
@@ -16,3 +18,17 @@ QString Format(double value, const QString& pattern);
 // The number at the start of the text: blanks, an optional sign, digits, an
 // optional fraction and exponent; 0 when the text does not begin with one.
 double Val(const QString& text);
+
+// The number as a whole number of an integer type: the fraction is dropped,
+// values out of range stop at the range's ends, and NaN is 0.
+template <typename Integer> Integer WholeNumber(double value) {
+    constexpr Integer lowest = std::numeric_limits<Integer>::min(),
+                      highest = std::numeric_limits<Integer>::max();
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(highest))
+        return highest;
+    if (value <= static_cast<double>(lowest))
+        return lowest;
+    return static_cast<Integer>(value);
+}

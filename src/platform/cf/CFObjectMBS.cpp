@@ -1,5 +1,7 @@
 #include "platform/cf/CFObjectMBS.h"
 
+#include "framework/Format.h"
+
 #include <QHash>
 #include <QList>
 #include <algorithm>
@@ -73,28 +75,16 @@ bool CFObjectMBS::BooleanValue() const {
 int64_t CFObjectMBS::int64Value() const {
     if (kind() == Kind::Integer)
         return d->integer;
-    if (kind() == Kind::Real) {
-        const double value = d->real;
-        if (std::isnan(value))
-            return 0;
-        if (value >= 9223372036854775807.0)
-            return std::numeric_limits<int64_t>::max();
-        if (value <= -9223372036854775808.0)
-            return std::numeric_limits<int64_t>::min();
-        return static_cast<int64_t>(value);
-    }
+    if (kind() == Kind::Real)
+        return WholeNumber<int64_t>(d->real);
     return 0;
 }
 
 int32_t CFObjectMBS::integerValue() const {
     if (kind() == Kind::Integer)
         return static_cast<int32_t>(static_cast<uint32_t>(d->integer));
-    if (kind() == Kind::Real) {
-        const double value = d->real;
-        if (std::isnan(value))
-            return 0;
-        return static_cast<int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
-    }
+    if (kind() == Kind::Real)
+        return WholeNumber<int32_t>(d->real);
     return 0;
 }
 
