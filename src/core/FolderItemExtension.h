@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
-// The program's operations on file references.
+// Helpers around files and folders: finding, naming, replacing and sizing them.
 namespace FolderItemExtension {
 
 // The text for an error code of a file operation (FolderItem::LastErrorCode):

@@ -7,6 +7,7 @@
 
 class Date;
 
+// Reading and writing XML replies, and the dates they carry.
 namespace XMLExtension {
 
 // Parses text into a reader over the document's first node. Empty text, or
