@@ -30,6 +30,7 @@ public:
         qputenv("TMPDIR", mOldTmp);
         qputenv("VANTOR_DEBUG_LOG", mOldLog);
     }
+    QString root() const { return mDir.path(); }
     QString tmp() const { return mDir.filePath("tmp"); }
     QString work(const QString& name) const { return mDir.filePath("work/" + name); }
     QStringList workEntries() const {
@@ -211,19 +212,38 @@ TEST(SafeReplacement, FailureMessages) {
 }
 
 TEST(SafeReplacement, ATempFileThatCannotBeDeletedIsLogged) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may delete in a read-only folder";
     TempFixture fixture;
-    DialogResponder dialogs;
     const FolderItem temp = GetTempFolderItemXPN(true);
     TempFixture::write(temp.NativePath(), "new", 0600);
-    ASSERT_EQ(::chmod(QFile::encodeName(fixture.tmp()), 0555), 0);
-    FolderItem destination(fixture.work("out.txt"));
-    EXPECT_FALSE(ApplyTempFile(temp, destination, false));
-    ::chmod(QFile::encodeName(fixture.tmp()), 0755);
-    EXPECT_EQ(TempFixture::read(fixture.work("out.txt")), "new");
-    EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(fixture.debugLog().contains("Failed to delete temp file: 102(" + temp.NativePath() + ")\n"));
+    // A read-only temporary folder keeps the temporary file.
+    const auto replace = [&] {
+        DialogResponder dialogs;
+        FolderItem destination(fixture.work("out.txt"));
+        return ::chmod(QFile::encodeName(fixture.tmp()), 0555) == 0 &&
+               !ApplyTempFile(temp, destination, false) &&
+               TempFixture::read(fixture.work("out.txt")) == "new" && dialogs.shown.isEmpty() &&
+               temp.Exists() &&
+               fixture.debugLog().contains("Failed to delete temp file: 102(" + temp.NativePath() + ")\n");
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(replace());
+        ::chmod(QFile::encodeName(fixture.tmp()), 0755);
+        return;
+    }
+    // Root may delete in a read-only folder: the replacement runs as nobody,
+    // in a child process, on files handed to nobody.
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        GTEST_SKIP() << "no user nobody to run as";
+    for (const QString& path : {fixture.root(), fixture.tmp(), temp.NativePath(), fixture.work("")})
+        ASSERT_EQ(::chown(QFile::encodeName(path), nobody->pw_uid, nobody->pw_gid), 0);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const bool dropped = ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0;
+            std::_Exit(dropped && replace() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SaveInfoToFile, WritesTheTextThroughATemporaryFile) {
