@@ -27,6 +27,28 @@ bool lstatOf(const QString& path, struct stat& info) {
     return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
+// Through a link, the status of what it points to.
+bool statOf(const QString& path, struct stat& info) {
+    return ::stat(encoded(path).constData(), &info) == 0;
+}
+
+// A user or group given by name, or by number for one without a name.
+bool idOf(const QString& name, bool user, unsigned& id) {
+    const QByteArray text = name.toLocal8Bit();
+    if (user) {
+        if (const struct passwd* entry = ::getpwnam(text.constData())) {
+            id = entry->pw_uid;
+            return true;
+        }
+    } else if (const struct group* entry = ::getgrnam(text.constData())) {
+        id = entry->gr_gid;
+        return true;
+    }
+    bool number = false;
+    id = name.toUInt(&number);
+    return number;
+}
+
 // Characters that stand for themselves in a shell word; every other one is
 // escaped with a backslash in the shell form of a path.
 bool plainInShell(QChar c) {
@@ -156,14 +178,14 @@ QString FolderItem::Kind() const {
 
 int FolderItem::Permissions() const {
     struct stat info;
-    if (IsNull() || !lstatOf(mPath, info))
+    if (IsNull() || !statOf(mPath, info))
         return 0;
     return static_cast<int>(info.st_mode & 07777);
 }
 
 QString FolderItem::Owner() const {
     struct stat info;
-    if (IsNull() || !lstatOf(mPath, info))
+    if (IsNull() || !statOf(mPath, info))
         return {};
     const struct passwd* entry = ::getpwuid(info.st_uid);
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(info.st_uid);
@@ -171,7 +193,7 @@ QString FolderItem::Owner() const {
 
 QString FolderItem::Group() const {
     struct stat info;
-    if (IsNull() || !lstatOf(mPath, info))
+    if (IsNull() || !statOf(mPath, info))
         return {};
     const struct group* entry = ::getgrgid(info.st_gid);
     return entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(info.st_gid);
@@ -191,21 +213,21 @@ void FolderItem::SetPermissions(int permissions) {
 }
 
 void FolderItem::SetOwner(const QString& owner) {
-    const struct passwd* entry = ::getpwnam(owner.toLocal8Bit().constData());
-    if (IsNull() || !entry) {
+    unsigned uid = 0;
+    if (IsNull() || !idOf(owner, true, uid)) {
         setFailure(IsNull() ? FileNotFound : InvalidName);
         return;
     }
-    record(::lchown(encoded(mPath).constData(), entry->pw_uid, static_cast<gid_t>(-1)) == 0);
+    record(::lchown(encoded(mPath).constData(), uid, static_cast<gid_t>(-1)) == 0);
 }
 
 void FolderItem::SetGroup(const QString& group) {
-    const struct group* entry = ::getgrnam(group.toLocal8Bit().constData());
-    if (IsNull() || !entry) {
+    unsigned gid = 0;
+    if (IsNull() || !idOf(group, false, gid)) {
         setFailure(IsNull() ? FileNotFound : InvalidName);
         return;
     }
-    record(::lchown(encoded(mPath).constData(), static_cast<uid_t>(-1), entry->gr_gid) == 0);
+    record(::lchown(encoded(mPath).constData(), static_cast<uid_t>(-1), gid) == 0);
 }
 
 void FolderItem::CopyFileTo(const FolderItem& destination) {

@@ -89,8 +89,10 @@ public:
     // image", ...); empty for an item that does not exist.
     QString Kind() const;
 
-    // The permission bits (07777 mask), and the owner and group names. Reading
-    // them from an item that does not exist gives 0 or empty text.
+    // The permission bits (07777 mask), and the owner and group names (a
+    // number for one without a name). They are read through a link, from
+    // what it points to, and set on the item itself. Reading them from an
+    // item that does not exist gives 0 or empty text.
     int Permissions() const;
     QString Owner() const;
     QString Group() const;

@@ -152,6 +152,22 @@ TEST(SafeReplacement, CreatesAMissingDestination) {
     EXPECT_FALSE(temp.Exists());
 }
 
+TEST(SafeReplacement, ALinkAtTheDestinationIsReplacedNotWrittenThrough) {
+    TempFixture fixture;
+    const QString victim = TempFixture::write(fixture.work("victim.txt"), "untouched");
+    ASSERT_TRUE(QFile::link(victim, fixture.work("link.txt")));
+    FolderItem destination(fixture.work("link.txt"));
+    const FolderItem temp = GetTempFolderItemXPN(true);
+    TempFixture::write(temp.NativePath(), "new", 0600);
+    ASSERT_TRUE(ApplyTempFile(temp, destination, true));
+    EXPECT_FALSE(QFileInfo(fixture.work("link.txt")).isSymLink());
+    EXPECT_EQ(TempFixture::read(fixture.work("link.txt")), "new");
+    EXPECT_EQ(TempFixture::read(victim), "untouched");
+    // The new file has the permissions of the file the link pointed to.
+    EXPECT_EQ(destination.Permissions(), 0644);
+    EXPECT_EQ(fixture.workEntries(), (QStringList{"link.txt", "victim.txt"}));
+}
+
 TEST(SafeReplacement, AFailedCopyPutsTheFormerFileBack) {
     TempFixture fixture;
     const QString path = TempFixture::write(fixture.work("keep.txt"), "precious", 0640);
