@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +142,8 @@ TEST(FolderItem, PermissionsOwnerGroupAndKind) {
     file.SetGroup(file.Group());
     EXPECT_EQ(file.LastErrorCode(), 0);
     file.SetOwner(file.Owner());
+    EXPECT_EQ(file.LastErrorCode(), 0);
+    file.SetGroup(QString::number(::getgid()));
     EXPECT_EQ(file.LastErrorCode(), 0);
     file.SetOwner("no-such-user-here");
     EXPECT_EQ(file.LastErrorCode(), FolderItem::InvalidName);
