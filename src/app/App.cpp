@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// 11 February 2012, 12:22:43, in seconds since 1904.
+constexpr double kBuildDateTotalSeconds = 3411807763.0;
+} // namespace
+
 App& App::Instance() {
     static App* app = new App; // lives until the process ends
     return *app;
@@ -43,4 +48,8 @@ QString App::BundleFolder() const {
 
 void App::SetBundleFolder(const QString& folder) {
     mBundleFolder = folder;
+}
+
+Date App::BuildDate() const {
+    return Date::FromTotalSeconds(kBuildDateTotalSeconds);
 }

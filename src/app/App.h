@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Date.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,6 +26,10 @@ public:
     // Points the program at another bundle; tests use this, since they do not
     // run from inside one.
     void SetBundleFolder(const QString& folder);
+
+    // The moment this program was built, fixed into it by the build: a new
+    // Date on every call.
+    Date BuildDate() const;
 
 private:
     App() = default;
