@@ -248,16 +248,16 @@ QImage RoundField(FieldEnd left, FieldEnd right, Piece piece) {
         const QColor glyph(0x6A, 0x6A, 0x6A);
         if (left == FieldEnd::WithArrow) {
             QPainterPath lens = Stroke(Circle({10, 9.5}, 3.6), 1.5);
-            lens.addPath(Stroke(Line({12.7, 12.2}, {15.2, 14.7}), 2));
+            lens += Stroke(Line({12.7, 12.2}, {15.2, 14.7}), 2);
             p.fillPath(lens.simplified(), glyph);
             p.fillPath(DownTriangle(19.5, 10, 2.5), glyph);
         }
         if (right == FieldEnd::Close || right == FieldEnd::ClosePressed) {
-            const QPointF centre(width - 11, 10.5);
-            p.fillPath(Circle(centre, 6.5),
+            const QPointF centre(width - 10.5, 10.5);
+            p.fillPath(Circle(centre, 6),
                        right == FieldEnd::Close ? QColor(0xB4, 0xB4, 0xB4) : QColor(0x7C, 0x7C, 0x7C));
-            QPainterPath cross = Stroke(Line(centre + QPointF(-2.5, -2.5), centre + QPointF(2.5, 2.5)), 1.6);
-            cross.addPath(Stroke(Line(centre + QPointF(-2.5, 2.5), centre + QPointF(2.5, -2.5)), 1.6));
+            QPainterPath cross = Stroke(Line(centre + QPointF(-2.6, -2.6), centre + QPointF(2.6, 2.6)), 1.4);
+            cross += Stroke(Line(centre + QPointF(-2.6, 2.6), centre + QPointF(2.6, -2.6)), 1.4);
             p.fillPath(cross.simplified(), Qt::white);
         }
     });
