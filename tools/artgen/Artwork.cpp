@@ -90,34 +90,15 @@ struct Face {
     bool innerShadow; // innerTop is a shadow (pressed) rather than a highlight
 };
 
-const Face LightFace{QColor(0xFF, 0xFF, 0xFF),
-                     QColor(0xF1, 0xF1, 0xF1),
-                     QColor(0xE0, 0xE0, 0xE0),
-                     QColor(0x9C, 0x9C, 0x9C),
-                     QColor(0x7C, 0x7C, 0x7C),
-                     QColor(255, 255, 255, 230),
-                     false};
-const Face PressedFace{QColor(0xCB, 0xCB, 0xCB),
-                       QColor(0xC4, 0xC4, 0xC4),
-                       QColor(0xBA, 0xBA, 0xBA),
-                       QColor(0x70, 0x70, 0x70),
-                       QColor(0x5C, 0x5C, 0x5C),
-                       QColor(0, 0, 0, 40),
-                       true};
-const Face DarkFace{QColor(0x7A, 0x7A, 0x7A),
-                    QColor(0x5E, 0x5E, 0x5E),
-                    QColor(0x46, 0x46, 0x46),
-                    QColor(0x3A, 0x3A, 0x3A),
-                    QColor(0x24, 0x24, 0x24),
-                    QColor(255, 255, 255, 70),
-                    false};
-const Face FieldFace{QColor(0xF4, 0xF4, 0xF4),
-                     QColor(0xFF, 0xFF, 0xFF),
-                     QColor(0xFF, 0xFF, 0xFF),
-                     QColor(0x88, 0x88, 0x88),
-                     QColor(0xAE, 0xAE, 0xAE),
-                     QColor(0, 0, 0, 28),
-                     true};
+QColor Grey(int level, int alpha = 255) {
+    return QColor(level, level, level, alpha);
+}
+
+// Top, middle and bottom of the gradient; border top and bottom; inner line.
+const Face LightFace{Grey(0xFF), Grey(0xF1), Grey(0xE0), Grey(0x9C), Grey(0x7C), Grey(255, 230), false};
+const Face PressedFace{Grey(0xCB), Grey(0xC4), Grey(0xBA), Grey(0x70), Grey(0x5C), Grey(0, 40), true};
+const Face DarkFace{Grey(0x7A), Grey(0x5E), Grey(0x46), Grey(0x3A), Grey(0x24), Grey(255, 70), false};
+const Face FieldFace{Grey(0xF4), Grey(0xFF), Grey(0xFF), Grey(0x88), Grey(0xAE), Grey(0, 28), true};
 
 // A fixed, faint texture of fine horizontal lines. It depends on the row
 // alone, so tiled middle pieces join their caps without a seam.
