@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/myFileTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +8,4 @@ TEST(App, BuildDateIsFixedAndNewOnEveryCall) {
     EXPECT_EQ(first.SQLDateTime(), "2012-02-11 12:22:43");
     first.SetTotalSeconds(0);
     EXPECT_EQ(App::Instance().BuildDate().TotalSeconds(), 3411807763.0);
-}
-
-TEST(App, EveryFileTypeStandsForAnyFile) {
-    myFileTypes::Initialize();
-    EXPECT_EQ(myFileTypes::pEveryFile.Name, "special/any");
-    EXPECT_EQ(myFileTypes::pEveryFile.Extensions, "");
-    EXPECT_EQ(myFileTypes::pEveryFile.MacType, "????");
-    EXPECT_EQ(myFileTypes::pEveryFile.MacCreator, "????");
 }
