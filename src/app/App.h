@@ -34,7 +34,7 @@ public:
     // Date on every call.
     Date BuildDate() const;
 
-    // The application's menu bar: every window shows it.
+    // The application's menu bar, shown by every document window.
     ::MenuBar* MenuBar() const;
     void SetMenuBar(::MenuBar* bar);
 
