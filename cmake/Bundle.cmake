@@ -15,5 +15,16 @@ foreach(src IN LISTS VANTOR_RESOURCE_FILES)
         DEPENDS "${src}" VERBATIM)
     list(APPEND VANTOR_RESOURCE_OUTPUTS "${dst}")
 endforeach()
+
+# The interface pictures are drawn by our own generator; it also leaves a
+# contact sheet of all of them in the build folder for a look at the set.
+set(VANTOR_CONTACT_SHEET "${CMAKE_BINARY_DIR}/contact-sheet.png")
+add_custom_command(OUTPUT "${VANTOR_CONTACT_SHEET}"
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:vantor_artgen> "${VANTOR_BUNDLE_DIR}/Contents/Resources" "${VANTOR_CONTACT_SHEET}"
+    DEPENDS vantor_artgen
+    COMMENT "Drawing the interface pictures"
+    VERBATIM)
+list(APPEND VANTOR_RESOURCE_OUTPUTS "${VANTOR_CONTACT_SHEET}")
 add_custom_target(vantor_resources ALL DEPENDS ${VANTOR_RESOURCE_OUTPUTS})
 add_dependencies(vantor_app vantor_resources)

@@ -1,10 +1,12 @@
-#include "app/App.h"
+#include "app/Entry.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
-    App::Instance();
+    Entry::InitFileTypes();
+    Entry::NewAppInstance();
+    Entry::ApplicationAddMenuHandlers();
     return 0;
 }

@@ -1,10 +1,20 @@
 #include "app/App.h"
 
 #include "app/AppVersion.h"
+#include "app/GlobalMethods.h"
+#include "app/MenuItems.h"
+#include "framework/EventLoop.h"
+#include "framework/NilObjectException.h"
+#include "framework/Window.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+// 11 February 2012, 12:22:43, in seconds since 1904.
+constexpr double kBuildDateTotalSeconds = 3411807763.0;
+} // namespace
 
 App& App::Instance() {
     static App* app = new App; // lives until the process ends
@@ -43,4 +53,83 @@ QString App::BundleFolder() const {
 
 void App::SetBundleFolder(const QString& folder) {
     mBundleFolder = folder;
+}
+
+Date App::BuildDate() const {
+    return Date::FromTotalSeconds(kBuildDateTotalSeconds);
+}
+
+MenuBar* App::MenuBar() const {
+    return MenuBar::Current();
+}
+
+void App::SetMenuBar(::MenuBar* bar) {
+    MenuBar::SetCurrent(bar);
+}
+
+void App::AddMenuHandlers() {
+    AddMenuHandler(QStringLiteral("EditPreferences"), [this] { return _EditPreferences_Action(); });
+    AddMenuHandler(QStringLiteral("EditSpecialCharactersCarbon"),
+                   [this] { return _EditSpecialCharactersCarbon_Action(); });
+    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return _HelpAbout_Action(); });
+    AddMenuHandler(QStringLiteral("HelpCheckforUpdates"), [this] { return _HelpCheckforUpdates_Action(); });
+    AddMenuHandler(QStringLiteral("HelpHelp"), [this] { return _HelpHelp_Action(); });
+    AddMenuHandler(QStringLiteral("WindowArray"), [this](int index) { return _WindowArray_Action(index); });
+    AddMenuHandler(QStringLiteral("WindowBringAlltoFront"),
+                   [this] { return _WindowBringAlltoFront_Action(); });
+    AddMenuHandler(QStringLiteral("HelpReleaseNotes"), [this] { return _HelpReleaseNotes_Action(); });
+    AddMenuHandler(QStringLiteral("HelpReportaBug"), [this] { return _HelpReportaBug_Action(); });
+    AddMenuHandler(QStringLiteral("WindowMainWindow"), [this] { return _WindowMainWindow_Action(); });
+}
+
+// The windows and services that these commands open are not part of the
+// program yet; until they are, the commands are answered and do nothing.
+bool App::_EditPreferences_Action() {
+    return true;
+}
+bool App::_EditSpecialCharactersCarbon_Action() {
+    return true;
+}
+bool App::_HelpAbout_Action() {
+    return true;
+}
+bool App::_HelpCheckforUpdates_Action() {
+    return true;
+}
+bool App::_WindowBringAlltoFront_Action() {
+    return true;
+}
+bool App::_HelpReleaseNotes_Action() {
+    return true;
+}
+bool App::_HelpReportaBug_Action() {
+    return true;
+}
+bool App::_WindowMainWindow_Action() {
+    return true;
+}
+
+bool App::_HelpHelp_Action() {
+    GlobalMethods::MsgBoxXPN(
+        QStringLiteral("Sorry, there is no additional help available for Vantor Reri.\n\n"
+                       "If you need assistance, please contact Tarvel Software technical support."),
+        false, true);
+    return true;
+}
+
+bool App::_WindowArray_Action(int32_t index) {
+    const MenuItem* entry = WindowArrayItem(index);
+    if (!entry)
+        throw NilObjectException();
+    const int32_t handle = entry->Tag().toInt();
+    const int count = Window::WindowCount();
+    for (int i = 0; i < count; ++i) {
+        QPointer<Window> window = Window::WindowAt(i);
+        if (window && window->Handle() == handle) {
+            window->Show();
+            break;
+        }
+        DoEvents();
+    }
+    return true;
 }

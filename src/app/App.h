@@ -1,11 +1,16 @@
 #pragma once
 
+#include "framework/Date.h"
+#include "framework/MenuBar.h"
+
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 // The program's application object. It is made once at start and lives for
 // the whole run; App::Instance() is the accessor every part of the program uses.
-class App : public QObject {
+// It answers the application's menu commands, bound to their items by name.
+class App : public QObject, public MenuTarget {
     Q_OBJECT
 public:
     static App& Instance();
@@ -24,6 +29,30 @@ public:
     // Points the program at another bundle; tests use this, since they do not
     // run from inside one.
     void SetBundleFolder(const QString& folder);
+
+    // The moment this program was built, fixed into it by the build: a new
+    // Date on every call.
+    Date BuildDate() const;
+
+    // The application's menu bar, shown by every document window.
+    ::MenuBar* MenuBar() const;
+    void SetMenuBar(::MenuBar* bar);
+
+    // Binds the application's menu commands below to their items by name.
+    void AddMenuHandlers();
+
+    // The application's menu commands; each answers true (handled).
+    bool _EditPreferences_Action();
+    bool _EditSpecialCharactersCarbon_Action();
+    bool _HelpAbout_Action();
+    bool _HelpCheckforUpdates_Action();
+    bool _HelpHelp_Action();
+    // The Window menu's entry of that index: brings its window to the front.
+    bool _WindowArray_Action(int32_t index);
+    bool _WindowBringAlltoFront_Action();
+    bool _HelpReleaseNotes_Action();
+    bool _HelpReportaBug_Action();
+    bool _WindowMainWindow_Action();
 
 private:
     App() = default;

@@ -1,6 +1,10 @@
 #include "framework/MenuBar.h"
 
+#include "framework/ApplicationMenuItems.h"
+#include "framework/NilObjectException.h"
 #include "framework/Window.h"
+
+#include <QCoreApplication>
 
 namespace {
 MenuBar* gCurrent = nullptr;
@@ -66,5 +70,24 @@ bool MenuBar::Dispatch(const MenuItem& item, Window* window) {
           static_cast<const MenuTarget*>(gApplication)})
         if (target && target->HandleMenuCommand(item))
             return true;
+    if (qobject_cast<const QuitMenuItem*>(&item)) {
+        QCoreApplication::quit();
+        return true;
+    }
     return false;
+}
+
+void MenuBar::InstallClone(MenuItem* item) {
+    MenuItem* menu = nullptr;
+    int next = 0;
+    for (const MenuItem* member : Descendants())
+        if (member != item && member->Name() == item->Name()) {
+            if (member->Index() == 0)
+                menu = qobject_cast<MenuItem*>(member->parent());
+            next = qMax(next, member->Index() + 1);
+        }
+    if (!menu)
+        throw NilObjectException();
+    item->SetIndex(next);
+    menu->Append(item);
 }

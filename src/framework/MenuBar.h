@@ -38,7 +38,8 @@ private:
 // AutoEnable is set and disabled otherwise, then the EnableMenuItems event of
 // the focused control, of the window and of the application enable what they
 // answer. A command goes to the focused control, then the window, then the
-// application, until one handles it.
+// application, until one handles it; a Quit item that none handles quits the
+// application.
 class MenuBar : public MenuItem {
     Q_OBJECT
 public:
@@ -56,6 +57,11 @@ public:
     void Update(Window* window);
     // Runs the command of the item in that window. Returns true when handled.
     bool Dispatch(const MenuItem& item, Window* window);
+
+    // Installs the item as a further member of the item array of its name: it
+    // takes the next free index and goes last in the menu of the array's
+    // member 0. Raises NilObjectException when the bar holds no such array.
+    void InstallClone(MenuItem* item);
 
 private:
     // The target of the focused control of the window, or nullptr.

@@ -1,5 +1,6 @@
 #include "framework/MenuBarView.h"
 
+#include "framework/ApplicationMenuItems.h"
 #include "framework/MenuBar.h"
 #include "framework/Window.h"
 
@@ -15,10 +16,27 @@ MenuBarView::MenuBarView(MenuBar* model, QMenuBar* bar, Window* window)
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// Where the platform has an application menu, these items go there; no other
+// item is moved, whatever its caption.
+QAction::MenuRole RoleOf(const MenuItem* item) {
+    if (qobject_cast<const PrefsMenuItem*>(item))
+        return QAction::PreferencesRole;
+    if (qobject_cast<const QuitMenuItem*>(item))
+        return QAction::QuitRole;
+    if (qobject_cast<const AppleMenuItem*>(item))
+        return QAction::ApplicationSpecificRole;
+    return QAction::NoRole;
+}
+
+} // namespace
+
 QAction* MenuBarView::ActionFor(MenuItem* item) {
     if (QAction* action = mActions.value(item))
         return action;
     auto* action = new QAction(this);
+    action->setMenuRole(RoleOf(item));
     mActions.insert(item, action);
     if (item->Count() > 0 || item->parent() == mModel) {
         auto* menu = new QMenu(mBar);

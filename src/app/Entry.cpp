@@ -1,0 +1,23 @@
+#include "app/Entry.h"
+
+#include "app/App.h"
+#include "app/menuMain.h"
+#include "app/myFileTypes.h"
+
+namespace Entry {
+
+void InitFileTypes() {
+    myFileTypes::Initialize();
+}
+
+void NewAppInstance() {
+    App& app = App::Instance();
+    app.SetMenuBar(menuMain::Instance());
+    MenuBar::SetApplication(&app);
+}
+
+void ApplicationAddMenuHandlers() {
+    App::Instance().AddMenuHandlers();
+}
+
+} // namespace Entry

@@ -1,0 +1,14 @@
+#pragma once
+
+// The program's entry steps. They run once at launch, in this order, before the
+// event loop starts.
+namespace Entry {
+
+// Declares the program's file type.
+void InitFileTypes();
+// Makes the application object with its menu bar and registers it.
+void NewAppInstance();
+// Binds the application object's menu handlers to their items by name.
+void ApplicationAddMenuHandlers();
+
+} // namespace Entry

@@ -1,0 +1,185 @@
+// Draws the program's interface pictures into the bundle's Resources folder:
+//
+//   vantor_artgen <Resources folder> <contact sheet>
+//
+// Every picture of the program's table is drawn and written as a PNG file; the
+// contact sheet shows all of them, read back from the written files, with a
+// few controls put together from their pieces.
+#include "Artwork.h"
+#include "app/InterfacePictures.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+struct Entry {
+    QString name;
+    QImage image;
+};
+
+// Lays a three-slice control out as the program's drawn controls do: the left
+// cap, the middle piece repeated, the right cap last.
+QImage Assemble(const QImage& left, const QImage& middle, const QImage& right, int width) {
+    QImage whole(width, left.height(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter p(&whole);
+    p.drawImage(0, 0, left);
+    for (int x = left.width(); x <= width - 1 - right.width(); x += middle.width())
+        p.drawImage(x, 0, middle);
+    p.drawImage(width - right.width(), 0, right);
+    return whole;
+}
+
+int Zoom(const QImage& image) {
+    const int longest = qMax(image.width(), image.height());
+    return longest <= 24 ? 4 : longest <= 64 ? 2 : 1;
+}
+
+void WriteContactSheet(const QList<Entry>& entries, const QString& file) {
+    QHash<QString, QImage> byName;
+    for (const Entry& entry : entries)
+        byName.insert(entry.name, entry.image);
+    auto assemble = [&](const QString& left, const QString& middle, const QString& right, int width) {
+        return Assemble(byName[left], byName[middle], byName[right], width);
+    };
+    const QList<std::pair<QString, QImage>> samples = {
+        {"button", assemble("picTexturedButtonNormalLeft", "picTexturedButtonNormal",
+                            "picTexturedButtonNormalRight", 110)},
+        {"pressed", assemble("picTexturedButtonPressedLeft", "picTexturedButtonPressed",
+                             "picTexturedButtonPressedRight", 110)},
+        {"disabled", assemble("picTexturedButtonDisabledLeft", "picTexturedButtonDisabled",
+                              "picTexturedButtonDisabledRight", 110)},
+        {"small", assemble("picTexturedButtonSmallNormalLeft", "picTexturedButtonSmallNormal",
+                           "picTexturedButtonSmallNormalRight", 90)},
+        {"small pressed", assemble("picTexturedButtonSmallPressedLeft", "picTexturedButtonSmallPressed",
+                                   "picTexturedButtonSmallPressedRight", 90)},
+        {"pop-up", assemble("picFlatPopLeftNormal", "picFlatPopRepeatNormal", "picFlatPopRightNormal", 120)},
+        {"pop-up pressed",
+         assemble("picFlatPopLeftPressed", "picFlatPopRepeatPressed", "picFlatPopRightPressed", 120)},
+        {"round pop-up",
+         assemble("picFlatRoundPopLeft", "picFlatRoundPopRepeat", "picFlatRoundPopRight", 120)},
+        {"dark round", assemble("picFlatRoundPopDarkLeft", "picFlatRoundPopDarkRepeat",
+                                "picFlatRoundPopDarkRightNoArrow", 90)},
+        {"search field", assemble("picRoundLeftWithArrow", "picRoundMiddle", "picRoundRightClose", 150)},
+        {"bottom bar", assemble("picBorderlessRepeat", "picBorderlessRepeat", "picBorderlessRepeat", 150)},
+    };
+
+    const int columns = 6, cellWidth = 210, labelHeight = 30, margin = 16;
+    QList<int> rowHeights;
+    for (int i = 0; i < entries.size(); i += columns) {
+        int tallest = 0;
+        for (int j = i; j < qMin(i + columns, int(entries.size())); ++j) {
+            const QImage& image = entries[j].image;
+            tallest = qMax(tallest, qMin(image.height() * Zoom(image), 200));
+        }
+        rowHeights.append(tallest + labelHeight + 12);
+    }
+    const int sampleHeight = 2 * 23 + 16;
+    int height = 2 * margin + 28;
+    for (int rowHeight : rowHeights)
+        height += rowHeight;
+    height += ((samples.size() + 2) / 3) * sampleHeight + 30;
+
+    QImage sheet(columns * cellWidth + 2 * margin, height, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0xEC, 0xEC, 0xEC));
+    QPainter p(&sheet);
+    QFont font = p.font();
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.drawText(QPoint(margin, margin + 12),
+               QStringLiteral(
+                   "Vantor Reri interface pictures (%1); small pictures magnified, frames show their bounds")
+                   .arg(entries.size()));
+
+    int y = margin + 28;
+    for (int i = 0; i < entries.size(); ++i) {
+        const int row = i / columns, column = i % columns;
+        if (column == 0 && row > 0)
+            y += rowHeights[row - 1];
+        const Entry& entry = entries[i];
+        const int zoom = Zoom(entry.image);
+        QSize shown = entry.image.size() * zoom;
+        if (shown.height() > 200)
+            shown.scale(200, 200, Qt::KeepAspectRatio);
+        const QRect target(margin + column * cellWidth + (cellWidth - shown.width()) / 2, y + 6,
+                           shown.width(), shown.height());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, shown.width() < entry.image.width());
+        p.drawImage(target, entry.image);
+        p.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::DotLine));
+        p.drawRect(target.adjusted(-1, -1, 0, 0));
+        p.setPen(QColor(0x30, 0x30, 0x30));
+        p.drawText(
+            QRect(margin + column * cellWidth, y + 8 + shown.height(), cellWidth, labelHeight),
+            Qt::AlignHCenter | Qt::AlignTop,
+            QStringLiteral("%1\n%2 x %3").arg(entry.name).arg(entry.image.width()).arg(entry.image.height()));
+    }
+    y += rowHeights.last() + 10;
+    p.drawText(QPoint(margin, y + 10), QStringLiteral("Put together from their pieces (2x):"));
+    y += 20;
+    for (int i = 0; i < samples.size(); ++i) {
+        const int x = margin + (i % 3) * (columns * cellWidth / 3);
+        const int top = y + (i / 3) * sampleHeight;
+        const QImage& image = samples[i].second;
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(x, top, image.width() * 2, image.height() * 2), image);
+        p.drawText(QPoint(x + image.width() * 2 + 8, top + image.height() + 4), samples[i].first);
+    }
+    p.end();
+    sheet.save(file);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: vantor_artgen <Resources folder> <contact sheet>\n");
+        return 2;
+    }
+    const QDir resources(arguments[1]);
+    if (!QDir().mkpath(resources.absolutePath())) {
+        std::fprintf(stderr, "vantor_artgen: cannot make %s\n", qPrintable(resources.absolutePath()));
+        return 1;
+    }
+
+    const QStringList names = {
+#define VANTOR_PICTURE_FILE(accessor, file) QStringLiteral(file),
+        VANTOR_INTERFACE_PICTURES(VANTOR_PICTURE_FILE)
+#undef VANTOR_PICTURE_FILE
+    };
+    const auto& drawings = Artwork::Drawings();
+    if (drawings.size() != size_t(names.size())) {
+        std::fprintf(stderr, "vantor_artgen: %zu drawings for %lld pictures\n", drawings.size(),
+                     static_cast<long long>(names.size()));
+        return 1;
+    }
+
+    QList<Entry> written;
+    for (const QString& name : names) {
+        const auto drawing = drawings.find(name);
+        if (drawing == drawings.end()) {
+            std::fprintf(stderr, "vantor_artgen: no drawing for %s\n", qPrintable(name));
+            return 1;
+        }
+        const QString file = resources.filePath(name + QStringLiteral(".png"));
+        const QImage image = drawing->second();
+        const QImage stored = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : image;
+        QImage readBack;
+        if (!stored.save(file, "PNG") || !readBack.load(file, "PNG")) {
+            std::fprintf(stderr, "vantor_artgen: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        written.append({name, readBack});
+    }
+    WriteContactSheet(written, arguments[2]);
+    return 0;
+}
