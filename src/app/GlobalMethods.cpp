@@ -1,14 +1,32 @@
 #include "app/GlobalMethods.h"
 
 #include "core/CorePreferences.h"
+#include "framework/ChildProcess.h"
 #include "framework/Dialogs.h"
 #include "framework/Screens.h"
+#include "platform/SystemRoot.h"
 #include "platform/SystemVersion.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+
+namespace {
+
+// The task kit reports a tool that cannot be started with an exception of
+// this name.
+const QString kTaskLaunchException = QStringLiteral("NSInvalidArgumentException");
+
+QString capturedText(const QByteArray& bytes, bool convert) {
+    if (!convert)
+        return QString::fromLatin1(bytes);
+    QString text = QString::fromUtf8(bytes);
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
 
 namespace GlobalMethods {
 
@@ -73,6 +91,23 @@ void MsgBoxXPN(const QString& text, bool replaceQuotes, bool modal) {
     const QString header = split < 0 ? message : message.left(split);
     const QString description = split < 0 ? QString() : message.mid(split + 2);
     Dialogs::Current().ShowMessage(header, description, modal);
+}
+
+int32_t TaskExecXPN(const QString& toolPath, const QStringList& arguments, QString& output, bool convert) {
+    output.clear();
+    if (!SystemRoot::Exists(toolPath)) {
+        output = QStringLiteral("Failed to execute the command was the tool was not found: ") + toolPath;
+        return -1;
+    }
+    const ChildProcess::Result run = ChildProcess::Run(SystemRoot::Map(toolPath), arguments);
+    if (!run.started) {
+        output = run.failure + QStringLiteral("\n\n") + kTaskLaunchException;
+        return -1;
+    }
+    output = capturedText(run.standardOutput, convert);
+    if (run.status != 0 && output.isEmpty())
+        output = capturedText(run.standardError, convert);
+    return run.status;
 }
 
 } // namespace GlobalMethods

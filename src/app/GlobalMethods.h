@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Program-wide services.
@@ -36,5 +37,14 @@ Random& MasterRandom();
 // the first blank line is the bold header and the rest the description. With
 // replaceQuotes every apostrophe becomes a double quotation mark.
 void MsgBoxXPN(const QString& text, bool replaceQuotes = false, bool modal = false);
+
+// Runs a tool (an absolute system path, mapped under the system root) with the
+// arguments, without a shell, and waits for it. output is always replaced:
+// with what the tool wrote to standard output, or, when the tool failed and
+// wrote nothing there, what it wrote to standard error. With convert the text
+// is read as UTF-8 and every line end becomes "\n"; without it each byte is
+// one character. Returns the tool's exit status (the signal's number when a
+// signal ended it), or -1 with a reason in output when it did not start.
+int32_t TaskExecXPN(const QString& toolPath, const QStringList& arguments, QString& output, bool convert);
 
 } // namespace GlobalMethods

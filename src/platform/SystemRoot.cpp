@@ -1,6 +1,7 @@
 #include "platform/SystemRoot.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace SystemRoot {
@@ -32,6 +33,10 @@ QString Map(const QString& systemPath) {
     if (trailingSlash && !mapped.endsWith(QLatin1Char('/')))
         mapped += QLatin1Char('/');
     return mapped;
+}
+
+bool Exists(const QString& systemPath) {
+    return systemPath.startsWith(QLatin1Char('/')) && QFileInfo::exists(Map(systemPath));
 }
 
 QString Home() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Runs system tools for the settings panes and maintenance tasks.
+namespace Engine {
+
+// Runs a tool as the user, without a shell, and ignores what came of it.
+void DoTaskXPN(const QString& toolPath, const QStringList& arguments = {});
+
+// Hands a command line to the user's shell as written and waits for it.
+// output receives what the command wrote; returns the shell's exit status.
+// Every path put into the command line must be quoted with Shell::QuotePath.
+int32_t ShellExec(const QString& commandLine, QString& output);
+
+} // namespace Engine
+
+// Runs the bundle's reveal script (Contents/Resources/Scripts/RevealInFinder),
+// which shows an item in the file manager, with the parameters in order:
+// integers as their digits, every other value as its text. Waits for the
+// script and reports nothing.
+void RevealInFinder(const QList<Variant>& parameters);
