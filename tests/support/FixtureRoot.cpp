@@ -1,14 +1,27 @@
 #include "support/FixtureRoot.h"
 
+#include "framework/Shell.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-QString shellQuoted(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+QString shellQuoted(const QString& path) {
+    return Shell::QuotePath(path).value();
+}
+
+void makeExecutable(const QString& real) {
+    QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+// Reads a log of tab-separated fields, one line per run.
+QList<QStringList> logLines(const QByteArray& log) {
+    QList<QStringList> lines;
+    for (const QString& line : QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines.append(line.split(QLatin1Char('\t')));
+    return lines;
 }
 } // namespace
 
@@ -81,21 +94,19 @@ QString FixtureRoot::addTool(const QString& systemPath, const Tool& behaviour) c
                        "  printf '\\n'; } >> %2\n"
                        "cat %3\n"
                        "cat %4 >&2\n"
-                       "exit %5\n")
+                       "%5\n"
+                       "exit %6\n")
             .arg(shellQuoted(systemPath), shellQuoted(path(QStringLiteral("/.tools/log"))),
-                 shellQuoted(stem + QStringLiteral(".out")), shellQuoted(stem + QStringLiteral(".err")))
-            .arg(behaviour.exitStatus);
+                 shellQuoted(stem + QStringLiteral(".out")), shellQuoted(stem + QStringLiteral(".err")),
+                 behaviour.script, QString::number(behaviour.exitStatus));
     const QString real = writeFile(systemPath, script.toUtf8());
-    QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    makeExecutable(real);
     return real;
 }
 
 QList<FixtureRoot::Run> FixtureRoot::toolRuns() const {
     QList<Run> runs;
-    const QString log = QString::fromUtf8(readFile(QStringLiteral("/.tools/log")));
-    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        QStringList fields = line.split(QLatin1Char('\t'));
+    for (QStringList fields : logLines(readFile(QStringLiteral("/.tools/log")))) {
         Run run;
         run.route = fields.takeFirst();
         run.tool = fields.isEmpty() ? QString() : fields.takeFirst();
@@ -103,4 +114,23 @@ QList<FixtureRoot::Run> FixtureRoot::toolRuns() const {
         runs.append(run);
     }
     return runs;
+}
+
+void FixtureRoot::addElevationHelper(Elevation behaviour) const {
+    addTool(QStringLiteral("/usr/bin/true"));
+    const char* action = behaviour == Elevation::Grant
+                             ? "VANTOR_ROUTE=root\nexport VANTOR_ROUTE\nexec \"$@\"\n"
+                         : behaviour == Elevation::Cancel ? "exit 126\n"
+                                                          : "exit 127\n";
+    const QString script =
+        QStringLiteral("#!/bin/sh\n"
+                       "{ tab=''\n"
+                       "  for a in \"$@\"; do printf '%s%s' \"$tab\" \"$a\"; tab='\t'; done\n"
+                       "  printf '\\n'; } >> %1\n")
+            .arg(shellQuoted(path(QStringLiteral("/.tools/helper-log"))));
+    makeExecutable(writeFile(QStringLiteral("/usr/bin/pkexec"), script.toUtf8() + action));
+}
+
+QList<QStringList> FixtureRoot::helperRuns() const {
+    return logLines(readFile(QStringLiteral("/.tools/helper-log")));
 }

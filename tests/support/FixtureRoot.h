@@ -18,6 +18,7 @@ public:
         QByteArray standardOutput;
         QByteArray standardError;
         int exitStatus = 0;
+        QString script; // shell commands run after the output, before exiting
     };
     // One logged run of a stand-in tool.
     struct Run {
@@ -42,11 +43,23 @@ public:
     void setProductVersion(const QString& version) const;
 
     // Puts an executable stand-in at the system path. Every run appends one
-    // line to the tool log, then prints the given output and exits with the
-    // given status.
+    // line to the tool log, prints the given output, runs the given script and
+    // exits with the given status.
     QString addTool(const QString& systemPath, const Tool& behaviour) const;
     QString addTool(const QString& systemPath) const { return addTool(systemPath, Tool()); }
     QList<Run> toolRuns() const;
+
+    // What the stand-in elevation helper does when asked to run a tool.
+    enum class Elevation {
+        Grant,  // runs the tool with VANTOR_ROUTE=root
+        Cancel, // exits 126, as when the user dismisses the dialog
+        Refuse, // exits 127, as when the rights are refused
+    };
+    // Puts the stand-in elevation helper at /usr/bin/pkexec (replacing one
+    // put there before), with a stand-in /usr/bin/true beside it.
+    void addElevationHelper(Elevation behaviour) const;
+    // The arguments of every run of the elevation helper, in order.
+    QList<QStringList> helperRuns() const;
 
 private:
     QTemporaryDir mDir;
