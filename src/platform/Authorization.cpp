@@ -11,8 +11,9 @@
 
 namespace {
 
-// The helper's own exit statuses (pkexec): the user dismissed the
-// authentication dialog, or the rights were refused.
+// The helper's (pkexec's) exit status when the user dismissed its
+// authentication dialog; any other failure of its means the rights were
+// refused (127).
 constexpr int kHelperDismissed = 126;
 
 QSet<QString>& grants() {
