@@ -2,6 +2,7 @@
 
 #include "core/CorePreferences.h"
 #include "framework/ChildProcess.h"
+#include "framework/DebugLog.h"
 #include "framework/Dialogs.h"
 #include "framework/Screens.h"
 #include "platform/SystemRoot.h"
@@ -97,6 +98,8 @@ int32_t TaskExecXPN(const QString& toolPath, const QStringList& arguments, QStri
     output.clear();
     if (!SystemRoot::Exists(toolPath)) {
         output = QStringLiteral("Failed to execute the command was the tool was not found: ") + toolPath;
+        if (DebuggingEnabledXPN())
+            System::DebugLog(output);
         return -1;
     }
     const ChildProcess::Result run = ChildProcess::Run(SystemRoot::Map(toolPath), arguments);

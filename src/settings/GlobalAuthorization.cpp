@@ -1,6 +1,7 @@
 #include "settings/GlobalAuthorization.h"
 
 #include "app/GlobalMethods.h"
+#include "core/UniversalExtension.h"
 #include "framework/EventLoop.h"
 #include "platform/Authorization.h"
 #include "platform/SystemRoot.h"
@@ -24,10 +25,6 @@ QStringList utf8Copy(const QStringList& args) {
         DoEvents();
     }
     return copy;
-}
-
-QString decodedOutput(const QByteArray& bytes) {
-    return QString::fromUtf8(bytes).remove(QChar(0)).trimmed();
 }
 
 // Shows header and description as the program's message box.
@@ -122,7 +119,7 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
         DoEvents();
     }
     const int waited = run->Wait();
-    output = decodedOutput(joined);
+    output = UniversalExtension::EnsureUTF8EncodingXPN(joined).trimmed();
 
     if (waited == -1) {
         if (errors)

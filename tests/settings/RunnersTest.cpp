@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/GlobalMethods.h"
+#include "core/CorePreferences.h"
 #include "settings/Engine.h"
 #include "support/Children.h"
 #include "support/FixtureRoot.h"
@@ -23,6 +24,20 @@ TEST(TaskExecXPN, MissingToolStartsNothing) {
         EXPECT_EQ(output, "Failed to execute the command was the tool was not found: " + path);
     }
     EXPECT_TRUE(fixture.toolRuns().isEmpty());
+}
+
+TEST(TaskExecXPN, AMissingToolIsLoggedInDebuggingMode) {
+    FixtureRoot fixture;
+    const QString log = fixture.path("/debug.log");
+    qputenv("VANTOR_DEBUG_LOG", log.toUtf8());
+    CorePreferences::Load();
+    QString output;
+    TaskExecXPN("/usr/bin/nothere", {}, output, true);
+    CorePreferences::SetPrefsValue("ShowDebugMenu", true);
+    TaskExecXPN("/usr/bin/gone", {}, output, true);
+    qunsetenv("VANTOR_DEBUG_LOG");
+    EXPECT_EQ(fixture.readFile("/debug.log"),
+              "Failed to execute the command was the tool was not found: /usr/bin/gone\n");
 }
 
 TEST(TaskExecXPN, ChoosesBetweenStandardOutputAndStandardError) {
