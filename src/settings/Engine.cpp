@@ -3,7 +3,11 @@
 #include "app/App.h"
 #include "app/GlobalMethods.h"
 #include "framework/ChildProcess.h"
+#include "framework/Label.h"
 #include "framework/Shell.h"
+#include "framework/Timer.h"
+#include "platform/SystemRoot.h"
+#include "settings/wndProgress.h"
 
 #include <QFileInfo>
 
@@ -16,6 +20,35 @@ void DoTaskXPN(const QString& toolPath, const QStringList& arguments) {
 
 int32_t ShellExec(const QString& commandLine, QString& output) {
     return Shell::Execute(commandLine, output);
+}
+
+void ExecuteRootWithProgress(const QString& operationName, const QString& toolPath, const QStringList& args) {
+    if (!SystemRoot::Exists(toolPath)) {
+        GlobalMethods::MsgBoxXPN(
+            QStringLiteral("Failed to execute command as a required tool was not found!\n\n") + toolPath,
+            false, true);
+        return;
+    }
+    auto* window = Window::New<wndProgress>();
+    window->setWindowTitle(operationName);
+    window->sOperationName = operationName;
+    window->lblMessage->setText(operationName);
+    window->Show();
+
+    const auto halt = [window](const QString& text) { window->AddContent(text, true, true); };
+    window->myAuth = std::make_unique<Authorization>();
+    Authorization& auth = *window->myAuth;
+    if (!auth.NewAuthorization())
+        return halt(QStringLiteral("Operated halted: failed to obtain authorization."));
+    auth.SimpleAuthorize();
+    if (!auth.Authorized())
+        return halt(QStringLiteral("Operated halted: failed to obtain authorization."));
+    auth.Execute(toolPath, args);
+    if (auth.LastError() != 0)
+        return halt(
+            QStringLiteral("Operated halted: failed to obtain authorization: %1").arg(auth.LastError()));
+    window->tmrCheckStream->SetMode(Timer::ModeMultiple);
+    auth.MakeStreamAsyncron();
 }
 
 } // namespace Engine

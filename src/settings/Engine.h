@@ -18,6 +18,12 @@ void DoTaskXPN(const QString& toolPath, const QStringList& arguments = {});
 // Every path put into the command line must be quoted with Shell::QuotePath.
 int32_t ShellExec(const QString& commandLine, QString& output);
 
+// Runs a tool (a system path) as root, asking the user for administrator
+// rights anew, in a progress window of its own that shows the tool's output as
+// it arrives. Returns once the tool has started or the start has failed; a
+// missing tool is reported in a message box and opens no window.
+void ExecuteRootWithProgress(const QString& operationName, const QString& toolPath, const QStringList& args);
+
 } // namespace Engine
 
 // Runs the bundle's reveal script (Contents/Resources/Scripts/RevealInFinder),

@@ -1,0 +1,172 @@
+#include "settings/wndProgress.h"
+
+#include "app/GlobalMethods.h"
+#include "framework/Label.h"
+#include "framework/ProgressWheel.h"
+#include "framework/PushButton.h"
+#include "framework/Screens.h"
+#include "framework/Timer.h"
+#include "ui/controls/TextAreaUndo.h"
+#include "ui/windows/AKCore.h"
+
+#include <QScrollBar>
+
+namespace {
+
+const Window::Spec kWindow = {
+    .title = QStringLiteral("COMMAND NAME"), .width = 500, .height = 50, .frame = 3, .maximizeButton = false};
+
+const ControlSpec kControls[] = {
+    {.make = Make<ProgressWheel>,
+     .name = QStringLiteral("arwBusy"),
+     .left = 20,
+     .top = 8,
+     .width = 32,
+     .height = 32},
+    {.make = Make<Label>,
+     .name = QStringLiteral("lblMessage"),
+     .left = 64,
+     .top = 16,
+     .width = 324,
+     .height = 16,
+     .caption = QStringLiteral("COMMAND NAME")},
+    {.make = Make<PushButton>,
+     .name = QStringLiteral("btnStop"),
+     .left = 400,
+     .top = 14,
+     .width = 80,
+     .height = 20,
+     .caption = QStringLiteral("Stop")},
+    {.make = Make<TextAreaUndo>,
+     .name = QStringLiteral("txtProgress"),
+     .left = 20,
+     .top = 50,
+     .width = 460,
+     .height = 250,
+     .font = QStringLiteral("Monaco")},
+    {.make = Make<Timer>, .name = QStringLiteral("tmrCheckStream")},
+};
+
+// The grow animation: a quadratic ease in and out over this many seconds.
+constexpr double kGrowSeconds = 0.3;
+constexpr int32_t kGrowEasing = 3;
+
+} // namespace
+
+wndProgress::wndProgress() : WindowXPN(kWindow) {
+    BuildControls(kControls);
+    arwBusy = Control<ProgressWheel>(QStringLiteral("arwBusy"));
+    lblMessage = Control<Label>(QStringLiteral("lblMessage"));
+    btnStop = Control<PushButton>(QStringLiteral("btnStop"));
+    txtProgress = Control<TextAreaUndo>(QStringLiteral("txtProgress"));
+    tmrCheckStream = Control<Timer>(QStringLiteral("tmrCheckStream"));
+
+    QFont bold = lblMessage->font();
+    bold.setBold(true);
+    lblMessage->setFont(bold);
+    QPalette black = lblMessage->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblMessage->setPalette(black);
+    btnStop->setAutoDefault(false);
+    txtProgress->setReadOnly(true);
+    txtProgress->setAcceptRichText(false);
+    txtProgress->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtProgress->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProgress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette blackOnWhite = txtProgress->palette();
+    blackOnWhite.setColor(QPalette::Base, Qt::white);
+    blackOnWhite.setColor(QPalette::Text, Qt::black);
+    txtProgress->setPalette(blackOnWhite);
+    tmrCheckStream->SetPeriod(10);
+    Place();
+}
+
+void wndProgress::Place() {
+    const QList<Screens::Screen> screens = Screens::Current().List();
+    if (screens.isEmpty())
+        return;
+    Screens::Screen screen = screens.first();
+    for (int i = 0; i < WindowCount(); ++i) {
+        const Window* front = WindowAt(i);
+        if (front == this || !front->Visible())
+            continue;
+        const QPoint centre(front->Left() + front->Width() / 2, front->Top() + front->Height() / 2);
+        for (const Screens::Screen& candidate : screens)
+            if (candidate.geometry.contains(centre))
+                screen = candidate;
+        break;
+    }
+    SetLeft(screen.geometry.left() + (screen.Width() - Width()) / 2);
+    SetTop(screen.available.top() + (screen.AvailableHeight() - Height()) / 2);
+}
+
+void wndProgress::tmrCheckStream_Action() {
+    if (!myAuth) {
+        FinishRun(QString(), false);
+        return;
+    }
+    AddContent(mLines.Add(myAuth->ReadStream(1024)), false, false);
+    const int32_t code = myAuth->LastError();
+    if (myAuth->EOFStream())
+        FinishRun(code == 0 ? QString() : QStringLiteral("Command completed with code: %1.").arg(code),
+                  false);
+    else if (code != 0)
+        FinishRun(QStringLiteral("Error returned from stream: %1").arg(code), true);
+}
+
+void wndProgress::btnStop_Action() {
+    if (bFinished)
+        return;
+    btnStop->setEnabled(false);
+    tmrCheckStream->SetMode(Timer::ModeOff);
+    if (myAuth) {
+        myAuth->CloseStream();
+        myAuth.reset();
+    }
+    FinishRun(QStringLiteral("Operated halted by user!"), true);
+}
+
+bool wndProgress::Event_CancelClose() {
+    if (bFinished)
+        return false;
+    GlobalMethods::MsgBoxXPN(QStringLiteral("Cannot close this window until the task has completed."), false,
+                             true);
+    Show();
+    return true;
+}
+
+void wndProgress::FinishRun(const QString& text, bool failed) {
+    AddContent(mLines.Finish(), false, false);
+    AddContent(text, true, failed);
+}
+
+void wndProgress::AddContent(const QString& text, bool finished, bool failed) {
+    if (!text.isEmpty()) {
+        QString added = text;
+        added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QTextCursor end = txtProgress->textCursor();
+        end.movePosition(QTextCursor::End);
+        if (!txtProgress->document()->isEmpty())
+            end.insertText(QStringLiteral("\n"));
+        end.insertText(added.trimmed());
+        txtProgress->verticalScrollBar()->setValue(txtProgress->verticalScrollBar()->maximum());
+    }
+    if (finished) {
+        tmrCheckStream->SetMode(Timer::ModeOff);
+        myAuth.reset();
+        arwBusy->setVisible(false);
+        btnStop->setVisible(false);
+        lblMessage->setGeometry(20, lblMessage->y(), Width() - 40, lblMessage->height());
+        lblMessage->setText(sOperationName +
+                            (failed ? QStringLiteral(" failed.") : QStringLiteral(" completed.")));
+        bFinished = true;
+    }
+    if (!txtProgress->document()->isEmpty()) {
+        const int wanted = txtProgress->y() + txtProgress->height() + 20;
+        if (Height() != wanted && mGrowingTo != wanted) {
+            mGrowingTo = wanted;
+            AKCore::Animate(this, AKRect{Left(), Top(), Width(), wanted}, kGrowSeconds, kGrowEasing);
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/StreamLines.h"
+#include "platform/Authorization.h"
+#include "ui/windows/WindowXPN.h"
+
+#include <memory>
+
+class Label;
+class ProgressWheel;
+class PushButton;
+class TextAreaUndo;
+class Timer;
+
+// Follows one tool run as root: shows the tool's output as it arrives, then
+// whether the operation completed or failed, and stays open until the user
+// closes it. It cannot be closed while the run goes on.
+class wndProgress : public WindowXPN {
+    Q_OBJECT
+public:
+    wndProgress();
+
+    // The operation's name, shown as the title and in the label.
+    QString sOperationName;
+    // The run has ended; from now on the window may close and Stop does nothing.
+    bool bFinished = false;
+    // The authorization whose output is read; none before and after the run.
+    std::unique_ptr<Authorization> myAuth;
+
+    ProgressWheel* arwBusy;
+    Label* lblMessage;
+    PushButton* btnStop;
+    TextAreaUndo* txtProgress;
+    Timer* tmrCheckStream;
+
+    // Appends the text (line ends unified, white space trimmed at both ends)
+    // on a line of its own; an empty text adds nothing. With finished the run
+    // ends, and failed chooses the label's closing word. The window grows to
+    // show the text area once that holds text.
+    void AddContent(const QString& text, bool finished, bool failed);
+
+public slots:
+    void tmrCheckStream_Action();
+    void btnStop_Action();
+
+protected:
+    bool Event_CancelClose() override;
+
+private:
+    // Adds what is left of a last line still coming, then ends the run.
+    void FinishRun(const QString& text, bool failed);
+    // Centres the window on the screen that holds the frontmost window.
+    void Place();
+
+    StreamLines mLines;
+    // The height the window is growing to; 0 before it grows.
+    int mGrowingTo = 0;
+};
