@@ -78,7 +78,15 @@ wndProgress::wndProgress() : WindowXPN(kWindow) {
     blackOnWhite.setColor(QPalette::Text, Qt::black);
     txtProgress->setPalette(blackOnWhite);
     tmrCheckStream->SetPeriod(10);
-    Place();
+}
+
+void wndProgress::showEvent(QShowEvent* event) {
+    WindowXPN::showEvent(event);
+    // Placed once, when it first appears: only then is its frame known.
+    if (!mPlaced) {
+        mPlaced = true;
+        Place();
+    }
 }
 
 void wndProgress::Place() {

@@ -8,6 +8,7 @@
 #include "support/Children.h"
 #include "support/DialogResponder.h"
 #include "support/FakeClock.h"
+#include "support/FakeScreens.h"
 #include "support/FixtureRoot.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/windows/AKCore.h"
@@ -203,4 +204,25 @@ TEST_F(ProgressWindowTest, EveryRunAsksForRightsInAWindowOfItsOwn) {
     for (const QStringList& run : fixture.helperRuns())
         questions += run.first() == fixture.path("/usr/bin/true");
     EXPECT_EQ(questions, 2);
+}
+
+TEST_F(ProgressWindowTest, OpensCentredOnTheScreenOfTheFrontWindow) {
+    FakeScreens screens({FakeScreens::At(0, 1280, 800, 22), FakeScreens::At(1280, 1920, 1200, 0)});
+    fixture.addTool(kTool);
+    fixture.addElevationHelper(Elevation::Cancel);
+    for (const int frontLeft : {100, 1500}) {
+        auto* front = Window::New<WindowXPN>(Window::Spec{.title = "Front", .width = 200, .height = 100});
+        front->Show();
+        front->SetLeft(frontLeft);
+        front->SetTop(300);
+        wndProgress* window = start();
+        if (frontLeft < 1280) {
+            EXPECT_EQ(window->Left(), (1280 - 500) / 2);
+            EXPECT_EQ(window->Top(), 22 + (778 - 50) / 2);
+        } else {
+            EXPECT_EQ(window->Left(), 1280 + (1920 - 500) / 2);
+            EXPECT_EQ(window->Top(), (1200 - 50) / 2);
+        }
+        front->Close();
+    }
 }
