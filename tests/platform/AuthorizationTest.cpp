@@ -1,24 +1,9 @@
 #include "platform/Authorization.h"
 #include "support/Children.h"
+#include "support/EventWait.h"
 #include "support/FixtureRoot.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <gtest/gtest.h>
-
-namespace {
-// Lets the event loop run until every child has ended and been reaped (a few
-// seconds at most).
-bool childrenReaped() {
-    QDeadlineTimer deadline(5000);
-    while (!Children::All().isEmpty() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    return Children::All().isEmpty();
-}
-} // namespace
 
 TEST(Authorization, AToolLeftBehindRunsToItsEndAndIsReaped) {
     FixtureRoot fixture;
@@ -41,7 +26,7 @@ TEST(Authorization, AToolLeftBehindRunsToItsEndAndIsReaped) {
             EXPECT_EQ(auth->ReadStream(1024), "");
         }
         auth.reset();
-        EXPECT_TRUE(childrenReaped());
+        EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
         EXPECT_TRUE(QFile::exists(fixture.path("/usr/bin/find.done")));
     }
 }

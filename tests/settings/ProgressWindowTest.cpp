@@ -7,6 +7,7 @@
 #include "settings/wndProgress.h"
 #include "support/Children.h"
 #include "support/DialogResponder.h"
+#include "support/EventWait.h"
 #include "support/FakeClock.h"
 #include "support/FakeScreens.h"
 #include "support/FixtureRoot.h"
@@ -14,11 +15,8 @@
 #include "ui/windows/AKCore.h"
 #include "ui/windows/AKTimer.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using Elevation = FixtureRoot::Elevation;
@@ -41,7 +39,7 @@ protected:
                 window->bFinished = true;
                 window->Close();
             }
-        EXPECT_TRUE(waitFor([] { return Children::All().isEmpty(); }));
+        EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
         Authorization::PretendRunningAsRoot(std::nullopt);
     }
 
@@ -51,16 +49,6 @@ protected:
         Engine::ExecuteRootWithProgress(name, kTool, args);
         EXPECT_EQ(Window::WindowCount(), before + 1);
         return qobject_cast<wndProgress*>(Window::WindowAt(0));
-    }
-    // Lets the event loop run (the window polls every 10 ms) until the test
-    // holds, for a few seconds at most.
-    template <typename Test> static bool waitFor(Test test) {
-        QDeadlineTimer deadline(5000);
-        while (!test() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(2);
-        }
-        return test();
     }
     // Plays the running animations to their end.
     void finishAnimations() {
@@ -105,7 +93,7 @@ TEST_F(ProgressWindowTest, ARunWithoutOutputKeepsTheWindowSmall) {
     EXPECT_EQ(window->btnStop->text(), "Stop");
     EXPECT_TRUE(window->txtProgress->isReadOnly());
 
-    ASSERT_TRUE(waitFor([&] { return window->bFinished; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return window->bFinished; }));
     EXPECT_EQ(window->lblMessage->text(), "Running daily script completed.");
     EXPECT_EQ(window->lblMessage->geometry(), QRect(20, 16, 460, 16));
     EXPECT_FALSE(window->arwBusy->isVisible());
@@ -129,7 +117,7 @@ TEST_F(ProgressWindowTest, OutputArrivesInWholeLinesAndGrowsTheWindowOnce) {
                             "printf '\\251 au lait\\r\\nlast'"});
     fixture.addElevationHelper(Elevation::Grant);
     wndProgress* window = start();
-    ASSERT_TRUE(waitFor([&] { return !text(window).isEmpty(); }));
+    ASSERT_TRUE(RunEventsUntil([&] { return !text(window).isEmpty(); }));
     EXPECT_EQ(text(window), "first line");
     // The window grows step by step.
     ASSERT_NE(AKCore::AnimTimer(), nullptr);
@@ -142,7 +130,7 @@ TEST_F(ProgressWindowTest, OutputArrivesInWholeLinesAndGrowsTheWindowOnce) {
     EXPECT_EQ(window->Width(), 500);
     EXPECT_EQ(window->Height(), 320);
 
-    ASSERT_TRUE(waitFor([&] { return window->bFinished; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return window->bFinished; }));
     EXPECT_EQ(text(window),
               QString::fromUtf8("first line\ncaf\xc3\xa9 au lait\nlast\nCommand completed with code: 3."));
     EXPECT_EQ(window->lblMessage->text(), "Running daily script completed.");
@@ -168,7 +156,7 @@ TEST_F(ProgressWindowTest, StopLeavesTheToolRunningAndAllowsClosing) {
     fixture.addTool(kTool, {"working\n", "", 0, "sleep 0.3; echo > \"$0.done\""});
     fixture.addElevationHelper(Elevation::Grant);
     wndProgress* window = start();
-    ASSERT_TRUE(waitFor([&] { return text(window) == "working"; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return text(window) == "working"; }));
 
     // Closing is refused while the run goes on.
     EXPECT_FALSE(window->Close());
@@ -185,7 +173,7 @@ TEST_F(ProgressWindowTest, StopLeavesTheToolRunningAndAllowsClosing) {
     window->btnStop_Action();
     EXPECT_EQ(text(window), "working\nOperated halted by user!");
 
-    EXPECT_TRUE(waitFor([] { return Children::All().isEmpty(); }));
+    EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
     EXPECT_TRUE(QFile::exists(fixture.path(kTool + ".done")));
     EXPECT_TRUE(window->Close());
     EXPECT_EQ(dialogs.shown.size(), 1);
@@ -197,7 +185,7 @@ TEST_F(ProgressWindowTest, EveryRunAsksForRightsInAWindowOfItsOwn) {
     wndProgress* weekly = start("Running weekly script", {"weekly"});
     wndProgress* monthly = start("Running monthly script", {"monthly"});
     EXPECT_NE(weekly, monthly);
-    ASSERT_TRUE(waitFor([&] { return weekly->bFinished && monthly->bFinished; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return weekly->bFinished && monthly->bFinished; }));
     EXPECT_EQ(text(weekly), "done");
     EXPECT_EQ(text(monthly), "done");
     int questions = 0;
