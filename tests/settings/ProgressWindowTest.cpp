@@ -153,7 +153,7 @@ TEST_F(ProgressWindowTest, ACancelledRequestFailsAtOnce) {
 }
 
 TEST_F(ProgressWindowTest, StopLeavesTheToolRunningAndAllowsClosing) {
-    fixture.addTool(kTool, {"working\n", "", 0, "sleep 0.3; echo > \"$0.done\""});
+    fixture.addTool(kTool, {"working\n", "", 0, "sleep 0.5; echo > \"$0.done\""});
     fixture.addElevationHelper(Elevation::Grant);
     wndProgress* window = start();
     ASSERT_TRUE(RunEventsUntil([&] { return text(window) == "working"; }));
