@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libplist-dev libpugixml-dev
+    qt6-base-dev qt6-speech-dev qt6-speech-flite-plugin libplist-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     pkexec
 )

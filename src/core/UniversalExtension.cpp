@@ -2,6 +2,8 @@
 
 #include "app/GlobalMethods.h"
 #include "framework/Format.h"
+#include "framework/MenuItem.h"
+#include "framework/NilObjectException.h"
 
 #include <QLabel>
 #include <QStringDecoder>
@@ -77,6 +79,28 @@ QString ToStringXPN(double value, bool grouping) {
 
 QString ToStringXPN(int32_t value, bool grouping) {
     return Format(value, grouping ? QStringLiteral("-###,###,###,###,###,###,##0") : QStringLiteral("-0"));
+}
+
+void AddSeparatorXPN(MenuItem* menu) {
+    if (!menu)
+        throw NilObjectException();
+    auto* separator = new MenuItem(QString(), QStringLiteral("-"), QString(), false);
+    separator->SetEnabled(false);
+    menu->Append(separator);
+}
+
+void AppendXPN(MenuItem* menu, const QString& text, const Variant& tag, bool enabled, bool checked,
+               const QString& name, bool autoEnable) {
+    if (!menu)
+        throw NilObjectException();
+    auto* item = new MenuItem;
+    item->SetText(text);
+    item->SetTag(tag);
+    item->SetEnabled(enabled);
+    item->SetChecked(checked);
+    item->setObjectName(name);
+    item->SetAutoEnable(autoEnable);
+    menu->Append(item);
 }
 
 } // namespace UniversalExtension

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/Variant.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdint>
 
+class MenuItem;
 class QLabel;
 
 // Small helpers that turn numbers, Boolean values and bytes into text and back.
@@ -37,5 +40,13 @@ int32_t GetBestHeightXPN(const QLabel& label);
 // the integer digits grouped by three when grouping is on.
 QString ToStringXPN(double value, bool grouping);
 QString ToStringXPN(int32_t value, bool grouping);
+
+// Appends a separator line to the menu: a disabled item "-" that the enable
+// pass leaves disabled. A null menu throws NilObjectException.
+void AddSeparatorXPN(MenuItem* menu);
+// Appends a new item with these settings and no keyboard shortcut to the
+// menu. A null menu throws NilObjectException.
+void AppendXPN(MenuItem* menu, const QString& text, const Variant& tag, bool enabled, bool checked,
+               const QString& name, bool autoEnable);
 
 } // namespace UniversalExtension

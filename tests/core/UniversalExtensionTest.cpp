@@ -2,6 +2,8 @@
 #include "core/FolderItemExtension.h"
 #include "core/XMLExtension.h"
 #include "framework/Date.h"
+#include "framework/MenuItem.h"
+#include "framework/NilObjectException.h"
 #include "support/QtPrinters.h"
 
 #include <QLabel>
@@ -104,4 +106,25 @@ TEST(UniversalExtension, BestHeightGrowsWithWrappedLines) {
     label.setText("one two three four five six seven eight nine ten");
     EXPECT_GT(GetBestHeightXPN(label), one);
     EXPECT_GT(one, 0);
+}
+
+TEST(UniversalExtension, MenuHelpersAppendItems) {
+    MenuItem menu;
+    AppendXPN(&menu, "Copy", QStringLiteral("copy"), false, true, "EditCopyItem", true);
+    AddSeparatorXPN(&menu);
+    ASSERT_EQ(menu.Count(), 2);
+    const MenuItem* copy = menu.Item(0);
+    EXPECT_EQ(copy->Text(), "Copy");
+    EXPECT_EQ(copy->Tag(), Variant(QStringLiteral("copy")));
+    EXPECT_FALSE(copy->Enabled());
+    EXPECT_TRUE(copy->Checked());
+    EXPECT_EQ(copy->Name(), "EditCopyItem");
+    EXPECT_TRUE(copy->AutoEnable());
+    EXPECT_TRUE(copy->KeyboardShortcut().isEmpty());
+    const MenuItem* separator = menu.Item(1);
+    EXPECT_TRUE(separator->IsSeparator());
+    EXPECT_FALSE(separator->Enabled());
+    EXPECT_FALSE(separator->AutoEnable());
+    EXPECT_THROW(AddSeparatorXPN(nullptr), NilObjectException);
+    EXPECT_THROW(AppendXPN(nullptr, "Copy", {}, true, false, {}, true), NilObjectException);
 }
