@@ -1,11 +1,39 @@
 #include "framework/Dialogs.h"
 
+#include "framework/MenuItem.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QCursor>
+#include <QHash>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// Puts the menu model's items into a QMenu, remembering which action stands
+// for which item.
+void FillMenu(QMenu* menu, const MenuItem& item, QHash<QAction*, MenuItem*>& chosen) {
+    for (int i = 0; i < item.Count(); ++i) {
+        MenuItem* child = item.Item(i);
+        if (!child->Visible())
+            continue;
+        if (child->IsSeparator()) {
+            menu->addSeparator();
+        } else if (child->Count() > 0) {
+            QMenu* sub = menu->addMenu(child->Text());
+            sub->setEnabled(child->Enabled());
+            FillMenu(sub, *child, chosen);
+        } else {
+            QAction* action = menu->addAction(child->Text());
+            action->setEnabled(child->Enabled());
+            action->setCheckable(child->Checked());
+            action->setChecked(child->Checked());
+            chosen.insert(action, child);
+        }
+    }
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -102,6 +130,13 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
+    }
+
+    MenuItem* PopupMenu(const MenuItem& item) override {
+        QMenu menu;
+        QHash<QAction*, MenuItem*> chosen;
+        FillMenu(&menu, item, chosen);
+        return chosen.value(menu.exec(QCursor::pos()));
     }
 };
 

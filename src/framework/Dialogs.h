@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class MenuItem;
+
 // Every modal interaction of the program goes through the current Dialogs
 // object, so that tests can answer it from a queue instead of blocking. The
 // program uses the Qt implementation unless another one is installed.
@@ -38,6 +40,10 @@ public:
     // user cancels.
     virtual QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                                  const QString& initialFolder) = 0;
+
+    // Shows the menu's items as a pop-up menu at the mouse pointer and returns
+    // when the user has chosen one (returned) or dismissed the menu (nullptr).
+    virtual MenuItem* PopupMenu(const MenuItem& menu) = 0;
 
     static Dialogs& Current();
     // Installs another implementation; nullptr restores the Qt one. The caller

@@ -1,6 +1,30 @@
 #include "support/DialogResponder.h"
 
+#include "framework/MenuItem.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// Lists the items below item into menu and gives the one captioned choice.
+MenuItem* ListMenu(const MenuItem& item, const QString& prefix, DialogResponder::ShownMenu& menu,
+                   const QString& choice) {
+    MenuItem* chosen = nullptr;
+    for (int i = 0; i < item.Count(); ++i) {
+        MenuItem* child = item.Item(i);
+        const QString caption = prefix + child->Text();
+        menu.items.append(caption);
+        if (child->Enabled())
+            menu.enabled.append(caption);
+        if (caption == choice && child->Enabled() && child->Count() == 0)
+            chosen = child;
+        if (MenuItem* below = ListMenu(*child, caption + '/', menu, choice))
+            chosen = below;
+    }
+    return chosen;
+}
+
+} // namespace
 
 int DialogResponder::MsgBox(const QString& text, int code, const QString& title) {
     const int split = text.indexOf(QStringLiteral("\n\n"));
@@ -26,4 +50,14 @@ QString DialogResponder::SelectFolder(const QString& title, const QString& promp
         return mFolders.dequeue();
     ADD_FAILURE() << "unanswered folder chooser";
     return {};
+}
+
+MenuItem* DialogResponder::PopupMenu(const MenuItem& menu) {
+    const QString choice = mChoices.isEmpty() ? QString() : mChoices.dequeue();
+    ShownMenu listed;
+    MenuItem* chosen = ListMenu(menu, QString(), listed, choice);
+    menus.append(listed);
+    if (!choice.isEmpty() && !chosen)
+        ADD_FAILURE() << "no enabled menu item " << choice.toStdString();
+    return chosen;
 }

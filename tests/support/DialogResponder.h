@@ -6,6 +6,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 // Answers the program's dialogs from a queue and records every one shown.
 // Installed while it lives. A box with only an OK button needs no answer; a
@@ -19,6 +20,14 @@ public:
         int code = 0; // the framework box's buttons and icon; -1 for the program's own box
         QString title;
         bool modal = true;
+    };
+
+    // A pop-up menu as it was shown: every item's caption, depth first, an
+    // item of a submenu as "Submenu/Item", separators as "-"; and the
+    // captions of the items that were enabled.
+    struct ShownMenu {
+        QStringList items;
+        QStringList enabled;
     };
 
     DialogResponder() { Dialogs::SetCurrent(this); }
@@ -37,16 +46,23 @@ public:
     void answer(int answer) { mAnswers.enqueue(answer); }
     // The folder the next folder chooser returns; empty text cancels it.
     void chooseFolder(const QString& path) { mFolders.enqueue(path); }
+    // The item the next pop-up menu chooses, by its caption as ShownMenu lists
+    // it; empty text dismisses the menu. Without a choice queued, a menu is
+    // dismissed.
+    void choose(const QString& item) { mChoices.enqueue(item); }
 
     int MsgBox(const QString& text, int code, const QString& title) override;
     void ShowMessage(const QString& header, const QString& description, bool modal) override;
     QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                          const QString& initialFolder) override;
+    MenuItem* PopupMenu(const MenuItem& menu) override;
 
     QList<Shown> shown;
     QList<FolderChooser> folderChoosers;
+    QList<ShownMenu> menus;
 
 private:
     QQueue<int> mAnswers;
     QQueue<QString> mFolders;
+    QQueue<QString> mChoices;
 };
