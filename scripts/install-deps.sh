@@ -5,7 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-speech-dev qt6-speech-flite-plugin libplist-dev libpugixml-dev
+    qt6-base-dev libplist-dev libpugixml-dev
+    # Speech: the library, its engine, and the QML module that its CMake
+    # package asks for even in a program without QML.
+    qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     pkexec
 )

@@ -1,9 +1,58 @@
 #include "ui/controls/ComboBoxUndo.h"
 
-ComboBoxUndo::ComboBoxUndo(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-}
+#include <QContextMenuEvent>
+#include <QLineEdit>
+
+ComboBoxUndo::ComboBoxUndo(QWidget* parent) : ComboBoxBugFix(parent), EditableText(Kind::ComboBox) {}
 
 void ComboBoxUndo::ResetHistory() {
-    mHistory = {currentText()};
+    mUndoString = {currentText()};
+}
+
+void ComboBoxUndo::HandleOpen() {
+    ResetHistory();
+    ComboBoxBugFix::HandleOpen();
+}
+
+void ComboBoxUndo::HandleTextChanged() {
+    const QString text = currentText();
+    if (!mUndoing && text.compare(mLastText, Qt::CaseInsensitive) != 0)
+        mUndoString.append(text);
+    mLastText = text;
+    ComboBoxBugFix::HandleTextChanged();
+}
+
+void ComboBoxUndo::UndoAction() {
+    if (mUndoString.size() < 2)
+        return;
+    mUndoing = true;
+    setEditText(mUndoString.at(mUndoString.size() - 2));
+    mUndoString.removeLast();
+    lineEdit()->setCursorPosition(int(currentText().size()));
+    mUndoing = false;
+}
+
+int ComboBoxUndo::SelStart() const {
+    const QLineEdit* edit = lineEdit();
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+int ComboBoxUndo::SelLength() const {
+    return int(lineEdit()->selectedText().size());
+}
+
+void ComboBoxUndo::SetSelText(const QString& text) {
+    const QString current = currentText();
+    const int start = SelStart();
+    setEditText(current.left(start) + text + current.mid(start + SelLength()));
+    lineEdit()->setCursorPosition(start + int(text.size()));
+}
+
+void ComboBoxUndo::SelectAllText() {
+    lineEdit()->selectAll();
+}
+
+void ComboBoxUndo::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    ShowPopup();
 }

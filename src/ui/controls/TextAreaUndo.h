@@ -1,18 +1,91 @@
 #pragma once
 
+#include "framework/Control.h"
+#include "ui/controls/EditableText.h"
+
+#include <QList>
 #include <QStringList>
 #include <QTextEdit>
+#include <cstdint>
 
-// The multi-line text entry that keeps its own undo history.
-class TextAreaUndo : public QTextEdit {
+// The multi-line text entry that keeps its own undo history: the text, the
+// styled text (as HTML) and every paragraph's alignment, at most 21 states.
+// An area that is not multi-line ends its entry on Return, Enter or a line
+// end at the end of its text (which it cuts) by raising Action.
+//
+// Events raised to the owner: TextChange, EnableMenuItems, Open, Action,
+// KeyDown(key) returning true when the key is consumed, GotFocus, LostFocus.
+class TextAreaUndo : public QTextEdit, public EditableText, public OpenHandler {
     Q_OBJECT
 public:
+    // Paragraph alignment codes.
+    enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2, AlignJustified = 3 };
+
     explicit TextAreaUndo(QWidget* parent = nullptr);
 
-    // Forgets the earlier states: the current text becomes the only state.
+    // Forgets the earlier states: the current state becomes the only one.
     void ResetHistory();
-    QStringList History() const { return mHistory; }
+    QStringList History() const { return mUndoString; }
+
+    QString Text() const override { return toPlainText(); }
+    void SetText(const QString& text);
+    int SelStart() const override;
+    int SelLength() const override;
+    // Selects length characters from start, clamped to the text.
+    void SetSelection(int start, int length);
+    QString SelText() const { return textCursor().selectedText(); }
+    // Replaces the selection with the text.
+    void SetSelText(const QString& text) override;
+    void AppendText(const QString& text);
+    // Pastes the clipboard's contents at the selection.
+    void Paste();
+
+    bool ReadOnly() const override { return isReadOnly(); }
+    int HistoryCount() const override { return int(mUndoString.size()); }
+    bool MultiLine() const { return mMultiLine; }
+    void SetMultiLine(bool multiLine) { mMultiLine = multiLine; }
+    // A styled area keeps fonts, colours and alignments; its history holds them.
+    bool Styled() const { return acceptRichText(); }
+    void SetStyled(bool styled) { setAcceptRichText(styled); }
+    bool HasFocus() const { return mHasFocus; }
+    bool KeepSelectionOnLosingFocus() const { return mKeepSelectionOnLosingFocus; }
+    void SetKeepSelectionOnLosingFocus(bool keep) { mKeepSelectionOnLosingFocus = keep; }
+
+    // Replaces the first occurrence of find (ignoring case), or every one.
+    void StyleReplace(const QString& find, const QString& replacement);
+    void StyleReplaceAll(const QString& find, const QString& replacement);
+
+    void SaveSelectionXPN();
+    void RestoreSelectionXPN();
+
+    // The alignment code of every paragraph, first to last; the setter sets
+    // the first paragraphs, as many as it is given.
+    QList<int32_t> ParaghraphAlignments() const;
+    void SetParaghraphAlignments(const QList<int32_t>& alignments);
+
+    void OpenControl() override;
+
+protected:
+    void UndoAction() override;
+    void SelectAllText() override { selectAll(); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QStringList mHistory;
+    void TextChanged();
+    void Record();
+
+    QStringList mUndoString;
+    bool mUndoing = false;
+    QString mLastText;
+    bool mHasFocus = false;
+    QStringList mUndoStringBinary;
+    int mSavedSelStart = 0;
+    int mSavedSelLength = 0;
+    QStringList mUndoStringParagraphAlignments;
+    bool mKeepSelectionOnLosingFocus = false;
+    bool mMultiLine = true;
 };
