@@ -2,8 +2,9 @@
 
 #include "framework/DebugLog.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTextToSpeech>
-#include <memory>
 
 namespace {
 
@@ -22,17 +23,17 @@ private:
         if (!mTried) {
             mTried = true;
             if (!QTextToSpeech::availableEngines().isEmpty())
-                mEngine = std::make_unique<QTextToSpeech>();
+                mEngine = new QTextToSpeech(qApp); // ends with the application
             if (!mEngine || mEngine->state() == QTextToSpeech::Error) {
                 System::DebugLog(QStringLiteral("No speech engine is available; nothing will be spoken."));
-                mEngine.reset();
+                delete mEngine;
             }
         }
-        return mEngine.get();
+        return mEngine;
     }
 
     bool mTried = false;
-    std::unique_ptr<QTextToSpeech> mEngine;
+    QPointer<QTextToSpeech> mEngine;
 };
 
 Speech* gInstalled = nullptr;

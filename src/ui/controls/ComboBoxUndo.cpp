@@ -3,7 +3,10 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 
-ComboBoxUndo::ComboBoxUndo(QWidget* parent) : ComboBoxBugFix(parent), EditableText(Kind::ComboBox) {}
+ComboBoxUndo::ComboBoxUndo(QWidget* parent) : ComboBoxBugFix(parent), EditableText(Kind::ComboBox) {
+    // A contextual click in the text shows the box's own menu, not the line's.
+    lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+}
 
 void ComboBoxUndo::ResetHistory() {
     mUndoString = {currentText()};

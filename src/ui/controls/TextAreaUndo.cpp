@@ -196,6 +196,8 @@ void TextAreaUndo::SetParaghraphAlignments(const QList<int32_t>& alignments) {
 
 void TextAreaUndo::keyPressEvent(QKeyEvent* event) {
     const QString key = Keyboard::KeyText(*event);
+    if (key.isEmpty()) // a modifier alone
+        return QTextEdit::keyPressEvent(event);
     const bool ends = !mMultiLine && (key == kEnter || key == kReturn);
     if (ends)
         Events::Raise(this, "Action");

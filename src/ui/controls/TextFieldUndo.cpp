@@ -80,6 +80,8 @@ void TextFieldUndo::StyleReplaceAll(const QString& find, const QString& replacem
 
 void TextFieldUndo::keyPressEvent(QKeyEvent* event) {
     const QString key = Keyboard::KeyText(*event);
+    if (key.isEmpty()) // a modifier alone
+        return QLineEdit::keyPressEvent(event);
     bool handled = false;
     Events::Raise(this, "KeyDown", {Events::Arg(key)}, Q_RETURN_ARG(bool, handled));
     if (handled)
