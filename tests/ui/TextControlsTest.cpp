@@ -1,3 +1,4 @@
+#include "app/menuMain.h"
 #include "framework/MenuBar.h"
 #include "framework/Window.h"
 #include "support/DialogResponder.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -474,32 +476,35 @@ TEST(TextControls, SpeechSpeaksTheSelectionOrTheWholeText) {
 
 namespace {
 
-// The Edit menu of the menu bar, with its speech submenu.
+const QStringList kEditItems = {"EditUndo",      "EditCut",         "EditCopy",
+                                "EditPaste",     "EditClear",       "EditSelectAll",
+                                "SpeechStartSpeaking", "SpeechStopSpeaking"};
+
+// A menu bar installed while it lives: the application's own, or an Edit menu
+// without the speech items whose items are never enabled on their own.
 struct EditMenu {
-    MenuBar bar;
-    EditMenu(bool withSpeech = true) {
+    MenuBar* bar;
+    std::unique_ptr<MenuBar> own;
+    EditMenu() : bar(menuMain::Instance()) { MenuBar::SetCurrent(bar); }
+    explicit EditMenu(bool /*withoutSpeech*/) : own(std::make_unique<MenuBar>()) {
+        bar = own.get();
         auto* edit = new MenuItem("EditMenu", "Edit");
         for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
             edit->Append(new MenuItem(name, name, "", false));
-        if (withSpeech) {
-            auto* speech = new MenuItem("EditSpeech", "Speech");
-            speech->Append(new MenuItem("SpeechStartSpeaking", "Start Speaking", "", false));
-            speech->Append(new MenuItem("SpeechStopSpeaking", "Stop Speaking", "", false));
-            edit->Append(speech);
-        }
-        bar.Append(edit);
-        MenuBar::SetCurrent(&bar);
+        bar->Append(edit);
+        MenuBar::SetCurrent(bar);
     }
     ~EditMenu() { MenuBar::SetCurrent(nullptr); }
+    // The Edit and Speech items enabled after the enable pass.
     QStringList Enabled(Window* window) {
-        bar.Update(window);
+        bar->Update(window);
         QStringList enabled;
-        for (const MenuItem* item : bar.Descendants())
-            if (item->Enabled() && item->Count() == 0)
-                enabled << item->Name();
+        for (const QString& name : kEditItems)
+            if (const MenuItem* item = bar->Lookup(name); item && item->Enabled())
+                enabled << name;
         return enabled;
     }
-    bool Run(const char* name, Window* window) { return bar.Dispatch(*bar.Lookup(name), window); }
+    bool Run(const char* name, Window* window) { return bar->Dispatch(*bar->Lookup(name), window); }
 };
 
 } // namespace
@@ -509,7 +514,8 @@ TEST(TextControls, MenuBarFollowsTheFocusedControl) {
     EditMenu menu;
     TextAreaUndo* area = texts->area();
     area->setFocus();
-    EXPECT_EQ(menu.Enabled(texts.window), QStringList({"SpeechStopSpeaking"}));
+    // Undo is left as the menu bar enables it on its own; it does nothing then.
+    EXPECT_EQ(menu.Enabled(texts.window), QStringList({"EditUndo", "SpeechStopSpeaking"}));
     TypeEach(area, "abcd");
     area->SetSelection(1, 2);
     EXPECT_EQ(menu.Enabled(texts.window), QStringList({"EditUndo", "EditCut", "EditCopy", "EditClear", "EditSelectAll",
@@ -520,7 +526,8 @@ TEST(TextControls, MenuBarFollowsTheFocusedControl) {
     // Read-only: nothing that edits is enabled, and the commands change nothing.
     QGuiApplication::clipboard()->setText("x");
     area->setReadOnly(true);
-    EXPECT_EQ(menu.Enabled(texts.window), QStringList({"EditCopy", "SpeechStartSpeaking", "SpeechStopSpeaking"}));
+    EXPECT_EQ(menu.Enabled(texts.window),
+              QStringList({"EditUndo", "EditCopy", "SpeechStartSpeaking", "SpeechStopSpeaking"}));
     for (const char* command : {"EditCut", "EditPaste", "EditClear", "EditUndo"})
         EXPECT_TRUE(menu.Run(command, texts.window)) << command;
     EXPECT_EQ(area->Text(), "abcd");
@@ -531,17 +538,22 @@ TEST(TextControls, MenuBarFollowsTheFocusedControl) {
     EXPECT_EQ(area->Text(), "abcd");
     EXPECT_TRUE(menu.Run("EditSelectAll", texts.window));
     EXPECT_EQ(area->SelLength(), 4);
+    EXPECT_TRUE(menu.Run("EditUndo", texts.window));
+    EXPECT_EQ(area->Text(), "");
+}
 
-    // The field raises its own EnableMenuItems after the enabling, also
-    // without the speech items; a focused combo box enables nothing.
-    EditMenu noSpeech(false);
+TEST(TextControls, MenuBarWithoutSpeechItemsStillHearsTheControl) {
+    Texts texts;
+    EditMenu menu(true);
+    // The field raises its own EnableMenuItems after the enabling; a focused
+    // combo box enables nothing.
     texts->field()->setFocus();
-    texts->log.clear();
-    EXPECT_EQ(noSpeech.Enabled(texts.window), QStringList({"EditPaste"}));
+    QGuiApplication::clipboard()->setText("x");
+    EXPECT_EQ(menu.Enabled(texts.window), QStringList({"EditPaste"}));
     EXPECT_EQ(texts->log, QStringList({"EnableMenuItems"}));
     texts->combo()->setFocus();
     texts->combo()->setEditText("abc");
-    EXPECT_EQ(noSpeech.Enabled(texts.window), QStringList());
+    EXPECT_EQ(menu.Enabled(texts.window), QStringList());
 }
 
 TEST(TextControls, NoSpeechEngineMeansNothingSpokenAndNoFailure) {

@@ -21,16 +21,25 @@ const QString kSelectAll = QStringLiteral("Select All");
 const QString kStartSpeaking = QStringLiteral("Start Speaking");
 const QString kStopSpeaking = QStringLiteral("Stop Speaking");
 
-// The menu bar's item of each command.
+// The menu bar's item of each command: found through its accessor, or by its
+// name for the items that every text control answers alike. Some items are
+// only ever enabled here (their state otherwise stays as the enable pass left
+// it); the others are also disabled when the control cannot do the command.
 struct MenuBarCommand {
-    const char* item;
+    const char* name;
     const QString& key;
+    MenuItem* (*accessor)();
+    bool onlyEnable;
 };
 const MenuBarCommand kMenuBarCommands[] = {
-    {"EditUndo", kUndo},           {"EditCut", kCut},
-    {"EditCopy", kCopy},           {"EditPaste", kPaste},
-    {"EditClear", kDelete},        {"EditSelectAll", kSelectAll},
-    {"SpeechStartSpeaking", kStartSpeaking}, {"SpeechStopSpeaking", kStopSpeaking},
+    {"EditUndo", kUndo, EditUndo, true},
+    {"EditCut", kCut, nullptr, false},
+    {"EditCopy", kCopy, nullptr, false},
+    {"EditPaste", kPaste, nullptr, false},
+    {"EditClear", kDelete, nullptr, false},
+    {"EditSelectAll", kSelectAll, EditSelectAll, false},
+    {"SpeechStartSpeaking", kStartSpeaking, SpeechStartSpeaking, true},
+    {"SpeechStopSpeaking", kStopSpeaking, SpeechStopSpeaking, true},
 };
 
 bool Is(const QString& key, const QString& command) {
@@ -48,7 +57,7 @@ EditableText::EditableText(Kind kind) : mKind(kind) {
     if (kind == Kind::ComboBox)
         return;
     for (const MenuBarCommand& command : kMenuBarCommands)
-        AddMenuHandler(QLatin1String(command.item), [this, &key = command.key] {
+        AddMenuHandler(QLatin1String(command.name), [this, &key = command.key] {
             Perform(key);
             return true;
         });
@@ -134,11 +143,10 @@ void EditableText::HandleEnableMenuItems() {
     if (mKind == Kind::ComboBox)
         return;
     for (const MenuBarCommand& command : kMenuBarCommands) {
-        MenuItem* item = MenuBarItem(QLatin1String(command.item));
+        MenuItem* item = command.accessor ? command.accessor() : MenuBarItem(QLatin1String(command.name));
         if (!item)
             continue;
-        // Select All is also switched off here; the others are only enabled.
-        if (Is(command.key, kSelectAll))
+        if (!command.onlyEnable)
             item->SetEnabled(CanDo(command.key));
         else if (CanDo(command.key))
             item->Enable();
