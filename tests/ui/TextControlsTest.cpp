@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -290,6 +291,24 @@ TEST(TextControls, CompletionFromTheRows) {
     combo->lineEdit()->setCursorPosition(1);
     QTest::keyClick(combo, 'x');
     EXPECT_EQ(combo->Text(), "axpricot");
+}
+
+TEST(TextControls, ComboBoxReportsAnUnreportedChangeWhenItLosesTheFocus) {
+    Texts texts;
+    ComboBoxUndo* combo = texts->combo();
+    combo->setFocus();
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setEditText("quiet");
+    }
+    texts->log.clear();
+    for (int i = 0; i < 2; ++i) {
+        texts->field()->setFocus();
+        combo->setFocus();
+    }
+    EXPECT_EQ(texts->log, QStringList({"TextChanged quiet", "TextChanged quiet"}));
+    EXPECT_EQ(combo->LastChangedText(), "");
+    EXPECT_EQ(combo->History(), QStringList({"", "quiet"}));
 }
 
 TEST(TextControls, ComboBoxKeepsEveryDistinctText) {
