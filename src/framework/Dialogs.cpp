@@ -3,8 +3,8 @@
 #include "framework/MenuItem.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QCursor>
+#include <QFileDialog>
 #include <QHash>
 #include <QMenu>
 #include <QMessageBox>

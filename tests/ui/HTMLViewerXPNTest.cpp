@@ -1,6 +1,6 @@
+#include "ui/controls/HTMLViewerXPN.h"
 #include "support/DialogResponder.h"
 #include "support/QtPrinters.h"
-#include "ui/controls/HTMLViewerXPN.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,8 @@ TEST(HTMLViewerXPN, WithoutATemporaryFolderTheUserIsToldAndThePageStays) {
     view.LoadTemporaryPageXPN("<p>lost</p>");
     EXPECT_EQ(view.toPlainText(), "kept");
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].header, "Could not load temporary HTML page because a temporary item could not be "
-                                       "allocated on the startup disk.");
+    EXPECT_EQ(dialogs.shown[0].header,
+              "Could not load temporary HTML page because a temporary item could not be "
+              "allocated on the startup disk.");
     EXPECT_EQ(dialogs.shown[0].description, "Please ensure you have permission to write to this disk.");
 }

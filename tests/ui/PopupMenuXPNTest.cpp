@@ -1,5 +1,5 @@
-#include "support/QtPrinters.h"
 #include "ui/controls/PopupMenuXPN.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "app/menuMain.h"
 #include "framework/MenuBar.h"
+#include "framework/Speech.h"
 #include "framework/Window.h"
 #include "support/DialogResponder.h"
 #include "support/QtPrinters.h"
 #include "support/SpeechRecorder.h"
-#include "framework/Speech.h"
 #include "ui/controls/ComboBoxUndo.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TextFieldUndo.h"
@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -157,7 +157,8 @@ TEST(TextControls, PastedLineEndIsCutAndEndsTheEntry) {
         EXPECT_EQ(editable->SelLength(), 0);
         // The cut is a change of its own, reported inside the paste's, whose
         // Action comes before its TextChange.
-        EXPECT_EQ(texts->log, QStringList({"KeyDown 118", "TextChange hello", "Action hello", "TextChange hello"}));
+        EXPECT_EQ(texts->log,
+                  QStringList({"KeyDown 118", "TextChange hello", "Action hello", "TextChange hello"}));
         EXPECT_EQ(editable->HistoryCount(), 3); // "", "hello" with its line end, "hello"
     }
     // A multi-line area keeps its line ends.
@@ -198,7 +199,8 @@ TEST(TextControls, ReturnRaisesActionUnlessKeyDownConsumesIt) {
 
 TEST(TextControls, UndoStepsBackThroughEachReplacement) {
     Texts texts;
-    for (auto* editable : {static_cast<EditableText*>(texts->area()), static_cast<EditableText*>(texts->field())}) {
+    for (auto* editable :
+         {static_cast<EditableText*>(texts->area()), static_cast<EditableText*>(texts->field())}) {
         auto* area = dynamic_cast<TextAreaUndo*>(editable);
         auto* field = dynamic_cast<TextFieldUndo*>(editable);
         area ? area->SetText("aBa") : field->setText("aBa");
@@ -231,8 +233,8 @@ TEST(TextControls, StyledUndoRestoresTextAndParagraphAlignments) {
     area->setFocus();
     QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(area, Qt::Key_X);
-    area->SetParaghraphAlignments({TextAreaUndo::AlignLeft, TextAreaUndo::AlignLeft, TextAreaUndo::AlignJustified,
-                                   TextAreaUndo::AlignRight});
+    area->SetParaghraphAlignments({TextAreaUndo::AlignLeft, TextAreaUndo::AlignLeft,
+                                   TextAreaUndo::AlignJustified, TextAreaUndo::AlignRight});
     Undo(area);
     EXPECT_EQ(area->Text(), "one\ntwo\nthree");
     EXPECT_EQ(area->ParaghraphAlignments(),
@@ -332,9 +334,18 @@ TEST(TextControls, ComboBoxKeepsEveryDistinctText) {
 }
 
 TEST(TextControls, ContextualMenuEnablesWhatTheControlCanDo) {
-    const QStringList all = {"Undo",   "-",      "Cut",    "Copy",   "Paste",
-                             "Delete", "-",      "Select All", "-",  "Speech",
-                             "Speech/Start Speaking", "Speech/Stop Speaking"};
+    const QStringList all = {"Undo",
+                             "-",
+                             "Cut",
+                             "Copy",
+                             "Paste",
+                             "Delete",
+                             "-",
+                             "Select All",
+                             "-",
+                             "Speech",
+                             "Speech/Start Speaking",
+                             "Speech/Stop Speaking"};
     struct Case {
         const char* name;
         std::function<QWidget*(wndTexts*)> setUp;
@@ -353,7 +364,8 @@ TEST(TextControls, ContextualMenuEnablesWhatTheControlCanDo) {
              w->area()->SetSelection(1, 2);
              return w->area()->viewport();
          },
-         {"Undo", "Cut", "Copy", "Delete", "Select All", "Speech", "Speech/Start Speaking", "Speech/Stop Speaking"}},
+         {"Undo", "Cut", "Copy", "Delete", "Select All", "Speech", "Speech/Start Speaking",
+          "Speech/Stop Speaking"}},
         {"read-only area with a selection, a change and text to paste",
          [](wndTexts* w) {
              QGuiApplication::clipboard()->setText("x");
@@ -387,7 +399,8 @@ TEST(TextControls, ContextualMenuEnablesWhatTheControlCanDo) {
              w->combo()->lineEdit()->setSelection(1, 2);
              return static_cast<QWidget*>(w->combo()->lineEdit());
          },
-         {"Undo", "Cut", "Copy", "Delete", "Select All", "Speech", "Speech/Start Speaking", "Speech/Stop Speaking"}},
+         {"Undo", "Cut", "Copy", "Delete", "Select All", "Speech", "Speech/Start Speaking",
+          "Speech/Stop Speaking"}},
     };
     for (const Case& c : cases) {
         Texts texts;
@@ -489,15 +502,21 @@ TEST(TextControls, SpeechSpeaksTheSelectionOrTheWholeText) {
         RightClick(control.clicked);
         dialogs.choose("Speech/Stop Speaking");
         RightClick(control.clicked);
-        EXPECT_EQ(speech.spoken, QStringList({"abcd", "bc", " "})) << control.clicked->objectName().toStdString();
+        EXPECT_EQ(speech.spoken, QStringList({"abcd", "bc", " "}))
+            << control.clicked->objectName().toStdString();
     }
 }
 
 namespace {
 
-const QStringList kEditItems = {"EditUndo",      "EditCut",         "EditCopy",
-                                "EditPaste",     "EditClear",       "EditSelectAll",
-                                "SpeechStartSpeaking", "SpeechStopSpeaking"};
+const QStringList kEditItems = {"EditUndo",
+                                "EditCut",
+                                "EditCopy",
+                                "EditPaste",
+                                "EditClear",
+                                "EditSelectAll",
+                                "SpeechStartSpeaking",
+                                "SpeechStopSpeaking"};
 
 // A menu bar installed while it lives: the application's own, or an Edit menu
 // without the speech items whose items are never enabled on their own.
@@ -508,7 +527,8 @@ struct EditMenu {
     explicit EditMenu(bool /*withoutSpeech*/) : own(std::make_unique<MenuBar>()) {
         bar = own.get();
         auto* edit = new MenuItem("EditMenu", "Edit");
-        for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        for (const char* name :
+             {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
             edit->Append(new MenuItem(name, name, "", false));
         bar->Append(edit);
         MenuBar::SetCurrent(bar);
@@ -537,8 +557,9 @@ TEST(TextControls, MenuBarFollowsTheFocusedControl) {
     EXPECT_EQ(menu.Enabled(texts.window), QStringList({"EditUndo", "SpeechStopSpeaking"}));
     TypeEach(area, "abcd");
     area->SetSelection(1, 2);
-    EXPECT_EQ(menu.Enabled(texts.window), QStringList({"EditUndo", "EditCut", "EditCopy", "EditClear", "EditSelectAll",
-                                                       "SpeechStartSpeaking", "SpeechStopSpeaking"}));
+    EXPECT_EQ(menu.Enabled(texts.window),
+              QStringList({"EditUndo", "EditCut", "EditCopy", "EditClear", "EditSelectAll",
+                           "SpeechStartSpeaking", "SpeechStopSpeaking"}));
     area->SetSelection(0, 4);
     EXPECT_FALSE(menu.Enabled(texts.window).contains("EditSelectAll"));
 

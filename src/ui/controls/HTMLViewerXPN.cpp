@@ -12,7 +12,8 @@ HTMLViewerXPN::~HTMLViewerXPN() {
             continue;
         page->Delete();
         if (page->LastErrorCode() != 0)
-            System::DebugLog(QStringLiteral("Failed to delete temporary HTML file at: ") + page->AbsolutePath());
+            System::DebugLog(QStringLiteral("Failed to delete temporary HTML file at: ") +
+                             page->AbsolutePath());
     }
 }
 
@@ -20,10 +21,11 @@ void HTMLViewerXPN::LoadTemporaryPageXPN(const QString& html) {
     // The ending tells the view to read the file as HTML.
     FolderItem page = FolderItemExtension::GetTempFolderItemXPN(true, QStringLiteral(".html"));
     if (page.IsNull()) {
-        GlobalMethods::MsgBoxXPN(QStringLiteral("Could not load temporary HTML page because a temporary item could "
-                                                "not be allocated on the startup disk.\n\n"
-                                                "Please ensure you have permission to write to this disk."),
-                                 false, true);
+        GlobalMethods::MsgBoxXPN(
+            QStringLiteral("Could not load temporary HTML page because a temporary item could "
+                           "not be allocated on the startup disk.\n\n"
+                           "Please ensure you have permission to write to this disk."),
+            false, true);
         return;
     }
     if (!FolderItemExtension::SaveInfoToFile(page, html)) {
@@ -33,9 +35,10 @@ void HTMLViewerXPN::LoadTemporaryPageXPN(const QString& html) {
     }
     if (!page.Exists()) {
         GlobalMethods::MsgBoxXPN(
-            QStringLiteral("Failed to find temporary HTML page after it was written to the disk.\n\n"
-                           "The temporary file may have been deleted before it could be read, or you may have "
-                           "not had permission to create this file in the computer's temporary folder."),
+            QStringLiteral(
+                "Failed to find temporary HTML page after it was written to the disk.\n\n"
+                "The temporary file may have been deleted before it could be read, or you may have "
+                "not had permission to create this file in the computer's temporary folder."),
             false, true);
         return;
     }

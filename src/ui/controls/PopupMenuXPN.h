@@ -18,7 +18,8 @@ public:
     // whose index fallback gives (-2 for none, -1 selects no row). Texts,
     // tags that are texts included, compare without regard to case. Without a
     // match no row is selected.
-    void SetPopupSelectionXPN(const Variant& value, bool byTag, const Variant& fallback, bool fallbackIsValue);
+    void SetPopupSelectionXPN(const Variant& value, bool byTag, const Variant& fallback,
+                              bool fallbackIsValue);
 
 private:
     // The first row that matches value, or -1.

@@ -99,8 +99,8 @@ void TextAreaUndo::UndoAction() {
     const qsizetype p = mUndoString.size() - 2;
     if (Styled()) {
         setHtml(mUndoStringBinary.at(p));
-        SetParaghraphAlignments(
-            UniversalExtension::SplitIntegerArrayXPN(mUndoStringParagraphAlignments.at(p), QStringLiteral(",")));
+        SetParaghraphAlignments(UniversalExtension::SplitIntegerArrayXPN(mUndoStringParagraphAlignments.at(p),
+                                                                         QStringLiteral(",")));
     } else {
         SetText(mUndoString.at(p));
     }

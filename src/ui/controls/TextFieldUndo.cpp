@@ -101,7 +101,8 @@ void TextFieldUndo::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton) {
         bool handled = false;
         const QPoint at = event->position().toPoint();
-        Events::Raise(this, "MouseDown", {Events::Arg(at.x()), Events::Arg(at.y())}, Q_RETURN_ARG(bool, handled));
+        Events::Raise(this, "MouseDown", {Events::Arg(at.x()), Events::Arg(at.y())},
+                      Q_RETURN_ARG(bool, handled));
         if (handled)
             return;
     }
