@@ -44,6 +44,10 @@ int ComboBoxUndo::SelLength() const {
     return int(lineEdit()->selectedText().size());
 }
 
+void ComboBoxUndo::SetSelection(int start, int length) {
+    lineEdit()->setSelection(start, length);
+}
+
 void ComboBoxUndo::SetSelText(const QString& text) {
     const QString current = currentText();
     const int start = SelStart();

@@ -29,6 +29,7 @@ protected:
     bool HandleMouseDown(int /*x*/, int /*y*/) override { return false; }
 
     void UndoAction() override;
+    void SetSelection(int start, int length) override;
     void SetSelText(const QString& text) override;
     void SelectAllText() override;
 

@@ -110,6 +110,27 @@ void EditableText::Perform(const QString& key) {
     }
 }
 
+void EditableText::StyleReplace(const QString& find, const QString& replacement) {
+    if (ReadOnly())
+        return;
+    const qsizetype found = Text().indexOf(find, 0, Qt::CaseInsensitive);
+    if (found < 0)
+        return;
+    SetSelection(int(found), int(find.size()));
+    SetSelText(replacement);
+}
+
+void EditableText::StyleReplaceAll(const QString& find, const QString& replacement) {
+    // An empty find text would match everywhere without end.
+    if (ReadOnly() || find.isEmpty())
+        return;
+    for (qsizetype found = 0; (found = Text().indexOf(find, found, Qt::CaseInsensitive)) >= 0;
+         found += replacement.size()) {
+        SetSelection(int(found), int(find.size()));
+        SetSelText(replacement);
+    }
+}
+
 void EditableText::PopulateBase(MenuItem& menu) {
     const auto append = [this](MenuItem* to, const QString& key) {
         UniversalExtension::AppendXPN(to, key, mKind == Kind::Area ? key : QString(), CanDo(key), false,

@@ -53,9 +53,17 @@ public:
 protected:
     // Puts the state before the newest back, when the control allows it.
     virtual void UndoAction() = 0;
+    // Selects length characters from start.
+    virtual void SetSelection(int start, int length) = 0;
     // Replaces the selection with the text.
     virtual void SetSelText(const QString& text) = 0;
     virtual void SelectAllText() = 0;
+
+    // Replaces the first occurrence of find (ignoring case) through the
+    // selection, or every one, each a change of its own; the text put in is
+    // never searched again. A read-only control is left alone.
+    void StyleReplace(const QString& find, const QString& replacement);
+    void StyleReplaceAll(const QString& find, const QString& replacement);
 
 private:
     // Whether the command of that key can be done now.

@@ -148,26 +148,6 @@ void TextAreaUndo::Paste() {
     paste();
 }
 
-void TextAreaUndo::StyleReplace(const QString& find, const QString& replacement) {
-    if (ReadOnly())
-        return;
-    const int found = int(Text().indexOf(find, 0, Qt::CaseInsensitive));
-    if (found < 0)
-        return;
-    SetSelection(found, int(find.size()));
-    SetSelText(replacement);
-}
-
-void TextAreaUndo::StyleReplaceAll(const QString& find, const QString& replacement) {
-    if (ReadOnly() || find.isEmpty())
-        return;
-    for (qsizetype found = 0; (found = Text().indexOf(find, found, Qt::CaseInsensitive)) >= 0;
-         found += replacement.size()) {
-        SetSelection(int(found), int(find.size()));
-        SetSelText(replacement);
-    }
-}
-
 void TextAreaUndo::SaveSelectionXPN() {
     mSavedSelStart = SelStart();
     mSavedSelLength = SelLength();

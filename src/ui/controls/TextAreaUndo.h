@@ -32,7 +32,7 @@ public:
     int SelStart() const override;
     int SelLength() const override;
     // Selects length characters from start, clamped to the text.
-    void SetSelection(int start, int length);
+    void SetSelection(int start, int length) override;
     QString SelText() const { return textCursor().selectedText(); }
     // Replaces the selection with the text.
     void SetSelText(const QString& text) override;
@@ -51,9 +51,8 @@ public:
     bool KeepSelectionOnLosingFocus() const { return mKeepSelectionOnLosingFocus; }
     void SetKeepSelectionOnLosingFocus(bool keep) { mKeepSelectionOnLosingFocus = keep; }
 
-    // Replaces the first occurrence of find (ignoring case), or every one.
-    void StyleReplace(const QString& find, const QString& replacement);
-    void StyleReplaceAll(const QString& find, const QString& replacement);
+    using EditableText::StyleReplace;
+    using EditableText::StyleReplaceAll;
 
     void SaveSelectionXPN();
     void RestoreSelectionXPN();

@@ -58,26 +58,6 @@ int TextFieldUndo::SelStart() const {
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
-void TextFieldUndo::StyleReplace(const QString& find, const QString& replacement) {
-    if (ReadOnly())
-        return;
-    const qsizetype found = text().indexOf(find, 0, Qt::CaseInsensitive);
-    if (found < 0)
-        return;
-    setSelection(int(found), int(find.size()));
-    insert(replacement);
-}
-
-void TextFieldUndo::StyleReplaceAll(const QString& find, const QString& replacement) {
-    if (ReadOnly() || find.isEmpty())
-        return;
-    for (qsizetype found = 0; (found = text().indexOf(find, found, Qt::CaseInsensitive)) >= 0;
-         found += replacement.size()) {
-        setSelection(int(found), int(find.size()));
-        insert(replacement);
-    }
-}
-
 void TextFieldUndo::keyPressEvent(QKeyEvent* event) {
     const QString key = Keyboard::KeyText(*event);
     if (key.isEmpty()) // a modifier alone

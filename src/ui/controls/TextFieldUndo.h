@@ -31,14 +31,14 @@ public:
     int HistoryCount() const override { return int(mUndoString.size()); }
     bool HasFocus() const { return mHasFocus; }
 
-    // Replaces the first occurrence of find (ignoring case), or every one.
-    void StyleReplace(const QString& find, const QString& replacement);
-    void StyleReplaceAll(const QString& find, const QString& replacement);
+    using EditableText::StyleReplace;
+    using EditableText::StyleReplaceAll;
 
     void OpenControl() override;
 
 protected:
     void UndoAction() override;
+    void SetSelection(int start, int length) override { setSelection(start, length); }
     void SetSelText(const QString& text) override { insert(text); }
     void SelectAllText() override { selectAll(); }
 
