@@ -144,10 +144,6 @@ void TextAreaUndo::AppendText(const QString& text) {
     cursor.insertText(text);
 }
 
-void TextAreaUndo::Paste() {
-    paste();
-}
-
 void TextAreaUndo::SaveSelectionXPN() {
     mSavedSelStart = SelStart();
     mSavedSelLength = SelLength();

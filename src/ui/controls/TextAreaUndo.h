@@ -37,8 +37,6 @@ public:
     // Replaces the selection with the text.
     void SetSelText(const QString& text) override;
     void AppendText(const QString& text);
-    // Pastes the clipboard's contents at the selection.
-    void Paste();
 
     bool ReadOnly() const override { return isReadOnly(); }
     int HistoryCount() const override { return int(mUndoString.size()); }
