@@ -62,6 +62,10 @@ public slots:
         return consumeKeys;
     }
     void txtField_EnableMenuItems() { log << "EnableMenuItems"; }
+    bool txtField_MouseDown(int x, int y) {
+        log << QString("MouseDown %1 %2").arg(x).arg(y);
+        return false;
+    }
     void cmbBox_TextChanged() { log << "TextChanged " + combo()->Text(); }
 };
 
@@ -165,6 +169,32 @@ TEST(TextControls, PastedLineEndIsCutAndEndsTheEntry) {
     texts->area()->setFocus();
     QTest::keyClick(texts->area(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(texts->area()->Text(), "hello\n");
+}
+
+TEST(TextControls, UndoToATextWithALineEndCutsItAgainWithoutRecording) {
+    Texts texts;
+    TextFieldUndo* field = texts->field();
+    field->setFocus();
+    QGuiApplication::clipboard()->setText("hi\n");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_X);
+    EXPECT_EQ(field->History(), QStringList({"", "hi\n", "hi", "hix"}));
+    texts->log.clear();
+    Undo(field);
+    Undo(field);
+    EXPECT_EQ(field->Text(), "hi");
+    EXPECT_EQ(field->History(), QStringList({"", "hi\n"}));
+    EXPECT_TRUE(texts->log.contains("Action hi"));
+}
+
+TEST(TextControls, OnlyAPlainClickIsAMouseDown) {
+    Texts texts;
+    DialogResponder dialogs;
+    RightClick(texts->field());
+    EXPECT_EQ(dialogs.menus.size(), 1);
+    EXPECT_EQ(texts->log, QStringList());
+    QTest::mouseClick(texts->field(), Qt::LeftButton, {}, QPoint(7, 9));
+    EXPECT_EQ(texts->log, QStringList({"MouseDown 7 9"}));
 }
 
 TEST(TextControls, ReturnRaisesActionUnlessKeyDownConsumesIt) {
