@@ -1,0 +1,75 @@
+#include "platform/ApplicationBundles.h"
+
+#include "platform/ProcessMBS.h"
+#include "platform/SystemRoot.h"
+#include "platform/cf/PropertyList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+namespace ApplicationBundles {
+
+namespace {
+const QString kMacOSFolder = QStringLiteral("/Contents/MacOS");
+
+QString InfoText(const QString& bundlePath, const QString& key) {
+    const CFObjectMBS value = InfoValue(bundlePath, key);
+    return value.IsString() ? value.str() : QString();
+}
+} // namespace
+
+CFObjectMBS InfoValue(const QString& bundlePath, const QString& key) {
+    QFile file(bundlePath + QStringLiteral("/Contents/Info.plist"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const CFObjectMBS info = PropertyList::Read(file.readAll());
+    return info.IsDictionary() ? info.Value(key) : CFObjectMBS();
+}
+
+QString BundleOfExecutable(const QString& executablePath) {
+    const QString folder = QFileInfo(executablePath).path();
+    if (!folder.endsWith(kMacOSFolder, Qt::CaseInsensitive))
+        return {};
+    const QString bundle = folder.chopped(kMacOSFolder.size());
+    return bundle.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive) && bundle.size() > 4 ? bundle
+                                                                                             : QString();
+}
+
+QString FindApplication(const QString& bundleIdentifier) {
+    QStringList folders = {SystemRoot::Map(QStringLiteral("/Applications")),
+                           SystemRoot::Map(QStringLiteral("/Applications/Utilities")),
+                           SystemRoot::Map(QStringLiteral("/System/Library/CoreServices"))};
+    if (!SystemRoot::Home().isEmpty())
+        folders.append(SystemRoot::Home() + QStringLiteral("/Applications"));
+    for (const QString& folder : std::as_const(folders)) {
+        const QStringList bundles =
+            QDir(folder).entryList({QStringLiteral("*.app")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : bundles) {
+            const QString bundle = folder + QLatin1Char('/') + name;
+            const QString identifier = InfoText(bundle, QStringLiteral("CFBundleIdentifier"));
+            if (!identifier.isEmpty() && identifier.compare(bundleIdentifier, Qt::CaseInsensitive) == 0)
+                return bundle;
+        }
+    }
+    return {};
+}
+
+bool Open(const QString& bundlePath) {
+    const QString identifier = InfoText(bundlePath, QStringLiteral("CFBundleIdentifier"));
+    if (!identifier.isEmpty()) {
+        ProcessMBS processes;
+        for (bool more = processes.GetFirstProcess(); more; more = processes.GetNextProcess())
+            if (processes.BundleID().compare(identifier, Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    QString executable = InfoText(bundlePath, QStringLiteral("CFBundleExecutable"));
+    if (executable.isEmpty() || executable.contains(QLatin1Char('/')))
+        executable = QFileInfo(bundlePath).completeBaseName();
+    const QString program = bundlePath + kMacOSFolder + QLatin1Char('/') + executable;
+    return QProcess::startDetached(program, {});
+}
+
+} // namespace ApplicationBundles

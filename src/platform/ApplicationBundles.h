@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/cf/CFObjectMBS.h"
+
+#include <QString>
+
+// Application bundles ("Name.app" folders) as the system knows them: where one
+// is installed, what its Info.plist says, how it is started.
+namespace ApplicationBundles {
+
+// A value of the bundle's Contents/Info.plist; no value when the file or the
+// key is missing or the file is not a property list dictionary.
+CFObjectMBS InfoValue(const QString& bundlePath, const QString& key);
+
+// The bundle of an executable file that lies directly in a bundle's
+// Contents/MacOS folder ("/Applications/Safari.app" for
+// "/Applications/Safari.app/Contents/MacOS/Safari"); empty for any other file.
+QString BundleOfExecutable(const QString& executablePath);
+
+// The installed application whose CFBundleIdentifier is the identifier,
+// compared without regard to case: the first match among the bundles of
+// /Applications, /Applications/Utilities, /System/Library/CoreServices (all
+// under the system root) and $HOME/Applications, each folder's bundles taken
+// in the order of their names. Empty when none carries it.
+QString FindApplication(const QString& bundleIdentifier);
+
+// Starts the bundle's executable (Contents/MacOS/ + CFBundleExecutable, or the
+// bundle's name without ".app" when the key is missing) as a process of its
+// own that outlives this one. An application that runs already is left as it
+// is. False when it could not be started.
+bool Open(const QString& bundlePath);
+
+} // namespace ApplicationBundles

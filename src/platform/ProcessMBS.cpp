@@ -1,0 +1,134 @@
+#include "platform/ProcessMBS.h"
+
+#include "platform/ApplicationBundles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kProc = QStringLiteral("/proc/");
+
+// The moment the process started, in clock ticks since boot (field 22 of
+// /proc/<pid>/stat); 0 when it cannot be read.
+unsigned long long StartTime(pid_t pid) {
+    QFile file(kProc + QString::number(pid) + QStringLiteral("/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = file.readAll();
+    // The command name in parentheses may hold blanks and parentheses itself.
+    const int end = stat.lastIndexOf(')');
+    if (end < 0)
+        return 0;
+    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    return fields.size() > 19 ? fields.at(19).toULongLong() : 0;
+}
+
+// The file of the process that lies in an application bundle: its executable,
+// or the script its interpreter runs.
+QString BundleOfProcess(pid_t pid) {
+    const QString base = kProc + QString::number(pid);
+    const QString executable = QFile::symLinkTarget(base + QStringLiteral("/exe"));
+    QString bundle = ApplicationBundles::BundleOfExecutable(executable);
+    if (!bundle.isEmpty() || executable.isEmpty())
+        return bundle;
+    QFile cmdline(base + QStringLiteral("/cmdline"));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return {};
+    QString script = QFile::decodeName(arguments.at(1));
+    if (QFileInfo(script).isRelative())
+        script = QFile::symLinkTarget(base + QStringLiteral("/cwd")) + QLatin1Char('/') + script;
+    bundle = ApplicationBundles::BundleOfExecutable(QDir::cleanPath(script));
+    if (bundle.isEmpty())
+        return {};
+    QFile file(script);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "#!" ? bundle : QString();
+}
+
+} // namespace
+
+ProcessMBS::ProcessMBS() {
+    Update();
+}
+
+void ProcessMBS::Update() {
+    mEntries.clear();
+    mIndex = -1;
+    QHash<QString, QString> identifiers; // bundle → CFBundleIdentifier, read once per list
+    const QStringList numbers = QDir(kProc).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& number : numbers) {
+        bool isNumber = false;
+        const pid_t pid = number.toInt(&isNumber);
+        struct stat info {};
+        if (!isNumber || ::stat(QFile::encodeName(kProc + number).constData(), &info) != 0 ||
+            info.st_uid != ::geteuid())
+            continue;
+        const QString bundle = BundleOfProcess(pid);
+        if (bundle.isEmpty())
+            continue;
+        if (!identifiers.contains(bundle)) {
+            const CFObjectMBS identifier =
+                ApplicationBundles::InfoValue(bundle, QStringLiteral("CFBundleIdentifier"));
+            identifiers.insert(bundle, identifier.IsString() ? identifier.str() : QString());
+        }
+        const unsigned long long started = StartTime(pid);
+        if (started)
+            mEntries.append({pid, started, identifiers.value(bundle), QFileInfo(bundle).completeBaseName()});
+    }
+}
+
+bool ProcessMBS::GetFirstProcess() {
+    mIndex = 0;
+    return !mEntries.isEmpty();
+}
+
+bool ProcessMBS::GetNextProcess() {
+    if (mIndex < mEntries.size())
+        ++mIndex;
+    return mIndex < mEntries.size();
+}
+
+const ProcessMBS::Entry* ProcessMBS::Current() const {
+    return mIndex >= 0 && mIndex < mEntries.size() ? &mEntries.at(mIndex) : nullptr;
+}
+
+QString ProcessMBS::BundleID() const {
+    return Current() ? Current()->bundleID : QString();
+}
+
+QString ProcessMBS::Name() const {
+    return Current() ? Current()->name : QString();
+}
+
+pid_t ProcessMBS::ProcessID() const {
+    return Current() ? Current()->pid : 0;
+}
+
+int32_t ProcessMBS::QuitProcess() const {
+    const Entry* entry = Current();
+    if (!entry)
+        return -ESRCH;
+    // A process handle pins the process: once it is open and the start time
+    // still matches, the signal reaches the process that was listed and no
+    // other that took its number since.
+    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, entry->pid, 0));
+    if (handle < 0)
+        return -errno;
+    int32_t result = 0;
+    if (StartTime(entry->pid) != entry->startTime)
+        result = -ESRCH;
+    else if (::syscall(SYS_pidfd_send_signal, handle, SIGTERM, nullptr, 0) != 0)
+        result = -errno;
+    ::close(handle);
+    return result;
+}

@@ -1,0 +1,91 @@
+#include "support/FixtureApps.h"
+
+#include "platform/cf/PropertyList.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <csignal>
+#include <unistd.h>
+
+namespace FixtureApps {
+
+namespace {
+QString launchesFile(const QString& bundle) {
+    return bundle + "/launches";
+}
+} // namespace
+
+QString addApplication(const FixtureRoot& fixture, const QString& folder, const QString& name,
+                       const QString& identifier, const CFObjectMBS& version, OnQuit onQuit) {
+    const QString bundle = fixture.path(folder + "/" + name + ".app");
+    QDir().mkpath(bundle + "/Contents/MacOS");
+    CFObjectMBS info = NewCFMutableDictionaryMBS();
+    if (!identifier.isEmpty())
+        info.SetValue("CFBundleIdentifier", NewCFStringMBS(identifier));
+    info.SetValue("CFBundleExecutable", NewCFStringMBS(name));
+    if (!version.IsNone())
+        info.SetValue("CFBundleVersion", version);
+    QFile plist(bundle + "/Contents/Info.plist");
+    if (plist.open(QIODevice::WriteOnly))
+        plist.write(PropertyList::Write(info, PropertyList::Format::XML));
+
+    // The trap is set before the process number is written, so a test that
+    // has seen the number knows how the script answers a quit request.
+    const QByteArray trap =
+        onQuit == OnQuit::End ? "trap 'kill $child 2>/dev/null; exit 0' TERM\n" : "trap '' TERM\n";
+    QFile script(bundle + "/Contents/MacOS/" + name);
+    if (script.open(QIODevice::WriteOnly)) {
+        script.write("#!/bin/sh\n" + trap + "echo $$ >> \"" + launchesFile(bundle).toUtf8() +
+                     "\"\n"
+                     "sleep 600 & child=$!\n"
+                     "wait $child\n");
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    return bundle;
+}
+
+QList<pid_t> launches(const QString& bundle) {
+    QFile file(launchesFile(bundle));
+    QList<pid_t> pids;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                pids.append(line.toInt());
+    return pids;
+}
+
+bool waitForLaunches(const QString& bundle, int count) {
+    QElapsedTimer waited;
+    waited.start();
+    while (launches(bundle).size() < count) {
+        if (waited.hasExpired(10000))
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+Running::Running(const QString& bundle) {
+    const int before = int(launches(bundle).size());
+    mProcess.setChildProcessModifier([] { ::setsid(); });
+    const QString name = QFileInfo(bundle).completeBaseName();
+    mProcess.start(bundle + "/Contents/MacOS/" + name, {});
+    if (mProcess.waitForStarted() && waitForLaunches(bundle, before + 1))
+        mPid = pid_t(mProcess.processId());
+}
+
+Running::~Running() {
+    const qint64 pid = mProcess.processId();
+    if (pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    mProcess.waitForFinished(10000);
+}
+
+bool Running::waitForEnd(int milliseconds) {
+    return mProcess.state() == QProcess::NotRunning || mProcess.waitForFinished(milliseconds);
+}
+
+} // namespace FixtureApps
