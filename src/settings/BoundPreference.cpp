@@ -20,13 +20,13 @@ QString Host(const Address& address) {
 } // namespace
 
 CFObjectMBS Read(const Address& address) {
-    return CFPreferencesMBS().CopyValue(NewCFStringMBS(address.key), Application(address.domain), User(address),
-                                        Host(address));
+    return CFPreferencesMBS().CopyValue(NewCFStringMBS(address.key), Application(address.domain),
+                                        User(address), Host(address));
 }
 
 void Write(const Address& address, const CFObjectMBS& value) {
-    CFPreferencesMBS().SetValue(NewCFStringMBS(address.key), value, Application(address.domain), User(address),
-                                Host(address));
+    CFPreferencesMBS().SetValue(NewCFStringMBS(address.key), value, Application(address.domain),
+                                User(address), Host(address));
 }
 
 QString Text(const CFObjectMBS& value) {

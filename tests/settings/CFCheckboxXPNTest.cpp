@@ -1,6 +1,6 @@
+#include "settings/CFCheckboxXPN.h"
 #include "framework/Window.h"
 #include "settings/BoundStore.h"
-#include "settings/CFCheckboxXPN.h"
 #include "support/FixtureRoot.h"
 
 #include <QFileInfo>
@@ -186,8 +186,13 @@ class CheckboxWindow : public Window {
 public:
     CheckboxWindow() : Window(Spec{.title = "Bound"}) {
         static const ControlSpec table[] = {
-            {.make = Make<CFCheckboxXPN>, .name = "chkDockAutohide", .left = 20, .top = 20, .width = 200,
-             .height = 18, .caption = "Automatically hide the Dock"},
+            {.make = Make<CFCheckboxXPN>,
+             .name = "chkDockAutohide",
+             .left = 20,
+             .top = 20,
+             .width = 200,
+             .height = 18,
+             .caption = "Automatically hide the Dock"},
         };
         BuildControls(table);
     }
