@@ -30,8 +30,12 @@ int DialogResponder::MsgBox(const QString& text, int code, const QString& title)
     const int split = text.indexOf(QStringLiteral("\n\n"));
     shown.append({split < 0 ? text : text.left(split), split < 0 ? QString() : text.mid(split + 2), code,
                   title, true});
-    if (!mAnswers.isEmpty())
-        return mAnswers.dequeue();
+    if (!mAnswers.isEmpty()) {
+        const Answer next = mAnswers.dequeue();
+        if (next.meanwhile)
+            next.meanwhile();
+        return next.answer;
+    }
     const int buttons = code & 0x0F;
     if (buttons == ButtonsOK)
         return OK;

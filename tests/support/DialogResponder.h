@@ -7,6 +7,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Answers the program's dialogs from a queue and records every one shown.
 // Installed while it lives. A box with only an OK button needs no answer; a
@@ -43,7 +44,9 @@ public:
         QString initialFolder;
     };
 
-    void answer(int answer) { mAnswers.enqueue(answer); }
+    // The answer of the next question. meanwhile, when given, runs while the
+    // box is shown, before the answer: what happens as the user reads it.
+    void answer(int answer, std::function<void()> meanwhile = {}) { mAnswers.enqueue({answer, meanwhile}); }
     // The folder the next folder chooser returns; empty text cancels it.
     void chooseFolder(const QString& path) { mFolders.enqueue(path); }
     // The item the next pop-up menu chooses, by its caption as ShownMenu lists
@@ -62,7 +65,11 @@ public:
     QList<ShownMenu> menus;
 
 private:
-    QQueue<int> mAnswers;
+    struct Answer {
+        int answer;
+        std::function<void()> meanwhile;
+    };
+    QQueue<Answer> mAnswers;
     QQueue<QString> mFolders;
     QQueue<QString> mChoices;
 };

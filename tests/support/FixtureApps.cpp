@@ -32,16 +32,15 @@ QString addApplication(const FixtureRoot& fixture, const QString& folder, const 
     if (plist.open(QIODevice::WriteOnly))
         plist.write(PropertyList::Write(info, PropertyList::Format::XML));
 
-    // The trap is set before the process number is written, so a test that
-    // has seen the number knows how the script answers a quit request.
-    const QByteArray trap =
-        onQuit == OnQuit::End ? "trap 'kill $child 2>/dev/null; exit 0' TERM\n" : "trap '' TERM\n";
+    // A script that ignores the request says so before it writes its number,
+    // so a test that has seen the number knows how the script answers. It
+    // starts nothing that outlives it for more than a tenth of a second.
+    const QByteArray trap = onQuit == OnQuit::Ignore ? "trap '' TERM\n" : "";
     QFile script(bundle + "/Contents/MacOS/" + name);
     if (script.open(QIODevice::WriteOnly)) {
         script.write("#!/bin/sh\n" + trap + "echo $$ >> \"" + launchesFile(bundle).toUtf8() +
                      "\"\n"
-                     "sleep 600 & child=$!\n"
-                     "wait $child\n");
+                     "while :; do sleep 0.1; done\n");
         script.setPermissions(script.permissions() | QFile::ExeOwner);
     }
     return bundle;

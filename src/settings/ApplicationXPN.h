@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/FolderItem.h"
+#include "framework/Picture.h"
+
+#include <QString>
+#include <memory>
+
+// One other application of the system, named by its bundle identifier
+// (compared without regard to case: "com.apple.safari" finds Safari, whose
+// identifier is "com.apple.Safari"). The properties describe the application
+// as the last lookup found it; only ReloadFromDomain changes them.
+class ApplicationXPN {
+public:
+    // Stores the identifier in Domain and looks the application up.
+    explicit ApplicationXPN(const QString& bundleIdentifier);
+
+    // Locates the application again. Found: File, both icons (the fallback
+    // pictures when no icon can be drawn) and, when the bundle has a
+    // CFBundleVersion, Version. Not found: the fallback icons; File and
+    // Version keep what the last successful lookup gave.
+    void ReloadFromDomain();
+
+    // Asks the user, for every running process of the application, whether
+    // to quit it; on Yes asks the process to quit and waits at most 15 s for
+    // every one of the application's processes to end. True when none runs or
+    // all have ended; false when the user said No or a process did not end,
+    // after a message in the second case. With report, a message says so when
+    // the application was not running.
+    //
+    // The event loop runs while Quit waits: a window may close meanwhile. A
+    // caller that is a window or pane, or belongs to one, holds itself in a
+    // QPointer and checks it before touching itself after Quit returns.
+    bool Quit(bool report);
+
+    // Starts the application, or leaves it running; a message when File is nil.
+    void Launch();
+
+    // Opens the file manager on the folder that holds the application; a
+    // message when File is nil or gone from disk.
+    void ShowInFinder();
+
+    QString Version;
+    PictureRef Icon32;
+    PictureRef Icon64;
+    FolderItem File;
+    QString Domain;
+};
+
+using ApplicationXPNRef = std::shared_ptr<ApplicationXPN>;

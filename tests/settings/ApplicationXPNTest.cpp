@@ -1,0 +1,309 @@
+#include "settings/ApplicationXPN.h"
+#include "app/App.h"
+#include "app/GlobalImages.h"
+#include "framework/Window.h"
+#include "platform/ProcessMBS.h"
+#include "support/DialogResponder.h"
+#include "support/FakeClock.h"
+#include "support/FixtureApps.h"
+#include "support/FixtureRoot.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using FixtureApps::addApplication;
+using FixtureApps::OnQuit;
+using FixtureApps::Running;
+
+namespace {
+
+// The built bundle, where the fallback pictures are.
+class BuiltBundle {
+public:
+    BuiltBundle() { App::Instance().SetBundleFolder(VANTOR_TEST_BUNDLE_DIR); }
+    ~BuiltBundle() { App::Instance().SetBundleFolder({}); }
+};
+
+// An identifier that no other test program's fixture carries.
+QString Identifier(const char* name) {
+    return QString("com.tarvelsw.Fixture.%1.%2").arg(name).arg(::getpid());
+}
+
+bool IsListed(pid_t pid) {
+    ProcessMBS processes;
+    for (bool more = processes.GetFirstProcess(); more; more = processes.GetNextProcess())
+        if (processes.ProcessID() == pid)
+            return true;
+    return false;
+}
+
+// Moves the fake clock on by a second every 20 ms while the event loop runs.
+class ClockDriver {
+public:
+    explicit ClockDriver(FakeClock& clock) {
+        QObject::connect(&mTimer, &QTimer::timeout, [&clock] { clock.advance(1000000.0); });
+        mTimer.start(20);
+    }
+
+private:
+    QTimer mTimer;
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+const QString kNotOpen = "This application was not open and therefore could not be closed.";
+const QString kNotOpenAdvice = "If you believe this is in error, please contact Tarvel Software.";
+
+} // namespace
+
+TEST(ApplicationXPN, FindsTheApplicationWhateverTheCaseOfItsIdentifier) {
+    FixtureRoot fixture;
+    BuiltBundle built;
+    const QString safari =
+        addApplication(fixture, "/Applications", "Safari", "com.apple.Safari", NewCFStringMBS("5.1.7"));
+    const QString itunes =
+        addApplication(fixture, "/Applications", "iTunes", "com.apple.iTunes", NewCFNumberMBSInteger(1020));
+    addApplication(fixture, "/System/Library/CoreServices", "Finder", "com.apple.finder");
+
+    ApplicationXPN app("com.apple.safari");
+    EXPECT_EQ(app.Domain, "com.apple.safari");
+    EXPECT_EQ(app.File.NativePath(), safari);
+    EXPECT_EQ(app.Version, "Version 5.1.7");
+    ASSERT_TRUE(app.Icon32 && app.Icon64);
+    EXPECT_EQ(app.Icon32->size(), QSize(32, 32));
+    EXPECT_EQ(app.Icon64->size(), QSize(64, 64));
+
+    EXPECT_EQ(ApplicationXPN("com.apple.itunes").Version, "Version 1020");
+    EXPECT_EQ(ApplicationXPN("COM.APPLE.ITUNES").File.NativePath(), itunes);
+
+    // A bundle without a version value keeps Version empty.
+    ApplicationXPN finder("com.apple.finder");
+    EXPECT_FALSE(finder.File.IsNull());
+    EXPECT_EQ(finder.Version, "");
+}
+
+TEST(ApplicationXPN, AnUnknownApplicationHasNoFileNoVersionAndTheFallbackPictures) {
+    FixtureRoot fixture;
+    BuiltBundle built;
+    ApplicationXPN app("com.apple.QuickTimePlayerX");
+    EXPECT_TRUE(app.File.IsNull());
+    EXPECT_EQ(app.Version, "");
+    ASSERT_TRUE(GlobalImages::picIconApplication32() && GlobalImages::picIconApplication64());
+    EXPECT_EQ(app.Icon32, GlobalImages::picIconApplication32());
+    EXPECT_EQ(app.Icon64, GlobalImages::picIconApplication64());
+
+    // Found later, then gone again: File and Version keep the last lookup's values.
+    const QString player = addApplication(fixture, "/Applications", "QuickTime Player",
+                                          "com.apple.QuickTimePlayerX", NewCFStringMBS("10.0"));
+    app.ReloadFromDomain();
+    EXPECT_EQ(app.File.NativePath(), player);
+    EXPECT_EQ(app.Version, "Version 10.0");
+    EXPECT_NE(app.Icon32, GlobalImages::picIconApplication32());
+    ASSERT_TRUE(QDir(player).removeRecursively());
+    app.ReloadFromDomain();
+    EXPECT_EQ(app.File.NativePath(), player);
+    EXPECT_EQ(app.Version, "Version 10.0");
+    EXPECT_EQ(app.Icon32, GlobalImages::picIconApplication32());
+    EXPECT_EQ(app.Icon64, GlobalImages::picIconApplication64());
+}
+
+TEST(ApplicationXPN, QuitWhenTheApplicationIsNotRunningReportsOnlyWhenAsked) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    ApplicationXPN app(Identifier("Absent"));
+    EXPECT_TRUE(app.Quit(false));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(app.Quit(true));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, kNotOpen);
+    EXPECT_EQ(dialogs.shown[0].description, kNotOpenAdvice);
+    EXPECT_TRUE(dialogs.shown[0].modal);
+}
+
+TEST(ApplicationXPN, QuitAsksFirstAndNoSendsNothing) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    const QString identifier = Identifier("Viewer");
+    Running running(addApplication(fixture, "/Applications", "Fixture Viewer", identifier));
+    ASSERT_TRUE(running.started());
+
+    ApplicationXPN app(identifier.toLower());
+    dialogs.answer(Dialogs::No);
+    EXPECT_FALSE(app.Quit(true));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, "Are you sure you want to quit the application \"Fixture Viewer\"?");
+    EXPECT_EQ(dialogs.shown[0].description, "Unsaved changes may be lost.");
+    EXPECT_EQ(dialogs.shown[0].code, 36);
+    EXPECT_EQ(dialogs.shown[0].title, "");
+    EXPECT_TRUE(IsListed(running.pid()));
+}
+
+TEST(ApplicationXPN, QuitWaitsForTheApplicationToEnd) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    FakeClock clock;
+    ClockDriver driver(clock);
+    const QString identifier = Identifier("Viewer");
+    Running running(addApplication(fixture, "/Applications", "Fixture Viewer", identifier));
+    ASSERT_TRUE(running.started());
+
+    ApplicationXPN app(identifier.toUpper());
+    dialogs.answer(Dialogs::Yes);
+    EXPECT_TRUE(app.Quit(true));
+    EXPECT_EQ(dialogs.shown.size(), 1) << "the question only";
+    EXPECT_TRUE(running.waitForEnd(0));
+}
+
+TEST(ApplicationXPN, QuitGivesUpAfterFifteenSecondsWithoutSpinning) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    FakeClock clock;
+    ClockDriver driver(clock);
+    const QString identifier = Identifier("Stubborn");
+    Running running(
+        addApplication(fixture, "/Applications", "Stubborn", identifier, CFObjectMBS(), OnQuit::Ignore));
+    ASSERT_TRUE(running.started());
+
+    ApplicationXPN app(identifier);
+    dialogs.answer(Dialogs::Yes);
+    const double startTime = clock.Microseconds();
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_FALSE(app.Quit(false));
+    const double cpu = CpuSeconds() - cpuBefore;
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].header,
+              "Failed to quit the application \"Stubborn\". The new setting will not be inputted.");
+    EXPECT_EQ(dialogs.shown[1].description, "Please manually quit the application and try again.");
+    EXPECT_TRUE(dialogs.shown[1].modal);
+    EXPECT_GT(clock.Microseconds() - startTime, 15000000.0);
+    EXPECT_LT(clock.Microseconds() - startTime, 20000000.0);
+    EXPECT_TRUE(IsListed(running.pid()));
+    // Waiting between looks at the process list leaves the processor idle.
+    EXPECT_LT(cpu, elapsed / 2) << cpu << " s of processor time in " << elapsed << " s";
+}
+
+TEST(ApplicationXPN, AQuitRequestThatCannotBeSentIsReportedWithItsCode) {
+    FixtureRoot fixture;
+    const QString identifier = Identifier("Vanishing");
+    Running running(addApplication(fixture, "/Applications", "Vanishing", identifier));
+    ASSERT_TRUE(running.started());
+    DialogResponder dialogs;
+    dialogs.answer(Dialogs::Yes, [&running] {
+        ::kill(running.pid(), SIGKILL);
+        running.waitForEnd();
+    });
+    ApplicationXPN app(identifier);
+    EXPECT_FALSE(app.Quit(true));
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].header,
+              "Quitting the application \"Vanishing\" has failed. The new setting will not be inputted.");
+    EXPECT_EQ(dialogs.shown[1].description, "Error Code: -3");
+}
+
+namespace {
+class wndSample : public Window {
+public:
+    wndSample() : Window(Spec{.title = "Sample"}) {}
+};
+} // namespace
+
+TEST(ApplicationXPN, AWindowAndTheObjectLetGoWhileQuitWaitsAreNeverTouched) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    FakeClock clock;
+    ClockDriver driver(clock);
+    const QString identifier = Identifier("Stubborn");
+    Running running(
+        addApplication(fixture, "/Applications", "Stubborn", identifier, CFObjectMBS(), OnQuit::Ignore));
+    ASSERT_TRUE(running.started());
+
+    QPointer<Window> window = Window::New<wndSample>();
+    window->Show();
+    auto app = std::make_shared<ApplicationXPN>(identifier);
+    std::weak_ptr<ApplicationXPN> watch = app;
+    ApplicationXPN* raw = app.get();
+    QTimer::singleShot(50, [&] {
+        window->Close();
+        app.reset();
+    });
+    dialogs.answer(Dialogs::Yes);
+    EXPECT_FALSE(raw->Quit(false));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(window.isNull());
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].header,
+              "Failed to quit the application \"Stubborn\". The new setting will not be inputted.");
+}
+
+TEST(ApplicationXPN, LaunchAndShowInFinderNeedTheApplicationOnDisk) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    QTemporaryDir bundle;
+    const QString scripts = bundle.path() + "/Contents/Resources/Scripts";
+    QDir().mkpath(scripts);
+    QFile script(scripts + "/RevealInFinder");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    App::Instance().SetBundleFolder(bundle.path());
+
+    ApplicationXPN missing("com.apple.mail");
+    missing.Launch();
+    missing.ShowInFinder();
+    const QString identifier = Identifier("Mailer");
+    const QString mail = addApplication(fixture, "/Applications", "Mail", identifier);
+    ApplicationXPN app(identifier);
+    app.ShowInFinder();
+    ASSERT_TRUE(QDir(mail).removeRecursively());
+    app.ShowInFinder();
+    App::Instance().SetBundleFolder({});
+
+    ASSERT_EQ(dialogs.shown.size(), 3);
+    EXPECT_EQ(dialogs.shown[0].header, "This application could not be launched as it could not be found.");
+    EXPECT_EQ(dialogs.shown[0].description,
+              "If you believe this is in error, please contact Tarvel Software.");
+    const QString gone =
+        "The application with the identifier \"%1\" could not be launched as it could not be "
+        "found on the disk.";
+    const QString advice = "Launch Services may need to be rebuilt, or the program may not reside within the "
+                           "standard install folder.";
+    EXPECT_EQ(dialogs.shown[1].header, gone.arg("com.apple.mail"));
+    EXPECT_EQ(dialogs.shown[1].description, advice);
+    EXPECT_EQ(dialogs.shown[2].header, gone.arg(identifier));
+    EXPECT_EQ(dialogs.shown[2].description, advice);
+    QFile log(scripts + "/RevealInFinder.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), (mail + "\n").toUtf8());
+}
+
+TEST(ApplicationXPN, LaunchStartsTheApplication) {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    const QString identifier = Identifier("Launched");
+    const QString bundle = addApplication(fixture, "/Applications", "Launched", identifier);
+    ApplicationXPN app(identifier);
+    app.Launch();
+    ASSERT_TRUE(FixtureApps::waitForLaunches(bundle, 1));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    // The program's own way to end it.
+    dialogs.answer(Dialogs::Yes);
+    EXPECT_TRUE(app.Quit(false));
+}
