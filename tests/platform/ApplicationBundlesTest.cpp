@@ -64,27 +64,14 @@ TEST(ApplicationBundles, TheBundleOfAnExecutableIsTheAppFolderAboveContentsMacOS
     EXPECT_EQ(ApplicationBundles::BundleOfExecutable(""), "");
 }
 
-TEST(ProcessMBS, ListsAScriptRunFromABundleWithItsIdentifierAndName) {
+TEST(ProcessMBS, ListsAScriptRunFromABundleAndAsksItToQuitWithSIGTERM) {
     FixtureRoot fixture;
     const QString identifier = UniqueIdentifier("Listed");
     const QString bundle = addApplication(fixture, "/Applications", "Fixture Viewer", identifier);
     FixtureApps::Running app(bundle);
     ASSERT_TRUE(app.started());
 
-    ProcessMBS processes;
-    bool found = false;
-    for (bool more = processes.GetFirstProcess(); more; more = processes.GetNextProcess()) {
-        if (processes.ProcessID() == app.pid()) {
-            found = true;
-            EXPECT_EQ(processes.BundleID(), identifier);
-            EXPECT_EQ(processes.Name(), "Fixture Viewer");
-        }
-    }
-    EXPECT_TRUE(found);
-    EXPECT_FALSE(processes.GetNextProcess());
-    EXPECT_EQ(processes.BundleID(), "");
-
-    // A script that only names a bundle's file without running from it is not listed.
+    // A process that only names a bundle's file without running it as a script is not listed.
     const QString notScript = bundle + "/Contents/MacOS/readme";
     QFile(notScript).open(QIODevice::WriteOnly);
     QProcess reader;
@@ -93,25 +80,22 @@ TEST(ProcessMBS, ListsAScriptRunFromABundleWithItsIdentifierAndName) {
     EXPECT_EQ(Listed(identifier), QList<pid_t>{app.pid()});
     reader.kill();
     reader.waitForFinished();
-}
-
-TEST(ProcessMBS, QuitProcessAsksWithSIGTERMAndAnEndedProcessGivesAnError) {
-    FixtureRoot fixture;
-    const QString identifier = UniqueIdentifier("Quit");
-    const QString bundle = addApplication(fixture, "/Applications", "Quitter", identifier);
-    FixtureApps::Running app(bundle);
-    ASSERT_TRUE(app.started());
 
     ProcessMBS processes;
     for (bool more = processes.GetFirstProcess(); more; more = processes.GetNextProcess())
         if (processes.ProcessID() == app.pid())
             break;
     ASSERT_EQ(processes.ProcessID(), app.pid());
+    EXPECT_EQ(processes.BundleID(), identifier);
+    EXPECT_EQ(processes.Name(), "Fixture Viewer");
     EXPECT_EQ(processes.QuitProcess(), 0);
     EXPECT_TRUE(app.waitForEnd());
     EXPECT_TRUE(Listed(identifier).isEmpty());
     // The walker still points at the ended process; asking again reaches nothing.
     EXPECT_EQ(processes.QuitProcess(), -ESRCH);
+    while (processes.GetNextProcess())
+        ;
+    EXPECT_EQ(processes.BundleID(), "");
 }
 
 TEST(ApplicationBundles, OpenStartsTheExecutableOnceAndLeavesARunningApplication) {

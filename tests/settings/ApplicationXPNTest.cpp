@@ -64,6 +64,20 @@ double CpuSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// A running application that ignores quit requests, while the fake clock
+// moves on as Quit waits.
+struct Stubborn {
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+    FakeClock clock;
+    ClockDriver driver{clock};
+    QString identifier = Identifier("Stubborn");
+    Running running{
+        addApplication(fixture, "/Applications", "Stubborn", identifier, CFObjectMBS(), OnQuit::Ignore)};
+};
+
+const QString kFailedToQuit =
+    "Failed to quit the application \"Stubborn\". The new setting will not be inputted.";
 const QString kNotOpen = "This application was not open and therefore could not be closed.";
 const QString kNotOpenAdvice = "If you believe this is in error, please contact Tarvel Software.";
 
@@ -168,14 +182,9 @@ TEST(ApplicationXPN, QuitWaitsForTheApplicationToEnd) {
 }
 
 TEST(ApplicationXPN, QuitGivesUpAfterFifteenSecondsWithoutSpinning) {
-    FixtureRoot fixture;
-    DialogResponder dialogs;
-    FakeClock clock;
-    ClockDriver driver(clock);
-    const QString identifier = Identifier("Stubborn");
-    Running running(
-        addApplication(fixture, "/Applications", "Stubborn", identifier, CFObjectMBS(), OnQuit::Ignore));
-    ASSERT_TRUE(running.started());
+    Stubborn stubborn;
+    ASSERT_TRUE(stubborn.running.started());
+    auto& [fixture, dialogs, clock, driver, identifier, running] = stubborn;
 
     ApplicationXPN app(identifier);
     dialogs.answer(Dialogs::Yes);
@@ -188,8 +197,7 @@ TEST(ApplicationXPN, QuitGivesUpAfterFifteenSecondsWithoutSpinning) {
     const double elapsed = wall.nsecsElapsed() / 1e9;
 
     ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[1].header,
-              "Failed to quit the application \"Stubborn\". The new setting will not be inputted.");
+    EXPECT_EQ(dialogs.shown[1].header, kFailedToQuit);
     EXPECT_EQ(dialogs.shown[1].description, "Please manually quit the application and try again.");
     EXPECT_TRUE(dialogs.shown[1].modal);
     EXPECT_GT(clock.Microseconds() - startTime, 15000000.0);
@@ -225,14 +233,9 @@ public:
 } // namespace
 
 TEST(ApplicationXPN, AWindowAndTheObjectLetGoWhileQuitWaitsAreNeverTouched) {
-    FixtureRoot fixture;
-    DialogResponder dialogs;
-    FakeClock clock;
-    ClockDriver driver(clock);
-    const QString identifier = Identifier("Stubborn");
-    Running running(
-        addApplication(fixture, "/Applications", "Stubborn", identifier, CFObjectMBS(), OnQuit::Ignore));
-    ASSERT_TRUE(running.started());
+    Stubborn stubborn;
+    ASSERT_TRUE(stubborn.running.started());
+    auto& [fixture, dialogs, clock, driver, identifier, running] = stubborn;
 
     QPointer<Window> window = Window::New<wndSample>();
     window->Show();
@@ -248,8 +251,7 @@ TEST(ApplicationXPN, AWindowAndTheObjectLetGoWhileQuitWaitsAreNeverTouched) {
     EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(window.isNull());
     ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[1].header,
-              "Failed to quit the application \"Stubborn\". The new setting will not be inputted.");
+    EXPECT_EQ(dialogs.shown[1].header, kFailedToQuit);
 }
 
 TEST(ApplicationXPN, LaunchAndShowInFinderNeedTheApplicationOnDisk) {
