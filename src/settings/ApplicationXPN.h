@@ -4,7 +4,6 @@
 #include "framework/Picture.h"
 
 #include <QString>
-#include <memory>
 
 // One other application of the system, named by its bundle identifier
 // (compared without regard to case: "com.apple.safari" finds Safari, whose
@@ -46,5 +45,3 @@ public:
     FolderItem File;
     QString Domain;
 };
-
-using ApplicationXPNRef = std::shared_ptr<ApplicationXPN>;
