@@ -124,41 +124,41 @@ QObject* ControlOwner::Control(const QString& name, int index) const {
     return nullptr;
 }
 
-void ControlOwner::PlaceControl(QObject* control, const ControlSpec& spec, QWidget* /*parent*/) {
+void ControlOwner::PlaceControl(QObject* control, const ControlSpec& row, QWidget* /*parent*/) {
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget)
         return;
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    widget->setFont(ControlFont(spec.font));
-    if (!spec.caption.isEmpty()) {
+    widget->setGeometry(row.left, row.top, row.width, row.height);
+    widget->setFont(ControlFont(row.font));
+    if (!row.caption.isEmpty()) {
         const bool hasText = widget->metaObject()->indexOfProperty("text") >= 0;
-        widget->setProperty(hasText ? "text" : "title", spec.caption);
+        widget->setProperty(hasText ? "text" : "title", row.caption);
     }
-    if (spec.locks & (int(Lock::Right) | int(Lock::Bottom)))
-        LockKeeper::Keep(widget, spec.locks);
+    if (row.locks & (int(Lock::Right) | int(Lock::Bottom)))
+        LockKeeper::Keep(widget, row.locks);
 }
 
 void ControlOwner::BuildControls(std::span<const ControlSpec> table) {
-    for (const ControlSpec& spec : table)
-        AddControl(spec);
+    for (const ControlSpec& row : table)
+        AddControl(row);
 }
 
-QObject* ControlOwner::AddControl(const ControlSpec& spec) {
+QObject* ControlOwner::AddControl(const ControlSpec& row) {
     QWidget* parent = ContentArea();
-    if (!spec.parent.isEmpty()) {
-        QObject* named = Control(spec.parent);
-        parent = named ? HolderOf(named, spec.page) : nullptr;
+    if (!row.parent.isEmpty()) {
+        QObject* named = Control(row.parent);
+        parent = named ? HolderOf(named, row.page) : nullptr;
         if (!parent) {
-            System::DebugLog(QStringLiteral("No parent \"%1\" for control %2").arg(spec.parent, spec.name));
+            System::DebugLog(QStringLiteral("No parent \"%1\" for control %2").arg(row.parent, row.name));
             parent = ContentArea();
         }
     }
-    QObject* control = spec.make(parent);
-    control->setObjectName(spec.name);
-    control->setProperty(kTextFontProperty, spec.font.isEmpty() ? QStringLiteral("System") : spec.font);
-    if (spec.index >= 0)
-        control->setProperty(kIndexProperty, spec.index);
-    PlaceControl(control, spec, parent);
+    QObject* control = row.make(parent);
+    control->setObjectName(row.name);
+    control->setProperty(kTextFontProperty, row.font.isEmpty() ? QStringLiteral("System") : row.font);
+    if (row.index >= 0)
+        control->setProperty(kIndexProperty, row.index);
+    PlaceControl(control, row, parent);
     mControls.append(control);
     return control;
 }

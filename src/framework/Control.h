@@ -89,12 +89,12 @@ protected:
     virtual QWidget* ContentArea() = 0;
     // Puts a new control in place; the base sets its geometry, font, caption and
     // locks. A window overrides it to put a toolbar outside its content area.
-    virtual void PlaceControl(QObject* control, const ControlSpec& spec, QWidget* parent);
+    virtual void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent);
 
     // The one builder: makes every row of the table in order.
     void BuildControls(std::span<const ControlSpec> table);
     // Makes one control at run time and appends it to the list.
-    QObject* AddControl(const ControlSpec& spec);
+    QObject* AddControl(const ControlSpec& row);
 
     // Raises Open on every control, first to last: a control class that
     // handles Open itself (a pane) opens, the others raise Open to this owner.

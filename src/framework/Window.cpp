@@ -16,9 +16,9 @@ namespace {
 QList<Window*> gWindows; // front to back
 int32_t gNextHandle = 1;
 
-Qt::WindowFlags FlagsFor(const Window::Spec& spec) {
+Qt::WindowFlags FlagsFor(const Window::Layout& windowLayout) {
     Qt::WindowFlags flags;
-    switch (spec.frame) {
+    switch (windowLayout.frame) {
     case 1:
     case 2:
         flags = Qt::Dialog;
@@ -40,9 +40,9 @@ Qt::WindowFlags FlagsFor(const Window::Spec& spec) {
         break;
     }
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags.setFlag(Qt::WindowCloseButtonHint, spec.closeBox);
-    flags.setFlag(Qt::WindowMinimizeButtonHint, spec.minimizeButton);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, spec.maximizeButton);
+    flags.setFlag(Qt::WindowCloseButtonHint, windowLayout.closeBox);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, windowLayout.minimizeButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, windowLayout.maximizeButton);
     return flags;
 }
 
@@ -52,19 +52,20 @@ bool ShowsMenuBar(int frame) {
 
 } // namespace
 
-Window::Window(const Spec& spec, QWidget* parent)
-    : QMainWindow(parent, FlagsFor(spec)), mContent(new QWidget(this)), mHandle(gNextHandle++),
-      mFrame(spec.frame), mResizeable(spec.resizeable), mMinWidth(spec.minWidth), mMinHeight(spec.minHeight),
-      mMaxWidth(spec.maxWidth), mMaxHeight(spec.maxHeight) {
+Window::Window(const Layout& windowLayout, QWidget* parent)
+    : QMainWindow(parent, FlagsFor(windowLayout)), mContent(new QWidget(this)), mHandle(gNextHandle++),
+      mFrame(windowLayout.frame), mResizeable(windowLayout.resizeable), mMinWidth(windowLayout.minWidth),
+      mMinHeight(windowLayout.minHeight), mMaxWidth(windowLayout.maxWidth),
+      mMaxHeight(windowLayout.maxHeight) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(spec.title);
+    setWindowTitle(windowLayout.title);
     setCentralWidget(mContent);
     mContent->installEventFilter(this);
-    if (ShowsMenuBar(spec.frame) && MenuBar::Current())
+    if (ShowsMenuBar(windowLayout.frame) && MenuBar::Current())
         new MenuBarView(MenuBar::Current(), menuBar(), this);
     if (!mResizeable)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetContentSize(spec.width, spec.height);
+    SetContentSize(windowLayout.width, windowLayout.height);
     gWindows.append(this);
 }
 
@@ -233,11 +234,11 @@ void Window::SetHasBackColor(bool hasBackColor) {
     mContent->setAutoFillBackground(hasBackColor);
 }
 
-void Window::PlaceControl(QObject* control, const ControlSpec& spec, QWidget* parent) {
+void Window::PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) {
     if (auto* toolbar = qobject_cast<QToolBar*>(control); toolbar && parent == mContent)
         addToolBar(toolbar);
     else
-        ControlOwner::PlaceControl(control, spec, parent);
+        ControlOwner::PlaceControl(control, row, parent);
 }
 
 void Window::ActivateControls(bool active) {

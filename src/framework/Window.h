@@ -34,7 +34,7 @@ class Window : public QMainWindow, public ControlOwner, public MenuTarget {
     Q_OBJECT
 public:
     // The window's own layout record.
-    struct Spec {
+    struct Layout {
         QString title;
         int width = 300;
         int height = 300;
@@ -52,7 +52,7 @@ public:
         bool maximizeButton = true;
     };
 
-    explicit Window(const Spec& spec, QWidget* parent = nullptr);
+    explicit Window(const Layout& windowLayout, QWidget* parent = nullptr);
     ~Window() override;
 
     template <class T, class... Args> static T* New(Args&&... args) {
@@ -151,7 +151,7 @@ protected:
     virtual void Event_Paint(QPainter& /*g*/) {}
 
     QWidget* ContentArea() override { return mContent; }
-    void PlaceControl(QObject* control, const ControlSpec& spec, QWidget* parent) override;
+    void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) override;
 
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const Window::Spec kWindow = {
+const Window::Layout kWindow = {
     .title = QStringLiteral("COMMAND NAME"), .width = 500, .height = 50, .frame = 3, .maximizeButton = false};
 
 const ControlSpec kControls[] = {

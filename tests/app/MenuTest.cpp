@@ -238,7 +238,7 @@ TEST(Menu, WindowEntriesJoinTheTemplatesItemArray) {
 
 TEST(Menu, WindowsShowTheBarAndPlatformItemsKeepTheirPlace) {
     Start();
-    Window* window = Window::New<Window>(Window::Spec{"Vantor Reri", 300, 200});
+    Window* window = Window::New<Window>(Window::Layout{"Vantor Reri", 300, 200});
     window->Show();
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
@@ -261,9 +261,9 @@ TEST(Menu, WindowsShowTheBarAndPlatformItemsKeepTheirPlace) {
 
 TEST(Menu, WindowEntryBringsItsWindowToTheFront) {
     Start();
-    Window* back = Window::New<Window>(Window::Spec{"Back", 200, 100});
+    Window* back = Window::New<Window>(Window::Layout{"Back", 200, 100});
     back->Show();
-    Window* front = Window::New<Window>(Window::Spec{"Front", 200, 100});
+    Window* front = Window::New<Window>(Window::Layout{"Front", 200, 100});
     front->Show();
     ASSERT_EQ(Window::WindowAt(0), front);
 

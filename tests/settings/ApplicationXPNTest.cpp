@@ -228,7 +228,7 @@ TEST(ApplicationXPN, AQuitRequestThatCannotBeSentIsReportedWithItsCode) {
 namespace {
 class wndSample : public Window {
 public:
-    wndSample() : Window(Spec{.title = "Sample"}) {}
+    wndSample() : Window(Layout{.title = "Sample"}) {}
 };
 } // namespace
 

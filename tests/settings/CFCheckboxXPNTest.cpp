@@ -184,7 +184,7 @@ namespace {
 class CheckboxWindow : public Window {
     Q_OBJECT
 public:
-    CheckboxWindow() : Window(Spec{.title = "Bound"}) {
+    CheckboxWindow() : Window(Layout{.title = "Bound"}) {
         static const ControlSpec table[] = {
             {.make = Make<CFCheckboxXPN>,
              .name = "chkDockAutohide",

@@ -192,7 +192,7 @@ TEST(CFTextFieldXPN, LoadDefaultValueShowsTheDefaultUnconvertedAndWritesNothing)
 namespace {
 class FieldWindow : public Window {
 public:
-    FieldWindow() : Window(Spec{.title = "Bound"}) {
+    FieldWindow() : Window(Layout{.title = "Bound"}) {
         static const ControlSpec table[] = {
             {.make = Make<CFTextFieldXPN>,
              .name = "txtDockTileSize",

@@ -199,7 +199,7 @@ TEST_F(ProgressWindowTest, OpensCentredOnTheScreenOfTheFrontWindow) {
     fixture.addTool(kTool);
     fixture.addElevationHelper(Elevation::Cancel);
     for (const int frontLeft : {100, 1500}) {
-        auto* front = Window::New<WindowXPN>(Window::Spec{.title = "Front", .width = 200, .height = 100});
+        auto* front = Window::New<WindowXPN>(Window::Layout{.title = "Front", .width = 200, .height = 100});
         front->Show();
         front->SetLeft(frontLeft);
         front->SetTop(300);

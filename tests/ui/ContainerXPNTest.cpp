@@ -70,7 +70,7 @@ TEST(ContainerXPN, OpensActiveAndRepaintsLast) {
 
 TEST(ContainerXPN, ActivationRepaintsBeforeTheEvent) {
     Opened opened;
-    auto* other = Window::New<WindowXPN>(Window::Spec{.title = "Other"});
+    auto* other = Window::New<WindowXPN>(Window::Layout{.title = "Other"});
     std::unique_ptr<Window> keep(other);
     opened.window->Show();
     other->Show();

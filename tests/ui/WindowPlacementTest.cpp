@@ -16,15 +16,15 @@ namespace {
 class wndPlaced : public WindowXPN {
     Q_OBJECT
 public:
-    static inline const Spec kSpec = {.title = "Placed",
-                                      .width = 500,
-                                      .height = 400,
-                                      .resizeable = true,
-                                      .minWidth = 200,
-                                      .minHeight = 100,
-                                      .maxWidth = 4000,
-                                      .maxHeight = 3000};
-    explicit wndPlaced(const Spec& spec = kSpec) : WindowXPN(spec) {}
+    static inline const Layout kLayout = {.title = "Placed",
+                                          .width = 500,
+                                          .height = 400,
+                                          .resizeable = true,
+                                          .minWidth = 200,
+                                          .minHeight = 100,
+                                          .maxWidth = 4000,
+                                          .maxHeight = 3000};
+    explicit wndPlaced(const Layout& windowLayout = kLayout) : WindowXPN(windowLayout) {}
     ~wndPlaced() override = default;
 
     TimerWindowResizeWait* Wait() const { return findChild<TimerWindowResizeWait*>(); }

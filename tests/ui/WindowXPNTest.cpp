@@ -32,10 +32,11 @@ public:
         {.make = Make<RecordingList>, .name = "lst", .top = 160, .width = 100, .height = 60},
     };
 
-    static inline const Spec kSpec = {.title = "Recorder", .width = 500, .height = 300, .resizeable = true};
+    static inline const Layout kLayout = {
+        .title = "Recorder", .width = 500, .height = 300, .resizeable = true};
 
-    explicit wndRecorder(const Spec& spec = kSpec, bool wantsSolidBackground = false)
-        : WindowXPN(spec), wantsSolidBackground(wantsSolidBackground) {
+    explicit wndRecorder(const Layout& windowLayout = kLayout, bool wantsSolidBackground = false)
+        : WindowXPN(windowLayout), wantsSolidBackground(wantsSolidBackground) {
         BuildControls(kControls);
     }
 
@@ -129,7 +130,7 @@ TEST(WindowXPN, OpenRaisesOpenThenGivesTheSolidBackground) {
         FixtureRoot fixture;
         fixture.setProductVersion(c.version);
         Windows windows;
-        auto* window = windows.New(wndRecorder::kSpec, c.solid);
+        auto* window = windows.New(wndRecorder::kLayout, c.solid);
         EXPECT_EQ(gLog, QStringList({"Open HasBackColor=0"})) << c.version;
         EXPECT_EQ(window->HasBackColor(), c.solid) << c.version;
         if (c.solid) {
@@ -141,7 +142,7 @@ TEST(WindowXPN, OpenRaisesOpenThenGivesTheSolidBackground) {
 TEST(WindowXPN, ActivationRepaintsTheDrawnControlsBeforeTheEvent) {
     Windows windows;
     auto* window = windows.New();
-    auto* other = windows.New<WindowXPN>(Window::Spec{.title = "Other"});
+    auto* other = windows.New<WindowXPN>(Window::Layout{.title = "Other"});
     window->Show();
     other->Show();
     QApplication::setActiveWindow(other);
@@ -158,7 +159,7 @@ TEST(WindowXPN, ActivationRepaintsTheDrawnControlsBeforeTheEvent) {
 TEST(WindowXPN, CloseShowsHiddenFloatersAndStopsTheTimersBeforeTheEvent) {
     Windows windows;
     auto* parent = windows.New();
-    auto* floater = windows.New(Window::Spec{.title = "Floater", .width = 100, .height = 100, .frame = 3});
+    auto* floater = windows.New(Window::Layout{.title = "Floater", .width = 100, .height = 100, .frame = 3});
     auto* sheet = windows.New();
     parent->Show();
     floater->Show();
@@ -246,10 +247,10 @@ TEST(WindowXPN, EnablesTheWindowItemsByItsFrameButtons) {
     };
     for (const auto& c : cases) {
         Windows windows;
-        auto* window = windows.New(Window::Spec{.title = "Buttons",
-                                                .closeBox = c.closeBox,
-                                                .minimizeButton = c.minimize,
-                                                .maximizeButton = c.maximize});
+        auto* window = windows.New(Window::Layout{.title = "Buttons",
+                                                  .closeBox = c.closeBox,
+                                                  .minimizeButton = c.minimize,
+                                                  .maximizeButton = c.maximize});
         gLog.clear();
         items.bar.Update(window);
         EXPECT_EQ(gLog, QStringList({c.enabled}));
@@ -258,7 +259,7 @@ TEST(WindowXPN, EnablesTheWindowItemsByItsFrameButtons) {
     // Without the items in the menu bar nothing fails.
     MenuBar::SetCurrent(nullptr);
     Windows windows;
-    windows.New<WindowXPN>(Window::Spec{.title = "Plain"})->HandleEnableMenuItems();
+    windows.New<WindowXPN>(Window::Layout{.title = "Plain"})->HandleEnableMenuItems();
 }
 
 TEST(WindowXPN, ResetUndoResetsEveryUndoKeepingTextControl) {
@@ -301,7 +302,7 @@ TEST(WindowXPN, ToolbarModeAndSizeAreCodesKeptAsGiven) {
 TEST(WindowXPN, FrameAttributesReadBackAsSet) {
     Windows windows;
     auto* window =
-        windows.New(Window::Spec{.title = "Frame", .width = 300, .height = 200, .maximizeButton = false});
+        windows.New(Window::Layout{.title = "Frame", .width = 300, .height = 200, .maximizeButton = false});
     window->Show();
     EXPECT_FALSE(window->HasMaximizeBoxXPN());
     EXPECT_TRUE(window->HasCloseBoxXPN());

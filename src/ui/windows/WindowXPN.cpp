@@ -43,8 +43,8 @@ QSize ScreenTotals() {
 
 } // namespace
 
-WindowXPN::WindowXPN(const Spec& spec, QWidget* parent)
-    : Window(spec, parent), tmrWindowResizeWait(new TimerWindowResizeWait(this)),
+WindowXPN::WindowXPN(const Layout& windowLayout, QWidget* parent)
+    : Window(windowLayout, parent), tmrWindowResizeWait(new TimerWindowResizeWait(this)),
       tmrWindowResizeRefresh(new TimerWindowResizeRefresh(this)) {
     tmrWindowResizeWait->setObjectName(QStringLiteral("tmrWindowResizeWait"));
     tmrWindowResizeWait->wParent = this;

@@ -33,7 +33,7 @@ class TimerWindowResizeWait;
 class WindowXPN : public Window {
     Q_OBJECT
 public:
-    explicit WindowXPN(const Spec& spec, QWidget* parent = nullptr);
+    explicit WindowXPN(const Layout& windowLayout, QWidget* parent = nullptr);
 
     // The window is in its zoomed state.
     bool IsMaximizedXPN = false;
