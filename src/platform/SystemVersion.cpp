@@ -1,10 +1,10 @@
 #include "platform/SystemVersion.h"
 
 #include "platform/SystemRoot.h"
+#include "platform/cf/PropertyList.h"
 
 #include <QFile>
 #include <QStringList>
-#include <plist/plist.h>
 
 namespace SystemVersion {
 
@@ -12,30 +12,9 @@ QString ProductVersion() {
     QFile file(SystemRoot::Map(QStringLiteral("/System/Library/CoreServices/SystemVersion.plist")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    if (data.isEmpty())
-        return {};
-    plist_t root = nullptr;
-    if (plist_is_binary(data.constData(), static_cast<uint32_t>(data.size())))
-        plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
-    else
-        plist_from_xml(data.constData(), static_cast<uint32_t>(data.size()), &root);
-    if (!root)
-        return {};
-    QString version;
-    if (plist_get_node_type(root) == PLIST_DICT) {
-        plist_t node = plist_dict_get_item(root, "ProductVersion");
-        if (node && plist_get_node_type(node) == PLIST_STRING) {
-            char* text = nullptr;
-            plist_get_string_val(node, &text);
-            if (text) {
-                version = QString::fromUtf8(text);
-                free(text);
-            }
-        }
-    }
-    plist_free(root);
-    return version.trimmed();
+    const CFObjectMBS info = PropertyList::Read(file.readAll());
+    const CFObjectMBS version = info.IsDictionary() ? info.Value("ProductVersion") : CFObjectMBS();
+    return version.IsString() ? version.str().trimmed() : QString();
 }
 
 bool Pack(const QString& version, int32_t& packed) {

@@ -1,5 +1,6 @@
 #include "platform/SystemRoot.h"
 #include "platform/SystemVersion.h"
+#include "platform/cf/PropertyList.h"
 #include "support/FixtureRoot.h"
 
 #include <QDir>
@@ -89,5 +90,23 @@ TEST(SystemVersion, GestaltFailsWithoutAReadableVersion) {
     }
     QFile::remove(fixture.path(plist));
     int32_t version = 7;
+    EXPECT_FALSE(SystemVersion::Gestalt("sysv", version));
+}
+
+TEST(SystemVersion, BinaryPlistsAreReadSafely) {
+    FixtureRoot fixture;
+    const QString plist = "/System/Library/CoreServices/SystemVersion.plist";
+    CFObjectMBS info = NewCFMutableDictionaryMBS();
+    info.SetValue("ProductVersion", NewCFStringMBS("10.5.8"));
+    fixture.writeFile(plist, PropertyList::Write(info, PropertyList::Format::Binary));
+    int32_t version = 0;
+    ASSERT_TRUE(SystemVersion::Gestalt("sysv", version));
+    EXPECT_EQ(version, 0x1058);
+
+    // A key holding a NUL, which libplist alone would stop the program over.
+    info.SetValue(QString::fromUtf8("k\xc3\xa9yZ"), NewCFBooleanMBS(true)); // stored as UTF-16
+    QByteArray nulKey = PropertyList::Write(info, PropertyList::Format::Binary);
+    nulKey[nulKey.indexOf(QByteArray("\0y\0Z", 4)) + 3] = '\0';
+    fixture.writeFile(plist, nulKey);
     EXPECT_FALSE(SystemVersion::Gestalt("sysv", version));
 }
