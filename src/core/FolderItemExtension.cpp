@@ -1,13 +1,13 @@
 #include "core/FolderItemExtension.h"
 
-#include "app/App.h"
-#include "app/AppVersion.h"
-#include "app/GlobalMethods.h"
-#include "framework/DebugLog.h"
+#include "core/GlobalMethods.h"
 #include "framework/Dialogs.h"
-#include "framework/Format.h"
 #include "framework/SpecialFolder.h"
+#include "platform/AppVersion.h"
+#include "platform/DebugLog.h"
+#include "platform/Format.h"
 #include "platform/PosixIO.h"
+#include "platform/ProgramBundle.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ constexpr int kMaxNameLength = 255;
 // it: Contents/<folder> in the bundle, <folder> beside the bundle, the folder
 // that holds the bundle.
 FolderItem searchBundle(const QString& folder, const QStringList& parts) {
-    const FolderItem bundle(App::Instance().BundleFolder());
+    const FolderItem bundle(ProgramBundle::Folder());
     const FolderItem holder = bundle.Parent();
     const FolderItem candidates[] = {
         GetSubFolderItem(bundle, QStringLiteral("Contents"), folder),

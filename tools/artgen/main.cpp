@@ -6,7 +6,7 @@
 // contact sheet shows all of them, read back from the written files, with a
 // few controls put together from their pieces.
 #include "Artwork.h"
-#include "app/InterfacePictures.h"
+#include "core/InterfacePictures.h"
 
 #include <QDir>
 #include <QFont>

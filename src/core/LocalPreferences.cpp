@@ -1,4 +1,4 @@
-#include "app/LocalPreferences.h"
+#include "core/LocalPreferences.h"
 
 namespace LocalPreferences {
 void SetupLocalDefaults() {}

@@ -1,4 +1,4 @@
-#include "framework/ChildProcess.h"
+#include "platform/ChildProcess.h"
 
 #include <QProcess>
 

@@ -1,10 +1,10 @@
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 
 #include "core/CorePreferences.h"
-#include "framework/ChildProcess.h"
-#include "framework/DebugLog.h"
 #include "framework/Dialogs.h"
 #include "framework/Screens.h"
+#include "platform/ChildProcess.h"
+#include "platform/DebugLog.h"
 #include "platform/SystemRoot.h"
 #include "platform/SystemVersion.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-// The framework's number texts.
+// Number texts.
 
 // Formats a number with a pattern such as "-###,##0.0#": a leading "-" shows
 // the minus sign of negative values; in the integer part "0" is a digit always

@@ -1,4 +1,4 @@
-#include "app/GlobalImages.h"
+#include "core/GlobalImages.h"
 #include "app/App.h"
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "app/MenuItems.h"
+#include "framework/MenuItems.h"
 
 #include "framework/ApplicationMenuItems.h"
 #include "framework/MenuBar.h"

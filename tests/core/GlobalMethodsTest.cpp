@@ -1,4 +1,4 @@
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "app/App.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureRoot.h"

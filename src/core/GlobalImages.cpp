@@ -1,6 +1,6 @@
-#include "app/GlobalImages.h"
+#include "core/GlobalImages.h"
 
-#include "app/App.h"
+#include "platform/ProgramBundle.h"
 
 #include <QDir>
 
@@ -10,7 +10,7 @@ namespace {
 
 // The bundle's Contents/Resources folder; empty when the program has no bundle.
 QString ResourcesFolder() {
-    const QString bundle = App::Instance().BundleFolder();
+    const QString bundle = ProgramBundle::Folder();
     if (bundle.isEmpty())
         return {};
     const QDir resources(bundle + QStringLiteral("/Contents/Resources"));

@@ -1,4 +1,4 @@
-#include "framework/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InterfacePictures.h"
+#include "core/InterfacePictures.h"
 #include "framework/Picture.h"
 
 // The interface pictures of the application bundle, one accessor each
