@@ -127,11 +127,11 @@ QImage bundleIcon(const FolderItem& item, int32_t size) {
     const QImage best = QImage::fromData(IconFamily::Read(file.readAll()).BestPng(size), "PNG");
     if (best.isNull())
         return {};
+    if (best.size() == QSize(size, size))
+        return best.convertToFormat(QImage::Format_ARGB32);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
-    const QImage scaled = best.size() == QSize(size, size)
-                              ? best
-                              : best.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = best.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&icon);
     painter.drawImage((size - scaled.width()) / 2, (size - scaled.height()) / 2, scaled);
     return icon;
