@@ -121,8 +121,9 @@ QImage bundleIcon(const FolderItem& item, int32_t size) {
     const QString iconFile = ApplicationBundles::IconFile(item.NativePath());
     if (iconFile.isEmpty())
         return {};
+    // Only a plain file is read: a pipe or a device could block or never end.
     QFile file(iconFile);
-    if (file.size() > kMaxIconFileSize || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(iconFile).isFile() || file.size() > kMaxIconFileSize || !file.open(QIODevice::ReadOnly))
         return {};
     const QImage best = QImage::fromData(IconFamily::Read(file.readAll()).BestPng(size), "PNG");
     if (best.isNull())
