@@ -21,8 +21,8 @@ int32_t CanvasToolbarItem::GetSWidth() {
 }
 
 int32_t CanvasToolbarItem::Event_GetSubWidth() {
-    int32_t width = 0;
-    return Events::Raise(this, "GetSubWidth", {}, Q_RETURN_ARG(int32_t, width)) ? width : 0;
+    int width = 0;
+    return Events::Raise(this, "GetSubWidth", {}, Q_RETURN_ARG(int, width)) ? width : 0;
 }
 
 void CanvasToolbarItem::SetupButton(int32_t, const PictureRef&, const QString&, const QString&) {}
