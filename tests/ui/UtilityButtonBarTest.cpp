@@ -200,6 +200,21 @@ TEST(UtilityButtonBar, FadedIconWhenInactive) {
     EXPECT_GT(darkestInactive, darkestActive + 10);
 }
 
+// Border lines lie on the outermost pixels; a top border moves the tiles one
+// pixel down.
+TEST(UtilityButtonBar, BordersAndTiles) {
+    Segments segments;
+    UtilityButtonBar* plain = segments->segment("segPlain");
+    const QImage before = plain->grab().toImage();
+    plain->HasTopBorder = plain->HasLeftBorder = plain->HasRightBorder = plain->HasBottomBorder = true;
+    plain->SetBorderColor(Qt::red);
+    const QImage framed = plain->grab().toImage();
+    for (const QPoint at : {QPoint(30, 0), QPoint(0, 10), QPoint(59, 10), QPoint(30, 22)})
+        EXPECT_EQ(framed.pixel(at), qRgb(255, 0, 0)) << at.x() << "," << at.y();
+    EXPECT_EQ(framed.pixel(30, 5), before.pixel(30, 4));
+    EXPECT_NE(framed.pixel(30, 1), qRgb(255, 0, 0));
+}
+
 // A background tile without width or a missing picture never stalls a paint.
 TEST(UtilityButtonBar, DamagedPicturesNeverStallThePaint) {
     for (NamedPictures::Lookup lookup : std::initializer_list<NamedPictures::Lookup>{
