@@ -215,6 +215,20 @@ TEST(UtilityButtonBar, BordersAndTiles) {
     EXPECT_NE(framed.pixel(30, 1), qRgb(255, 0, 0));
 }
 
+// A left-aligned caption needs more than 24 pixels of room.
+TEST(UtilityButtonBar, LeftAlignedCaptionNeedsRoom) {
+    Segments segments;
+    UtilityButtonBar* plain = segments->segment("segPlain");
+    plain->SetCaptionAlignment(1);
+    for (const auto& [width, shown] : {std::pair{24, false}, std::pair{25, true}}) {
+        plain->resize(width, 23);
+        plain->SetCaption(QString());
+        const QImage empty = plain->grab().toImage();
+        plain->SetCaption("Wide caption");
+        EXPECT_EQ(plain->grab().toImage() != empty, shown) << width;
+    }
+}
+
 // A background tile without width or a missing picture never stalls a paint.
 TEST(UtilityButtonBar, DamagedPicturesNeverStallThePaint) {
     for (NamedPictures::Lookup lookup : std::initializer_list<NamedPictures::Lookup>{

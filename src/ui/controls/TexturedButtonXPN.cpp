@@ -2,6 +2,7 @@
 
 #include "framework/Control.h"
 #include "framework/NamedPictures.h"
+#include "ui/controls/DrawnText.h"
 #include "ui/controls/PictureTiling.h"
 
 #include <QApplication>
@@ -147,14 +148,13 @@ QImage TexturedButtonXPN::Compose(int w, int h, bool pressed, bool enabled, qrea
     p.setFont(font);
     const QFontMetrics metrics(font);
     const int x = qMax(int((w - metrics.horizontalAdvance(mCaption)) / 2.0), left);
-    const QString shown = metrics.elidedText(mCaption, Qt::ElideRight, room);
     if (enabled) {
         p.setPen(QColor(pressed ? kEngravingPressed : kEngravingNormal));
-        p.drawText(x, baseline, shown);
+        DrawnText::DrawCondensed(p, x, baseline, mCaption, room);
     }
     p.setPen(enabled ? QApplication::palette().color(QPalette::Active, QPalette::WindowText)
                      : QColor(kDisabledText));
-    p.drawText(x, baseline - 1, shown);
+    DrawnText::DrawCondensed(p, x, baseline - 1, mCaption, room);
     return picture;
 }
 

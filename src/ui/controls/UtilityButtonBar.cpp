@@ -2,6 +2,7 @@
 
 #include "framework/NamedPictures.h"
 #include "platform/Clock.h"
+#include "ui/controls/DrawnText.h"
 #include "ui/controls/PictureTiling.h"
 
 #include <QApplication>
@@ -203,8 +204,7 @@ void UtilityButtonBar::Event_Paint(QPainter& g) {
         // The icon's space counts twice: once in the margin, once in the start.
         const int margin = space + 10;
         const int room = w - 2 * margin - arrowPressed.width();
-        if (room > 0)
-            p.drawText(margin + space, baseline, metrics.elidedText(mCaption, Qt::ElideRight, room));
+        DrawnText::DrawCondensed(p, margin + space, baseline, mCaption, room);
     } else if (!mCaption.isEmpty()) {
         if (mCaptionAlignment == 1) {
             int x = icon ? space + 4 : 12;
@@ -216,8 +216,7 @@ void UtilityButtonBar::Event_Paint(QPainter& g) {
             if (HasRightBorder)
                 room -= 1;
             room -= 24;
-            if (room > 0)
-                p.drawText(x, baseline, metrics.elidedText(mCaption, Qt::ElideRight, room));
+            DrawnText::DrawCondensed(p, x, baseline, mCaption, room);
         } else {
             const int x = int((HasLeftBorder ? 1 : 0) - (HasRightBorder ? 1 : 0) +
                               (w - metrics.horizontalAdvance(mCaption)) / 2.0 + space);
