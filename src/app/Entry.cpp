@@ -1,8 +1,10 @@
 #include "app/Entry.h"
 
 #include "app/App.h"
+#include "app/GlobalImages.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "framework/NamedPictures.h"
 
 namespace Entry {
 
@@ -14,6 +16,7 @@ void NewAppInstance() {
     App& app = App::Instance();
     app.SetMenuBar(menuMain::Instance());
     MenuBar::SetApplication(&app);
+    NamedPictures::SetLookup(GlobalImages::Named);
 }
 
 void ApplicationAddMenuHandlers() {

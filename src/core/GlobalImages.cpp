@@ -3,6 +3,7 @@
 #include "platform/ProgramBundle.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace GlobalImages {
 
@@ -40,5 +41,15 @@ PictureRef Cached(PictureRef& cache, const char* file) {
     }
 VANTOR_INTERFACE_PICTURES(VANTOR_DEFINE_PICTURE_ACCESSOR)
 #undef VANTOR_DEFINE_PICTURE_ACCESSOR
+
+PictureRef Named(const QString& accessor) {
+    static const QHash<QString, PictureRef (*)()> accessors = {
+#define VANTOR_NAME_PICTURE_ACCESSOR(accessor, file) {QStringLiteral(#accessor), &accessor},
+        VANTOR_INTERFACE_PICTURES(VANTOR_NAME_PICTURE_ACCESSOR)
+#undef VANTOR_NAME_PICTURE_ACCESSOR
+    };
+    const auto found = accessors.constFind(accessor);
+    return found == accessors.cend() ? nullptr : (*found)();
+}
 
 } // namespace GlobalImages
