@@ -2,10 +2,10 @@
 
 #include "core/UniversalExtension.h"
 #include "framework/CellGraphics.h"
-#include "framework/Format.h"
 #include "framework/OutOfBoundsException.h"
 #include "framework/SystemColors.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "ui/controls/SelectionColors.h"
 
 #include <QPainter>
