@@ -28,6 +28,12 @@ enum CellRole {
     TypeRole,
 };
 
+// Room between a cell's left edge and its text, and between right-aligned
+// text and the cell's right edge: a drawing that adds its own indent to the
+// suggested place still keeps clear of the next column.
+constexpr int kTextInset = 4;
+constexpr int kRightTextInset = 10;
+
 // The mark of rows dragged within one list to a new place.
 const char* const kReorderMime = "application/x-vantor-listbox-rows";
 
@@ -95,6 +101,7 @@ Listbox::Row* Listbox::RowOf(QTreeWidgetItem* item) {
 
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegate(new ListboxDelegate(this));
+    setFrameShape(QFrame::NoFrame);
     setRootIsDecorated(false);
     setIndentation(0);
     setUniformRowHeights(true);
@@ -384,11 +391,14 @@ void Listbox::ApplyColumnWidths() {
     }
     const int room = std::max(viewport()->width() - fixed, 0);
     for (int column = 0; column < count; ++column) {
-        int width = widths[column] >= 0 ? widths[column] : room / std::max(shares, 1);
-        if (mMaxWidths.at(column) >= 0)
-            width = std::min(width, mMaxWidths.at(column));
-        if (mMinWidths.at(column) >= 0)
-            width = std::max(width, mMinWidths.at(column));
+        int width = widths[column];
+        if (width < 0) {
+            width = room / std::max(shares, 1);
+            if (mMaxWidths.at(column) >= 0)
+                width = std::min(width, mMaxWidths.at(column));
+            if (mMinWidths.at(column) >= 0)
+                width = std::max(width, mMinWidths.at(column));
+        }
         setColumnWidth(column, width);
     }
 }
@@ -536,10 +546,10 @@ void Listbox::InvalidateCell(int row, int column) {
 QPoint Listbox::SuggestedTextPosition(CellGraphics& g, int row, int column) const {
     const int alignment =
         CellAlignment(row, column) != AlignDefault ? CellAlignment(row, column) : ColumnAlignment(column);
-    const int width = int(std::lround(g.StringWidth(Cell(row, column))));
-    int x = 4 + CellAlignmentOffset(row, column);
+    const int width = int(std::ceil(g.StringWidth(Cell(row, column))));
+    int x = kTextInset + CellAlignmentOffset(row, column);
     if (alignment == AlignRight)
-        x = g.Width() - width - 4;
+        x = g.Width() - width - kRightTextInset;
     else if (alignment == AlignCenter || alignment == AlignDecimal)
         x = (g.Width() - width) / 2;
     return QPoint(x, (g.Height() - g.TextHeight()) / 2 + g.TextAscent());
