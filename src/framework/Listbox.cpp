@@ -95,8 +95,9 @@ public:
     int level = 0;
 };
 
-Listbox::Row* Listbox::RowOf(QTreeWidgetItem* item) {
-    return static_cast<Row*>(item);
+Listbox::Row* Listbox::RowAt(int row) const {
+    // Rows that came in past the list's own operations have no settings.
+    return row >= 0 ? dynamic_cast<Row*>(topLevelItem(row)) : nullptr;
 }
 
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
@@ -156,41 +157,41 @@ void Listbox::DeleteAllRows() {
 }
 
 Variant Listbox::RowTag(int row) const {
-    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item ? static_cast<const Row*>(item)->tag : Variant();
+    const Row* item = RowAt(row);
+    return item ? item->tag : Variant();
 }
 
 void Listbox::SetRowTag(int row, const Variant& tag) {
-    if (QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr)
-        RowOf(item)->tag = tag;
+    if (Row* item = RowAt(row))
+        item->tag = tag;
 }
 
 PictureRef Listbox::RowPicture(int row) {
-    QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item ? RowOf(item)->picture : nullptr;
+    const Row* item = RowAt(row);
+    return item ? item->picture : nullptr;
 }
 
 void Listbox::SetRowPicture(int row, const PictureRef& picture) {
-    if (QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr) {
-        RowOf(item)->picture = picture;
+    if (Row* item = RowAt(row)) {
+        item->picture = picture;
         InvalidateCell(row, -1);
     }
 }
 
 bool Listbox::RowIsFolder(int row) const {
-    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item && static_cast<const Row*>(item)->folder;
+    const Row* item = RowAt(row);
+    return item && item->folder;
 }
 
 bool Listbox::Expanded(int row) const {
-    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item && static_cast<const Row*>(item)->expanded;
+    const Row* item = RowAt(row);
+    return item && item->expanded;
 }
 
 void Listbox::SetExpanded(int row, bool expanded) {
     if (!mHierarchical || !RowIsFolder(row) || Expanded(row) == expanded)
         return;
-    RowOf(topLevelItem(row))->expanded = expanded;
+    RowAt(row)->expanded = expanded;
     if (expanded)
         Event_ExpandRow(row);
     else
@@ -570,7 +571,8 @@ void Listbox::PaintCell(QPainter& painter, const QRect& rect, int row, int colum
     if (row >= 0 && row < ListCount()) {
         const QPoint at = SuggestedTextPosition(g, row, column);
         if (!Event_CellTextPaint(g, row, column, at.x(), at.y())) {
-            int x = at.x() + 16 * RowOf(topLevelItem(row))->level;
+            const Row* item = RowAt(row);
+            int x = at.x() + 16 * (item ? item->level : 0);
             if (const PictureRef picture = column == 0 ? RowPicture(row) : nullptr) {
                 g.DrawPicture(*picture, x, (rect.height() - picture->height()) / 2);
                 x += picture->width() + 4;

@@ -223,7 +223,7 @@ protected:
 
 private:
     class Row;
-    static Row* RowOf(QTreeWidgetItem* item);
+    Row* RowAt(int row) const;
 
     void SelectionChanged();
     void AddItem(int row, QTreeWidgetItem* item);
