@@ -199,6 +199,7 @@ private:
     QString LastKeyPressed;
     int32_t mDragHighlightRow = -1;
     int32_t mLastListIndex = -1;
+    bool mFilteringSelection = false;
     double LastDownAtTicks = 0;
     int32_t LastCellClickColumn = 0;
     int32_t LastCellClickRow = 0;
