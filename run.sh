@@ -9,6 +9,7 @@ scripts/build.sh
 
 mkdir -p .run/system-root
 cp -Rn sample-root/. .run/system-root/
+scripts/prepare-sample-root.sh .run/system-root build/sample-icons
 export VANTOR_SYSTEM_ROOT="$PWD/.run/system-root"
 export HOME="$VANTOR_SYSTEM_ROOT/Users/demo"
 exec "build/Vantor Reri.app/Contents/MacOS/Vantor Reri" "$@"

@@ -1,15 +1,12 @@
 #include "app/App.h"
 
-#include "app/AppVersion.h"
-#include "app/GlobalMethods.h"
-#include "app/MenuItems.h"
+#include "core/GlobalMethods.h"
 #include "framework/EventLoop.h"
+#include "framework/MenuItems.h"
 #include "framework/NilObjectException.h"
 #include "framework/Window.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "platform/AppVersion.h"
+#include "platform/ProgramBundle.h"
 
 namespace {
 // 11 February 2012, 12:22:43, in seconds since 1904.
@@ -35,24 +32,15 @@ int App::BugVersion() const {
 }
 
 QString App::ExecutableFile() const {
-    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    return ProgramBundle::ExecutableFile();
 }
 
 QString App::BundleFolder() const {
-    if (!mBundleFolder.isEmpty())
-        return mBundleFolder;
-    const QString exe = ExecutableFile();
-    if (exe.isEmpty())
-        return {};
-    QDir dir = QFileInfo(exe).absoluteDir(); // Contents/MacOS
-    if (dir.dirName() != QLatin1String("MacOS") || !dir.cdUp() ||
-        dir.dirName() != QLatin1String("Contents") || !dir.cdUp())
-        return {};
-    return dir.absolutePath();
+    return ProgramBundle::Folder();
 }
 
 void App::SetBundleFolder(const QString& folder) {
-    mBundleFolder = folder;
+    ProgramBundle::SetFolder(folder);
 }
 
 Date App::BuildDate() const {

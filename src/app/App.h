@@ -22,8 +22,7 @@ public:
     int BugVersion() const;
 
     // The program's executable, and the application bundle that holds it
-    // (".../Vantor Reri.app"). The bundle is found from the executable's path:
-    // two folders up from Contents/MacOS.
+    // (".../Vantor Reri.app"); see ProgramBundle.
     QString ExecutableFile() const;
     QString BundleFolder() const;
     // Points the program at another bundle; tests use this, since they do not
@@ -56,5 +55,4 @@ public:
 
 private:
     App() = default;
-    QString mBundleFolder;
 };

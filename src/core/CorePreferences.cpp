@@ -1,11 +1,11 @@
 #include "core/CorePreferences.h"
 
-#include "app/App.h"
-#include "app/GlobalMethods.h"
-#include "app/LocalPreferences.h"
 #include "core/CoreFoundationExtension.h"
+#include "core/GlobalMethods.h"
+#include "core/LocalPreferences.h"
 #include "framework/Date.h"
-#include "framework/DebugLog.h"
+#include "platform/AppVersion.h"
+#include "platform/DebugLog.h"
 #include "platform/cf/CFPreferencesMBS.h"
 
 #include <QDateTime>
@@ -139,7 +139,7 @@ void Load() {
 }
 
 void Save() {
-    SetPrefsValue(QStringLiteral("LastVersion"), App::Instance().ShortVersion());
+    SetPrefsValue(QStringLiteral("LastVersion"), QString::fromLatin1(AppVersion::Short));
     SetPrefsValue(QStringLiteral("LastSKU"), QStringLiteral("Vantor Reri"));
     LocalPreferences::SaveLocalPreferences();
     Synchronize();

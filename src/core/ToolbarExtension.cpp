@@ -1,6 +1,6 @@
 #include "core/ToolbarExtension.h"
 
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "framework/ToolButton.h"
 #include "framework/Toolbar.h"
 

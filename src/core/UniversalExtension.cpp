@@ -1,9 +1,9 @@
 #include "core/UniversalExtension.h"
 
-#include "app/GlobalMethods.h"
-#include "framework/Format.h"
+#include "core/GlobalMethods.h"
 #include "framework/MenuItem.h"
 #include "framework/NilObjectException.h"
+#include "platform/Format.h"
 
 #include <QLabel>
 #include <QStringDecoder>

@@ -1,7 +1,6 @@
 #include "core/WindowPrefs.h"
 
 #include "core/CorePreferences.h"
-#include "ui/windows/WindowXPN.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,19 +45,19 @@ bool BooleanEntry(const Dictionary& record, const QString& key, bool missing) {
 
 } // namespace
 
-void SetPrefsValue(const QString& key, const WindowXPN& window, bool toolbarVisible, int32_t lastPanel) {
+void SetPrefsValue(const QString& key, const WindowPrefs& prefs) {
     auto record = std::make_shared<Dictionary>();
-    if (!window.IsMinimizedXPN()) {
-        record->SetValue(QStringLiteral("Width"), QString::number(window.WidthXPN()));
-        record->SetValue(QStringLiteral("Height"), QString::number(window.HeightXPN()));
-        record->SetValue(QStringLiteral("Top"), QString::number(window.TopXPN()));
-        record->SetValue(QStringLiteral("Left"), QString::number(window.Left()));
+    if (!prefs.Width.isEmpty()) {
+        record->SetValue(QStringLiteral("Width"), prefs.Width);
+        record->SetValue(QStringLiteral("Height"), prefs.Height);
+        record->SetValue(QStringLiteral("Top"), prefs.Top);
+        record->SetValue(QStringLiteral("Left"), prefs.Left);
     }
-    record->SetValue(QStringLiteral("ToolbarViewSize"), window.ToolbarViewSizeXPN());
-    record->SetValue(QStringLiteral("ToolbarViewMode"), window.ToolbarViewModeXPN());
-    record->SetValue(QStringLiteral("ToolbarVisible"), toolbarVisible);
-    if (lastPanel != 0)
-        record->SetValue(QStringLiteral("LastPanel"), lastPanel);
+    record->SetValue(QStringLiteral("ToolbarViewSize"), prefs.ToolbarViewSize);
+    record->SetValue(QStringLiteral("ToolbarViewMode"), prefs.ToolbarViewMode);
+    record->SetValue(QStringLiteral("ToolbarVisible"), prefs.ToolbarVisible);
+    if (prefs.LastPanel != 0)
+        record->SetValue(QStringLiteral("LastPanel"), prefs.LastPanel);
     SetPrefsDictionaryValue(key, record); // stores nothing before the store is loaded
 }
 

@@ -3,8 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-class WindowXPN;
-
 // A saved window: where its content area stood, how big it was and how its
 // toolbar looked. The four geometry texts are empty when they were not saved.
 class WindowPrefs {
@@ -22,10 +20,11 @@ public:
 // The window records of the settings store, each one dictionary under its key.
 namespace CorePreferences {
 
-// Stores the window's record under the key: its geometry unless it is
-// minimised, its toolbar's display mode and size, the toolbar's visibility and
-// the last pane shown (left out when 0). The whole stored value is replaced.
-void SetPrefsValue(const QString& key, const WindowXPN& window, bool toolbarVisible, int32_t lastPanel);
+// Stores the record under the key: its geometry unless the geometry texts are
+// empty, its toolbar's display mode and size, the toolbar's visibility and the
+// last pane shown (left out when 0). The whole stored value is replaced. A
+// window's record is made by the overload that takes the window (WindowXPN.h).
+void SetPrefsValue(const QString& key, const WindowPrefs& prefs);
 
 // The record stored under the key, each missing entry at its default: no
 // geometry, display mode and size 1, toolbar visible, pane 0. An entry of

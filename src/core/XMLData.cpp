@@ -1,8 +1,8 @@
 #include "core/XMLData.h"
 
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "core/UniversalExtension.h"
-#include "framework/Format.h"
+#include "platform/Format.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "core/XMLExtension.h"
 
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "framework/Date.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "framework/Control.h"
 
-#include "framework/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QApplication>
 #include <QEvent>

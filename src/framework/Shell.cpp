@@ -1,6 +1,6 @@
 #include "framework/Shell.h"
 
-#include "framework/ChildProcess.h"
+#include "platform/ChildProcess.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "framework/Speech.h"
 
-#include "framework/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QCoreApplication>
 #include <QPointer>

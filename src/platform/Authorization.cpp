@@ -1,6 +1,6 @@
 #include "platform/Authorization.h"
 
-#include "framework/ChildProcess.h"
+#include "platform/ChildProcess.h"
 #include "platform/SystemRoot.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "settings/ApplicationXPN.h"
 
-#include "app/GlobalImages.h"
-#include "app/GlobalMethods.h"
 #include "core/CoreFoundationExtension.h"
 #include "core/FolderItemExtension.h"
+#include "core/GlobalImages.h"
+#include "core/GlobalMethods.h"
 #include "framework/Dialogs.h"
 #include "framework/EventLoop.h"
 #include "platform/ApplicationBundles.h"

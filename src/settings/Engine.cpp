@@ -1,11 +1,11 @@
 #include "settings/Engine.h"
 
-#include "app/App.h"
-#include "app/GlobalMethods.h"
-#include "framework/ChildProcess.h"
+#include "core/GlobalMethods.h"
 #include "framework/Label.h"
 #include "framework/Shell.h"
 #include "framework/Timer.h"
+#include "platform/ChildProcess.h"
+#include "platform/ProgramBundle.h"
 #include "platform/SystemRoot.h"
 #include "settings/wndProgress.h"
 
@@ -54,7 +54,7 @@ void ExecuteRootWithProgress(const QString& operationName, const QString& toolPa
 } // namespace Engine
 
 void RevealInFinder(const QList<Variant>& parameters) {
-    const QString bundle = App::Instance().BundleFolder();
+    const QString bundle = ProgramBundle::Folder();
     const QString script = bundle + QStringLiteral("/Contents/Resources/Scripts/RevealInFinder");
     if (bundle.isEmpty() || !QFileInfo(script).isExecutable())
         return;

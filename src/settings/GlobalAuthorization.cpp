@@ -1,6 +1,6 @@
 #include "settings/GlobalAuthorization.h"
 
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "core/UniversalExtension.h"
 #include "framework/EventLoop.h"
 #include "platform/Authorization.h"

@@ -1,6 +1,6 @@
 #include "settings/wndProgress.h"
 
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"

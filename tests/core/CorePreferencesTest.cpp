@@ -1,7 +1,7 @@
 #include "core/CorePreferences.h"
 
 #include "app/App.h"
-#include "app/GlobalMethods.h"
+#include "core/GlobalMethods.h"
 #include "framework/Date.h"
 #include "platform/cf/CFPreferencesMBS.h"
 #include "platform/cf/PropertyList.h"

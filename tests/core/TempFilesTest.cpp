@@ -1,5 +1,5 @@
-#include "app/GlobalMethods.h"
 #include "core/FolderItemExtension.h"
+#include "core/GlobalMethods.h"
 #include "support/DialogResponder.h"
 #include "support/TempFixture.h"
 

@@ -1,6 +1,6 @@
 #include "settings/ApplicationXPN.h"
 #include "app/App.h"
-#include "app/GlobalImages.h"
+#include "core/GlobalImages.h"
 #include "framework/Window.h"
 #include "platform/ProcessMBS.h"
 #include "support/DialogResponder.h"

@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/GlobalMethods.h"
 #include "core/CorePreferences.h"
+#include "core/GlobalMethods.h"
 #include "settings/Engine.h"
 #include "support/Children.h"
 #include "support/FixtureRoot.h"

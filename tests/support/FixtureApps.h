@@ -3,6 +3,7 @@
 #include "platform/cf/CFObjectMBS.h"
 #include "support/FixtureRoot.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QString>
 #include <sys/types.h>
@@ -21,6 +22,15 @@ enum class OnQuit { End, Ignore };
 QString addApplication(const FixtureRoot& fixture, const QString& folder, const QString& name,
                        const QString& identifier, const CFObjectMBS& version = CFObjectMBS(),
                        OnQuit onQuit = OnQuit::End);
+
+// The bytes of an icon family file (".icns") holding the entries in order:
+// each a four-letter type and its data, such as a PNG picture.
+QByteArray iconFamily(const QList<std::pair<QByteArray, QByteArray>>& entries);
+// A PNG picture of size by size pixels filled with one colour.
+QByteArray pngOfColour(int size, const QColor& colour);
+// Gives the bundle an icon: CFBundleIconFile = iconKey in its Info.plist and
+// the bytes as Contents/Resources/<file>.
+void setIcon(const QString& bundle, const QString& iconKey, const QString& file, const QByteArray& bytes);
 
 // The process numbers the bundle's script has written so far.
 QList<pid_t> launches(const QString& bundle);

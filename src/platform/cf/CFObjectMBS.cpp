@@ -1,6 +1,6 @@
 #include "platform/cf/CFObjectMBS.h"
 
-#include "framework/Format.h"
+#include "platform/Format.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "platform/cf/CFPreferencesMBS.h"
 
-#include "app/AppVersion.h"
+#include "platform/AppVersion.h"
 #include "platform/SystemRoot.h"
 #include "platform/cf/PreferenceDomains.h"
 

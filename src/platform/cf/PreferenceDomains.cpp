@@ -1,6 +1,6 @@
 #include "platform/cf/PreferenceDomains.h"
 
-#include "framework/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/cf/AtomicFile.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ui/controls/EditableText.h"
 
-#include "app/MenuItems.h"
 #include "core/UniversalExtension.h"
 #include "framework/Control.h"
 #include "framework/Dialogs.h"
+#include "framework/MenuItems.h"
 #include "framework/Speech.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "ui/controls/HTMLViewerXPN.h"
 
-#include "app/GlobalMethods.h"
 #include "core/FolderItemExtension.h"
-#include "framework/DebugLog.h"
+#include "core/GlobalMethods.h"
+#include "platform/DebugLog.h"
 
 #include <QUrl>
 

@@ -2,12 +2,12 @@
 
 #include "framework/BevelButton.h"
 #include "framework/Control.h"
-#include "framework/DebugLog.h"
 #include "framework/ImageWell.h"
 #include "framework/Keyboard.h"
 #include "framework/Listbox.h"
 #include "framework/PushButton.h"
 #include "framework/Slider.h"
+#include "platform/DebugLog.h"
 #include "ui/controls/CanvasToolbarController.h"
 #include "ui/controls/ComboBoxUndo.h"
 #include "ui/controls/TextAreaUndo.h"

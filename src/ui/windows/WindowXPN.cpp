@@ -1,9 +1,10 @@
 #include "ui/windows/WindowXPN.h"
 
-#include "app/GlobalMethods.h"
-#include "app/MenuItems.h"
 #include "core/CorePreferences.h"
+#include "core/GlobalMethods.h"
+#include "core/WindowPrefs.h"
 #include "framework/MenuItem.h"
+#include "framework/MenuItems.h"
 #include "framework/Screens.h"
 #include "framework/Toolbar.h"
 #include "ui/windows/ControlPasses.h"
@@ -326,4 +327,20 @@ void WindowXPN::SmoothMovementXPN(int32_t top, int32_t left, int32_t width, int3
     SetWidth(width);
     SetHeight(height);
     Refresh();
+}
+
+void CorePreferences::SetPrefsValue(const QString& key, const WindowXPN& window, bool toolbarVisible,
+                                    int32_t lastPanel) {
+    WindowPrefs prefs;
+    if (!window.IsMinimizedXPN()) {
+        prefs.Width = QString::number(window.WidthXPN());
+        prefs.Height = QString::number(window.HeightXPN());
+        prefs.Top = QString::number(window.TopXPN());
+        prefs.Left = QString::number(window.Left());
+    }
+    prefs.ToolbarViewSize = window.ToolbarViewSizeXPN();
+    prefs.ToolbarViewMode = window.ToolbarViewModeXPN();
+    prefs.ToolbarVisible = toolbarVisible;
+    prefs.LastPanel = lastPanel;
+    SetPrefsValue(key, prefs);
 }

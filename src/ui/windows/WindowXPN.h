@@ -145,3 +145,10 @@ private:
     TimerWindowResizeWait* tmrWindowResizeWait;
     TimerWindowResizeRefresh* tmrWindowResizeRefresh;
 };
+
+namespace CorePreferences {
+// Stores the window's record under the key: its geometry unless it is
+// minimised, its toolbar's display mode and size, the toolbar's visibility and
+// the last pane shown (left out when 0).
+void SetPrefsValue(const QString& key, const WindowXPN& window, bool toolbarVisible, int32_t lastPanel);
+} // namespace CorePreferences

@@ -1,7 +1,0 @@
-#include "app/LocalPreferences.h"
-
-namespace LocalPreferences {
-void SetupLocalDefaults() {}
-void LoadLocalPreferences() {}
-void SaveLocalPreferences() {}
-} // namespace LocalPreferences

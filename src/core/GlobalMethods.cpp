@@ -1,0 +1,116 @@
+#include "core/GlobalMethods.h"
+
+#include "core/CorePreferences.h"
+#include "framework/Dialogs.h"
+#include "framework/Screens.h"
+#include "platform/ChildProcess.h"
+#include "platform/DebugLog.h"
+#include "platform/SystemRoot.h"
+#include "platform/SystemVersion.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// The task kit reports a tool that cannot be started with an exception of
+// this name.
+const QString kTaskLaunchException = QStringLiteral("NSInvalidArgumentException");
+
+QString capturedText(const QByteArray& bytes, bool convert) {
+    if (!convert)
+        return QString::fromLatin1(bytes);
+    QString text = QString::fromUtf8(bytes);
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
+namespace GlobalMethods {
+
+bool CBool(const Variant& value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return false;
+    for (const char* word : {"false", "no", "off"})
+        if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return false;
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    return !(isNumber && number == 0.0);
+}
+
+bool DebuggingEnabledXPN() {
+    return CorePreferences::GetPrefsBoolValue(QStringLiteral("ShowDebugMenu"));
+}
+
+bool IsAtLeastOS(int32_t version) {
+    int32_t system = 0;
+    if (!SystemVersion::Gestalt(QStringLiteral("sysv"), system))
+        return false;
+    return version <= system;
+}
+
+int32_t GetMenuBarHeight() {
+    const QList<Screens::Screen> screens = Screens::Current().List();
+    if (screens.isEmpty())
+        return 0;
+    return screens.first().available.top() - screens.first().geometry.top();
+}
+
+int32_t GetGraphicsTextHeight(const QString& text, int32_t width, const QString& fontName, int32_t size,
+                              bool bold) {
+    QImage picture(1, 1, QImage::Format_ARGB32);
+    QPainter graphics(&picture);
+    QFont font(fontName);
+    font.setPixelSize(qMax(1, size));
+    font.setBold(bold);
+    graphics.setFont(font);
+    const QString measured = text.isEmpty() ? QStringLiteral("LINE") : text;
+    const QRect bounds =
+        graphics.fontMetrics().boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, measured);
+    return bounds.height();
+}
+
+Random& MasterRandom() {
+    static Random random;
+    return random;
+}
+
+void MsgBoxXPN(const QString& text, bool replaceQuotes, bool modal) {
+    QString message = text;
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (replaceQuotes)
+        message.replace(QLatin1Char('\''), QLatin1Char('"'));
+    const int split = message.indexOf(QStringLiteral("\n\n"));
+    const QString header = split < 0 ? message : message.left(split);
+    const QString description = split < 0 ? QString() : message.mid(split + 2);
+    Dialogs::Current().ShowMessage(header, description, modal);
+}
+
+int32_t TaskExecXPN(const QString& toolPath, const QStringList& arguments, QString& output, bool convert) {
+    output.clear();
+    if (!SystemRoot::Exists(toolPath)) {
+        output = QStringLiteral("Failed to execute the command was the tool was not found: ") + toolPath;
+        if (DebuggingEnabledXPN())
+            System::DebugLog(output);
+        return -1;
+    }
+    const ChildProcess::Result run = ChildProcess::Run(SystemRoot::Map(toolPath), arguments);
+    if (!run.started) {
+        output = run.failure + QStringLiteral("\n\n") + kTaskLaunchException;
+        return -1;
+    }
+    output = capturedText(run.standardOutput, convert);
+    if (run.status != 0 && output.isEmpty())
+        output = capturedText(run.standardError, convert);
+    return run.status;
+}
+
+} // namespace GlobalMethods

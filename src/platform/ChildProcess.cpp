@@ -1,0 +1,45 @@
+#include "platform/ChildProcess.h"
+
+#include <QProcess>
+
+namespace ChildProcess {
+
+Result Run(const QString& program, const QStringList& arguments, Channels channels) {
+    QProcess process;
+    process.setProcessChannelMode(channels == Channels::Merged ? QProcess::MergedChannels
+                                                               : QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments, QIODevice::ReadOnly);
+    Result result;
+    if (!process.waitForStarted(-1)) {
+        result.failure = process.errorString();
+        return result;
+    }
+    result.started = true;
+    // Waiting reads both pipes as data arrives, so neither can fill up.
+    process.waitForFinished(-1);
+    result.standardOutput = process.readAllStandardOutput();
+    result.standardError = process.readAllStandardError();
+    result.status = ExitStatus(process);
+    return result;
+}
+
+int ExitStatus(const QProcess& process) {
+    // On a crash Qt reports the signal's number as the exit code.
+    if (process.exitStatus() == QProcess::CrashExit)
+        return process.exitCode() != 0 ? process.exitCode() : -1;
+    return process.exitCode();
+}
+
+void LetRunToEnd(QProcess* process) {
+    if (process->state() == QProcess::NotRunning) {
+        delete process;
+        return;
+    }
+    process->setParent(nullptr);
+    process->closeReadChannel(QProcess::StandardOutput);
+    process->closeReadChannel(QProcess::StandardError);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+}
+
+} // namespace ChildProcess
