@@ -1,9 +1,9 @@
 #include "app/Entry.h"
 
 #include "app/App.h"
-#include "app/GlobalImages.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "core/GlobalImages.h"
 #include "framework/NamedPictures.h"
 
 namespace Entry {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/GlobalImages.h"
+#include "core/GlobalImages.h"
 #include "framework/NamedPictures.h"
 
 // The drawn controls find the pictures of the built bundle while it lives, as

@@ -103,8 +103,9 @@ TEST(UtilityButtonBar, DoubleClickTicks) {
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
         }
         EXPECT_EQ(segments->log.filter("DoubleClick"), c.doubles) << c.presses.size() << " presses";
-        if (c.presses.size() == 2 && !c.doubles.isEmpty())
+        if (c.presses.size() == 2 && !c.doubles.isEmpty()) {
             EXPECT_EQ(segments->log.mid(3, 2), QStringList({"DoubleClick 5 5", "MouseDown 5 5"}));
+        }
     }
 }
 

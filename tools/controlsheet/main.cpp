@@ -6,7 +6,7 @@
 // The controls take their pictures from the bundle, so the sheet shows the
 // pieces and what the controls make of them side by side.
 #include "app/App.h"
-#include "app/GlobalImages.h"
+#include "core/GlobalImages.h"
 #include "framework/NamedPictures.h"
 #include "framework/Window.h"
 #include "ui/controls/TexturedButtonXPN.h"

@@ -2,7 +2,7 @@
 
 #include "core/UniversalExtension.h"
 #include "framework/CellGraphics.h"
-#include "framework/Format.h"
+#include "platform/Format.h"
 #include "framework/OutOfBoundsException.h"
 #include "framework/SystemColors.h"
 #include "platform/Clock.h"
