@@ -1,5 +1,5 @@
 #include "platform/Authorization.h"
-#include "framework/ChildProcess.h"
+#include "platform/ChildProcess.h"
 #include "support/Children.h"
 #include "support/EventWait.h"
 #include "support/FixtureRoot.h"
