@@ -22,10 +22,14 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 
 targets=()
-[ $# -eq 0 ] || targets=(--target "$@")
-# Ninja can tell in a dry run whether there is anything to do.
-if [ -f build/build.ninja ] && ninja -C build -n "$@" 2>/dev/null | grep -q "^ninja: no work to do"; then
-    exit 0
+what="Building Vantor Reri and its tests."
+if [ $# -gt 0 ]; then
+    targets=(--target "$@")
+    what="Building Vantor Reri ($*)."
 fi
-echo "Building ${*:-everything}."
-cmake --build build -j"$(nproc)" "${targets[@]}"
+# The build tool's own progress, less the lines it prints on every run
+# (checking the source folders, nothing to do): an up-to-date build says nothing.
+cmake --build build -j"$(nproc)" "${targets[@]}" 2>&1 | awk -v what="$what" '
+    /Re-checking globbed directories|^ninja: no work to do/ { next }
+    !shown { print what; shown = 1 }
+    { print; fflush() }'
