@@ -27,9 +27,17 @@ if [ $# -gt 0 ]; then
     targets=(--target "$@")
     what="Building Vantor Reri ($*)."
 fi
-# The build tool's own progress, less the lines it prints on every run
-# (checking the source folders, nothing to do): an up-to-date build says nothing.
-cmake --build build -j"$(nproc)" "${targets[@]}" 2>&1 | awk -v what="$what" '
-    /Re-checking globbed directories|^ninja: no work to do/ { next }
-    !shown { print what; shown = 1 }
-    { print; fflush() }'
+# The build tool's own progress as it comes, less the lines it prints on every
+# run (checking the source folders, nothing to do): an up-to-date build says
+# nothing.
+cmake --build build -j"$(nproc)" "${targets[@]}" 2>&1 | {
+    shown=""
+    while IFS= read -r line; do
+        case $line in
+        *"Re-checking globbed directories"* | "ninja: no work to do"*) continue ;;
+        esac
+        [ -n "$shown" ] || echo "$what"
+        shown=1
+        printf '%s\n' "$line"
+    done
+}
