@@ -10,6 +10,7 @@
 #include "ui/windows/AKCore.h"
 
 #include <QScrollBar>
+#include <utility>
 
 namespace {
 
@@ -148,6 +149,8 @@ void wndProgress::AddContent(const QString& text, bool finished, bool failed) {
         lblMessage->setText(sOperationName +
                             (failed ? QStringLiteral(" failed.") : QStringLiteral(" completed.")));
         bFinished = true;
+        if (const auto ended = std::exchange(RunEnded, nullptr))
+            ended(!failed);
     }
     if (!txtProgress->document()->isEmpty()) {
         const int wanted = txtProgress->y() + txtProgress->height() + 20;
