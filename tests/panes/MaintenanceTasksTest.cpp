@@ -1,0 +1,289 @@
+#include "panes/maintenance/MaintenanceTasks.h"
+#include "app/App.h"
+#include "core/XMLExtension.h"
+#include "framework/Date.h"
+#include "framework/Label.h"
+#include "platform/Authorization.h"
+#include "settings/wndProgress.h"
+#include "support/Children.h"
+#include "support/DialogResponder.h"
+#include "support/EventWait.h"
+#include "support/FixtureRoot.h"
+#include "support/ProgressWindows.h"
+#include "ui/controls/TextAreaUndo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Elevation = FixtureRoot::Elevation;
+using MaintenanceTasks::Period;
+
+namespace {
+
+const QString kLsregister104 = "/System/Library/Frameworks/ApplicationServices.framework/Frameworks/"
+                               "LaunchServices.framework/Support/lsregister";
+const QString kLsregister105 = "/System/Library/Frameworks/CoreServices.framework/Frameworks/"
+                               "LaunchServices.framework/Support/lsregister";
+const QString kLsregisterArguments = "-kill -r -v -f -domain local -domain system -domain user";
+const QString kMissingScript = "Missing script!";
+
+// A folder holding the program's bundle "Vantor Reri.app", the program pointed
+// at that bundle while it lives. The bundle's Scripts folder holds the
+// program's own support scripts unless the test says otherwise.
+class BundleFolder {
+public:
+    explicit BundleFolder(bool withScripts = true) {
+        QDir().mkpath(bundle() + "/Contents/Resources");
+        if (withScripts)
+            for (const char* name : {"LaunchServices_Rebuild.sh", "vt_periodic"})
+                plant(QString("Vantor Reri.app/Contents/Resources/Scripts/") + name,
+                      QString(VANTOR_SOURCE_DIR "/resources/Scripts/") + name);
+        App::Instance().SetBundleFolder(bundle());
+    }
+    ~BundleFolder() { App::Instance().SetBundleFolder(QString()); }
+
+    QString holder() const { return mDir.path(); }
+    QString bundle() const { return holder() + "/Vantor Reri.app"; }
+    QString script(const QString& name) const { return bundle() + "/Contents/Resources/Scripts/" + name; }
+    // Copies a file to a path relative to the holder folder, executable.
+    void plant(const QString& relative, const QString& source) const {
+        const QString path = holder() + '/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(QFile::copy(source, path));
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ReadOwner);
+    }
+
+private:
+    QTemporaryDir mDir;
+};
+
+// The fixture root with /var a link to /private/var, as on the system.
+void linkVar(const FixtureRoot& fixture) {
+    QDir(fixture.root()).mkpath("private/var");
+    QFile::link("private/var", fixture.path("/var"));
+}
+
+// The stand-in tools' runs, one "route tool arguments" line each, without the
+// elevation helper's question.
+QStringList runs(const FixtureRoot& fixture) {
+    QStringList lines;
+    for (const FixtureRoot::Run& run : fixture.toolRuns())
+        if (run.tool != "/usr/bin/true")
+            lines.append(QStringList{run.route, run.tool, run.arguments.join(' ')}.join(' ').trimmed());
+    return lines;
+}
+
+class MaintenanceTasksTest : public ::testing::Test {
+protected:
+    MaintenanceTasksTest() {
+        Authorization::RevokeGrants();
+        Authorization::PretendRunningAsRoot(false);
+        linkVar(fixture);
+    }
+    ~MaintenanceTasksTest() override {
+        ProgressWindows::CloseAll();
+        EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
+        Authorization::PretendRunningAsRoot(std::nullopt);
+    }
+
+    QStringList shownHeaders() const {
+        QStringList headers;
+        for (const DialogResponder::Shown& shown : dialogs.shown)
+            headers.append(shown.header);
+        return headers;
+    }
+
+    FixtureRoot fixture;
+    DialogResponder dialogs;
+};
+
+} // namespace
+
+TEST_F(MaintenanceTasksTest, EachTaskRunsTheToolsOfTheSystemVersion) {
+    struct Case {
+        QString version; // empty: SystemVersion.plist cannot be read
+        QString launchServices;
+        QString prebinding;
+    } cases[] = {
+        {"10.4.11", "root " + kLsregister104 + ' ' + kLsregisterArguments,
+         "root /usr/bin/update_prebinding -root /"},
+        {"10.5.8", "root " + kLsregister105 + ' ' + kLsregisterArguments,
+         "root /usr/bin/update_prebinding -root /"},
+        {"10.6.8", "root " + kLsregister105 + ' ' + kLsregisterArguments,
+         "root /usr/bin/update_dyld_shared_cache -root /"},
+        {"", "root " + kLsregister104 + ' ' + kLsregisterArguments,
+         "root /usr/bin/update_prebinding -root /"},
+    };
+    BundleFolder bundle;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version.toStdString());
+        FixtureRoot fixture;
+        linkVar(fixture);
+        if (c.version.isEmpty())
+            fixture.writeFile("/System/Library/CoreServices/SystemVersion.plist", "<plist><dict><key>Pr");
+        else
+            fixture.setProductVersion(c.version);
+        fixture.addElevationHelper(Elevation::Grant);
+        for (const QString& tool :
+             {kLsregister104, kLsregister105, QString("/usr/bin/update_prebinding"),
+              QString("/usr/bin/update_dyld_shared_cache"), QString("/usr/sbin/periodic")})
+            fixture.addTool(tool);
+        const int windows = ProgressWindows::All().size();
+
+        MaintenanceTasks::RebuildLaunchServices();
+        ASSERT_TRUE(ProgressWindows::WaitForRuns());
+        MaintenanceTasks::UpdatePrebinding();
+        ASSERT_TRUE(ProgressWindows::WaitForRuns());
+        Label label;
+        label.setText("Last Run: Never");
+        MaintenanceTasks::RunPeriodic(Period::Daily, &label);
+        ASSERT_TRUE(ProgressWindows::WaitForRuns());
+
+        EXPECT_EQ(runs(fixture),
+                  (QStringList{c.launchServices, c.prebinding, "root /usr/sbin/periodic daily"}));
+        // The helper was handed the bundle's own scripts from 10.5 on.
+        QStringList scripts;
+        for (const QStringList& run : fixture.helperRuns())
+            if (run.first().startsWith(bundle.bundle()))
+                scripts.append(run.join(' '));
+        const bool scriptRebuild = c.version.startsWith("10.5") || c.version.startsWith("10.6");
+        EXPECT_EQ(scripts, (scriptRebuild ? QStringList{bundle.script("LaunchServices_Rebuild.sh"),
+                                                        bundle.script("vt_periodic") + " 1"}
+                                          : QStringList{bundle.script("vt_periodic") + " 1"}));
+        EXPECT_EQ(ProgressWindows::All().size(), windows + 3);
+        for (wndProgress* window : ProgressWindows::All().mid(0, 3))
+            EXPECT_TRUE(window->lblMessage->text().endsWith(" completed."))
+                << window->lblMessage->text().toStdString();
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+}
+
+TEST_F(MaintenanceTasksTest, TheLastRunLabelChangesOnlyAfterARunThatCompleted) {
+    struct Case {
+        const char* what;
+        Elevation elevation;
+        bool periodicThere;
+        int periodicStatus;
+        QString windowText; // the end of what the progress window shows
+        QString label;      // empty: stamped with the moment the run started
+    } cases[] = {
+        {"completed", Elevation::Grant, true, 0, "-- End of daily output --", ""},
+        {"non-zero exit", Elevation::Grant, true, 3, "Command completed with code: 3.", "Last Run: Never"},
+        {"periodic missing", Elevation::Grant, false, 0,
+         "/usr/sbin/periodic was not found.\nCommand completed with code: 69.", "Last Run: Never"},
+        {"cancelled", Elevation::Cancel, true, 0, "Operated halted: failed to obtain authorization.",
+         "Last Run: Never"},
+        {"refused", Elevation::Refuse, true, 0, "Operated halted: failed to obtain authorization.",
+         "Last Run: Never"},
+    };
+    BundleFolder bundle;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRoot fixture;
+        linkVar(fixture);
+        fixture.addElevationHelper(c.elevation);
+        if (c.periodicThere)
+            fixture.addTool("/usr/sbin/periodic",
+                            {"Removing old temporary files:\n-- End of daily output --\n", "",
+                             c.periodicStatus, "sleep 1.2"});
+        Label label;
+        label.setText("Last Run: Never");
+        const Date before;
+        MaintenanceTasks::RunPeriodic(Period::Daily, &label);
+        const Date after;
+        ASSERT_FALSE(ProgressWindows::All().isEmpty());
+        wndProgress* window = ProgressWindows::All().first();
+        ASSERT_TRUE(ProgressWindows::WaitForRuns());
+
+        EXPECT_EQ(window->windowTitle(), "Running daily script");
+        EXPECT_TRUE(window->txtProgress->toPlainText().endsWith(c.windowText))
+            << window->txtProgress->toPlainText().toStdString();
+        const bool completed = c.label.isEmpty();
+        EXPECT_EQ(window->lblMessage->text(),
+                  completed ? "Running daily script completed." : "Running daily script failed.");
+        if (completed)
+            EXPECT_TRUE(label.text() == "Last Run: " + XMLExtension::NiceDateXPN(before, false) ||
+                        label.text() == "Last Run: " + XMLExtension::NiceDateXPN(after, false))
+                << label.text().toStdString();
+        else
+            EXPECT_EQ(label.text(), c.label);
+        // The period's output file, whose date the page shows on its next
+        // load, is written by a run that completed and by no other.
+        EXPECT_EQ(fixture.readFile("/var/log/daily.out"),
+                  completed ? "Removing old temporary files:\n-- End of daily output --\n" : "");
+        EXPECT_EQ(QDir(fixture.path("/private/var/log")).entryList(QDir::Files | QDir::Hidden),
+                  completed ? QStringList{"daily.out"} : QStringList{});
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+}
+
+TEST_F(MaintenanceTasksTest, TheWeeklyAndMonthlyRunsNameTheirPeriod) {
+    BundleFolder bundle;
+    fixture.addElevationHelper(Elevation::Grant);
+    fixture.addTool("/usr/sbin/periodic", {"done\n", "", 0, {}});
+    Label weekly, monthly;
+    MaintenanceTasks::RunPeriodic(Period::Weekly, &weekly);
+    MaintenanceTasks::RunPeriodic(Period::Monthly, &monthly);
+    ASSERT_TRUE(ProgressWindows::WaitForRuns());
+    EXPECT_EQ(runs(fixture),
+              (QStringList{"root /usr/sbin/periodic weekly", "root /usr/sbin/periodic monthly"}));
+    ASSERT_EQ(ProgressWindows::All().size(), 2);
+    EXPECT_EQ(ProgressWindows::All()[0]->windowTitle(), "Running monthly script");
+    EXPECT_EQ(ProgressWindows::All()[1]->windowTitle(), "Running weekly script");
+    EXPECT_TRUE(weekly.text().startsWith("Last Run: "));
+    EXPECT_TRUE(monthly.text().startsWith("Last Run: "));
+    EXPECT_EQ(fixture.readFile("/var/log/weekly.out"), "done\n");
+    EXPECT_EQ(fixture.readFile("/var/log/monthly.out"), "done\n");
+}
+
+TEST_F(MaintenanceTasksTest, ScriptsBesideTheBundleAreNeverRun) {
+    // Copies of the scripts, each leaving a mark when run, in every place
+    // beside the bundle that the general support-file search would try.
+    BundleFolder bundle(false);
+    const QString mark = fixture.path("/ran-planted-script");
+    QTemporaryDir source;
+    QFile planted(source.filePath("planted"));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write(QString("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
+    planted.close();
+    for (const char* folder : {"Resources/Scripts/", "Scripts/", ""})
+        for (const char* name : {"LaunchServices_Rebuild.sh", "vt_periodic"})
+            bundle.plant(QString(folder) + name, planted.fileName());
+    fixture.addElevationHelper(Elevation::Grant);
+    fixture.addTool("/usr/sbin/periodic");
+    fixture.addTool(kLsregister105);
+
+    Label label;
+    label.setText("Last Run: Never");
+    MaintenanceTasks::RebuildLaunchServices();
+    MaintenanceTasks::RunPeriodic(Period::Daily, &label);
+    MaintenanceTasks::RunPeriodic(Period::Monthly, &label);
+
+    EXPECT_EQ(shownHeaders(), (QStringList{kMissingScript, kMissingScript, kMissingScript}));
+    EXPECT_EQ(dialogs.shown[0].description, "Please reinstall Vantor Reri.");
+    EXPECT_TRUE(ProgressWindows::All().isEmpty());
+    EXPECT_TRUE(fixture.helperRuns().isEmpty());
+    EXPECT_TRUE(fixture.toolRuns().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(mark));
+    EXPECT_EQ(label.text(), "Last Run: Never");
+}
+
+TEST_F(MaintenanceTasksTest, MissingSystemToolsAreReportedByTheirSystemPath) {
+    BundleFolder bundle;
+    fixture.addElevationHelper(Elevation::Grant);
+    MaintenanceTasks::UpdatePrebinding();
+    fixture.setProductVersion("10.4.11");
+    MaintenanceTasks::UpdatePrebinding();
+    MaintenanceTasks::RebuildLaunchServices();
+    ASSERT_EQ(dialogs.shown.size(), 3);
+    for (const DialogResponder::Shown& shown : dialogs.shown)
+        EXPECT_EQ(shown.header, "Failed to execute command as a required tool was not found!");
+    EXPECT_EQ(dialogs.shown[0].description, "/usr/bin/update_dyld_shared_cache");
+    EXPECT_EQ(dialogs.shown[1].description, "/usr/bin/update_prebinding");
+    EXPECT_EQ(dialogs.shown[2].description, kLsregister104);
+    EXPECT_TRUE(ProgressWindows::All().isEmpty());
+    EXPECT_TRUE(fixture.helperRuns().isEmpty());
+}
