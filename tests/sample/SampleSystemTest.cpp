@@ -174,3 +174,26 @@ TEST(SampleSystem, StandInsRemoveAndEndOnlyWhatLiesInsideTheTree) {
     other.kill();
     other.waitForFinished();
 }
+
+TEST(SampleSystem, TheBundlesMaintenanceScriptsRunTheTreesTools) {
+    SampleTree tree;
+    const QString scripts = QStringLiteral(VANTOR_SOURCE_DIR "/resources/Scripts/");
+    const auto [rebuilt, registered] = Execute(scripts + "LaunchServices_Rebuild.sh", {});
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_TRUE(registered.contains("registered /Applications/Safari.app\n")) << registered.toStdString();
+
+    const auto [ran, printed] = Execute(scripts + "vt_periodic", {"2"});
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(printed.endsWith("-- End of weekly output --\n")) << printed.toStdString();
+    EXPECT_EQ(tree.readFile("/var/log/weekly.out"), printed);
+    EXPECT_FALSE(QFileInfo::exists(tree.path("/var/log/daily.out")));
+    EXPECT_EQ(Execute(scripts + "vt_periodic", {"weekly"}).first, 64);
+
+    const QStringList lines = tree.log().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(
+        lines[0].endsWith("/LaunchServices.framework/Support/lsregister\t-kill\t-r\t-v\t-f\t-domain\tlocal\t"
+                          "-domain\tsystem\t-domain\tuser"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("\t/usr/sbin/periodic\tweekly")) << lines[1].toStdString();
+}
