@@ -175,7 +175,7 @@ TEST(SampleSystem, StandInsRemoveAndEndOnlyWhatLiesInsideTheTree) {
     other.waitForFinished();
 }
 
-TEST(SampleSystem, TheBundlesMaintenanceScriptsRunTheTreesTools) {
+TEST(SampleSystem, TheBundlesSupportScriptsRunTheTreesTools) {
     SampleTree tree;
     const QString scripts = QStringLiteral(VANTOR_SOURCE_DIR "/resources/Scripts/");
     const auto [rebuilt, registered] = Execute(scripts + "LaunchServices_Rebuild.sh", {});
@@ -188,12 +188,15 @@ TEST(SampleSystem, TheBundlesMaintenanceScriptsRunTheTreesTools) {
     EXPECT_EQ(tree.readFile("/var/log/weekly.out"), printed);
     EXPECT_FALSE(QFileInfo::exists(tree.path("/var/log/daily.out")));
     EXPECT_EQ(Execute(scripts + "vt_periodic", {"weekly"}).first, 64);
+    EXPECT_EQ(Execute(QStringLiteral(VANTOR_SOURCE_DIR "/resources/Tools/launchmdutil"), {"-E", "/"}),
+              std::make_pair(0, QByteArray("/:\n\tIndexing enabled. \n")));
 
     const QStringList lines = tree.log().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(
         lines[0].endsWith("/LaunchServices.framework/Support/lsregister\t-kill\t-r\t-v\t-f\t-domain\tlocal\t"
                           "-domain\tsystem\t-domain\tuser"))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith("\t/usr/sbin/periodic\tweekly")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith("\t/usr/bin/mdutil\t-E\t/")) << lines[2].toStdString();
 }
