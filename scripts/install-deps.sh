@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libplist-dev libpugixml-dev
+    qt6-base-dev libpugixml-dev
     # Speech: the library, its engine, and the QML module that its CMake
     # package asks for even in a program without QML.
     qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev

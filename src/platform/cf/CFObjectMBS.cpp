@@ -13,6 +13,7 @@ struct CFObjectMBS::Payload {
     Kind kind = Kind::None;
     QByteArray bytes; // string or data
     int64_t integer = 0;
+    bool unsignedInteger = false; // integer holds the bits of a value above INT64_MAX
     uint64_t uid = 0;
     double real = 0; // real number or date
     bool boolean = false;
@@ -80,6 +81,14 @@ int64_t CFObjectMBS::int64Value() const {
     return 0;
 }
 
+bool CFObjectMBS::isUnsigned() const {
+    return kind() == Kind::Integer && d->unsignedInteger;
+}
+
+uint64_t CFObjectMBS::uint64Value() const {
+    return static_cast<uint64_t>(int64Value());
+}
+
 int32_t CFObjectMBS::integerValue() const {
     if (kind() == Kind::Integer)
         return static_cast<int32_t>(static_cast<uint32_t>(d->integer));
@@ -89,6 +98,8 @@ int32_t CFObjectMBS::integerValue() const {
 }
 
 double CFObjectMBS::doubleValue() const {
+    if (isUnsigned())
+        return static_cast<double>(static_cast<uint64_t>(d->integer));
     if (kind() == Kind::Integer)
         return static_cast<double>(d->integer);
     if (kind() == Kind::Real)
@@ -192,7 +203,7 @@ bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
     case Kind::Boolean:
         return d->boolean == other.d->boolean;
     case Kind::Integer:
-        return d->integer == other.d->integer;
+        return d->integer == other.d->integer && d->unsignedInteger == other.d->unsignedInteger;
     case Kind::Real:
     case Kind::Date:
         return d->real == other.d->real || (std::isnan(d->real) && std::isnan(other.d->real));
@@ -215,6 +226,12 @@ CFObjectMBS CFObjectMBS::FromStringBytes(const QByteArray& bytes) {
 CFObjectMBS CFObjectMBS::FromInteger64(int64_t number) {
     CFObjectMBS value(Kind::Integer);
     value.d->integer = number;
+    return value;
+}
+
+CFObjectMBS CFObjectMBS::FromUnsigned64(uint64_t number) {
+    CFObjectMBS value = FromInteger64(static_cast<int64_t>(number));
+    value.d->unsignedInteger = number > static_cast<uint64_t>(INT64_MAX);
     return value;
 }
 
