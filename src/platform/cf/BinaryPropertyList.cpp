@@ -4,6 +4,7 @@
 #include "platform/cf/PropertyListText.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -68,12 +69,15 @@ public:
             mCount > (tableSpace - mTable) / mOffsetSize)
             return false;
         mValues.resize(mCount);
-        mState.assign(mCount, kUnread);
-        return Object(top, 1, root);
+        mHeights.assign(mCount, kUnread);
+        int height = 0;
+        return Object(top, 1, root, height);
     }
 
 private:
-    enum State : uint8_t { kUnread, kReading, kDone };
+    // What mHeights holds for an object not read yet, or being read.
+    static constexpr uint16_t kUnread = 0xFFFF;
+    static constexpr uint16_t kReading = 0xFFFE;
 
     // Where object index starts: after the header, before the offset table.
     bool Offset(uint64_t index, uint64_t& offset) const {
@@ -103,25 +107,30 @@ private:
 
     bool Fits(uint64_t offset, uint64_t width) const { return width <= mTable - offset - 1; }
 
-    bool Object(uint64_t index, int depth, CFObjectMBS& out) {
-        if (index >= mCount || mState[index] == kReading) // a reference to itself
+    // The object at index, found at nesting depth (the root is at 1), and the
+    // levels of containers it spans (0 for a scalar).
+    bool Object(uint64_t index, int depth, CFObjectMBS& out, int& height) {
+        if (index >= mCount || mHeights[index] == kReading) // a reference to itself
             return false;
-        if (mState[index] == kDone) {
+        if (mHeights[index] != kUnread) {
+            // Read before, elsewhere: it must fit here too.
+            height = mHeights[index];
             out = mValues[index];
-            return true;
+            return depth + height - 1 <= PropertyList::kMaxDepth;
         }
         uint64_t offset = 0;
         if (!Offset(index, offset))
             return false;
-        mState[index] = kReading;
-        if (!Contents(offset, depth, out))
+        mHeights[index] = kReading;
+        height = 0;
+        if (!Contents(offset, depth, out, height))
             return false;
         mValues[index] = out;
-        mState[index] = kDone;
+        mHeights[index] = uint16_t(height);
         return true;
     }
 
-    bool Contents(uint64_t offset, int depth, CFObjectMBS& out) {
+    bool Contents(uint64_t offset, int depth, CFObjectMBS& out, int& height) {
         const uint8_t marker = mData[offset];
         const uint8_t low = marker & 0x0F;
         const uint8_t* after = mData + offset + 1;
@@ -203,11 +212,14 @@ private:
             if (depth > PropertyList::kMaxDepth || !Count(offset, mReferenceSize, count, contents))
                 return false;
             out = NewCFMutableArrayMBS();
+            height = 1;
             for (uint64_t i = 0; i < count; ++i) {
                 CFObjectMBS item;
-                if (!Object(Reference(contents, i), depth + 1, item))
+                int itemHeight = 0;
+                if (!Object(Reference(contents, i), depth + 1, item, itemHeight))
                     return false;
                 out.Append(item);
+                height = std::max(height, itemHeight + 1);
             }
             return true;
         case kDictionary:
@@ -215,13 +227,17 @@ private:
                 !Count(offset, 2 * uint64_t(mReferenceSize), count, contents))
                 return false;
             out = NewCFMutableDictionaryMBS();
+            height = 1;
             for (uint64_t i = 0; i < count; ++i) {
                 CFObjectMBS key;
                 CFObjectMBS value;
-                if (!Object(Reference(contents, i), depth + 1, key) || !key.IsString() ||
-                    !Object(Reference(contents, count + i), depth + 1, value))
+                int keyHeight = 0;
+                int valueHeight = 0;
+                if (!Object(Reference(contents, i), depth + 1, key, keyHeight) || !key.IsString() ||
+                    !Object(Reference(contents, count + i), depth + 1, value, valueHeight))
                     return false;
                 out.SetValue(key.StringBytes(), value);
+                height = std::max(height, valueHeight + 1);
             }
             return true;
         default:
@@ -242,7 +258,7 @@ private:
     // Each object is read once: an object referred to many times is shared,
     // never read again.
     std::vector<CFObjectMBS> mValues;
-    std::vector<uint8_t> mState;
+    std::vector<uint16_t> mHeights;
 };
 
 unsigned WidthFor(uint64_t value) {
@@ -262,7 +278,9 @@ void AppendBigEndian(QByteArray& out, uint64_t value, unsigned width) {
 class Writer {
 public:
     bool Write(const CFObjectMBS& root, QByteArray& out) {
-        if (!Number(root, 1))
+        uint64_t number = 0;
+        int height = 0;
+        if (!Number(root, 1, number, height))
             return false;
         const unsigned referenceSize = WidthFor(mObjects.size());
         std::vector<uint64_t> offsets;
@@ -292,9 +310,20 @@ private:
         size_t firstChild = 0; // in mChildren: arrays' items, dictionaries' keys then values
     };
 
-    // The number of a value, numbering it and what it holds when new.
-    bool Number(const CFObjectMBS& value, int depth, uint64_t* number = nullptr) {
+    // The number of a value, numbering it and what it holds when new, and the
+    // levels of containers it spans. A container held in several places is
+    // written once, as the reader shares it.
+    bool Number(const CFObjectMBS& value, int depth, uint64_t& number, int& height) {
+        height = 0;
         const CFObjectMBS::Kind kind = value.kind();
+        const bool container = value.IsArray() || value.IsDictionary();
+        if (container) {
+            if (const auto found = mContainers.constFind(value.Identity()); found != mContainers.constEnd()) {
+                number = found->first;
+                height = found->second;
+                return depth + height - 1 <= PropertyList::kMaxDepth;
+            }
+        }
         QHash<QByteArray, uint64_t>* byBytes = kind == CFObjectMBS::Kind::String ? &mStrings
                                                : kind == CFObjectMBS::Kind::Data ? &mData
                                                                                  : nullptr;
@@ -311,37 +340,41 @@ private:
         if (mObjects.size() + mChildren.size() > size_t(PropertyList::kMaxBytes))
             return false;
         const uint64_t index = mObjects.size();
-        if (number)
-            *number = index;
+        number = index;
         mObjects.push_back({value, 0});
         if (byBytes)
             byBytes->insert(bytes, index);
         else if (scalar.first >= 0)
             mScalars.insert(scalar, index);
-        if (!value.IsArray() && !value.IsDictionary())
+        if (!container)
             return kind != CFObjectMBS::Kind::None;
         if (depth > PropertyList::kMaxDepth)
             return false;
         const int count = value.Count();
         const bool dictionary = value.IsDictionary();
         std::vector<uint64_t> children(size_t(count) * (dictionary ? 2 : 1));
+        height = 1;
         for (int i = 0; i < count; ++i) {
+            int childHeight = 0;
             if (dictionary) {
-                if (!Number(CFObjectMBS::FromStringBytes(value.KeyBytes(i)), depth + 1, &children[i]) ||
-                    !Number(value.Value(i), depth + 1, &children[count + i]))
+                int keyHeight = 0;
+                if (!Number(CFObjectMBS::FromStringBytes(value.KeyBytes(i)), depth + 1, children[i],
+                            keyHeight) ||
+                    !Number(value.Value(i), depth + 1, children[count + i], childHeight))
                     return false;
-            } else if (!Number(value.Item(i), depth + 1, &children[i])) {
+            } else if (!Number(value.Item(i), depth + 1, children[i], childHeight)) {
                 return false;
             }
+            height = std::max(height, childHeight + 1);
         }
         mObjects[index].firstChild = mChildren.size();
         mChildren.insert(mChildren.end(), children.begin(), children.end());
+        mContainers.insert(value.Identity(), {index, height});
         return true;
     }
 
-    static bool Found(uint64_t index, uint64_t* number) {
-        if (number)
-            *number = index;
+    static bool Found(uint64_t index, uint64_t& number) {
+        number = index;
         return true;
     }
 
@@ -455,6 +488,7 @@ private:
     QHash<QByteArray, uint64_t> mStrings;
     QHash<QByteArray, uint64_t> mData;
     QHash<std::pair<int, uint64_t>, uint64_t> mScalars;
+    QHash<const void*, std::pair<uint64_t, int>> mContainers;
 };
 
 } // namespace

@@ -84,6 +84,10 @@ public:
     void SetValue(const QString& key, const CFObjectMBS& value) { SetValue(key.toUtf8(), value); }
     void SetValue(const char* key, const CFObjectMBS& value) { SetValue(QByteArray(key), value); }
 
+    // The same for a value and its copies until one of them changes: what
+    // tells one value held in several places from equal ones.
+    const void* Identity() const { return d.get(); }
+
     // The same kind and the same contents, dictionaries in the same order.
     bool operator==(const CFObjectMBS& other) const;
     bool operator!=(const CFObjectMBS& other) const { return !(*this == other); }

@@ -28,13 +28,21 @@ QByteArray Write(const CFObjectMBS& value, Format format) {
 
 bool ReadRegularFile(const QString& path, QByteArray& bytes) {
     bytes.clear();
-    // Non-blocking: opening a FIFO without a writer would wait for one.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Only a regular file is opened, and without blocking: opening a FIFO
+    // without a writer would wait for one, and a device may do anything.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info = {};
     int error = 0;
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(fd, &info) != 0) // what was opened, which may not be what was looked at
         error = errno;
     else if (S_ISDIR(info.st_mode))
         error = EISDIR;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 
 namespace XmlPropertyList {
@@ -62,27 +63,45 @@ unsigned DaysInMonth(int64_t year, unsigned month) {
     return month == 2 && IsLeap(year) ? 29 : days[month - 1];
 }
 
-// A fraction of a second as text ("0.25"), parsed as the reader parses it.
-bool ParseFraction(const char* begin, const char* end, double& fraction) {
-    const auto [rest, error] = std::from_chars(begin, end, fraction, std::chars_format::fixed);
-    return error == std::errc() && rest == end;
+// The date of whole seconds since 2001 and the digits of a fraction of a
+// second after them: the double nearest to the exact decimal number.
+double ComposeTime(int64_t seconds, std::string_view digits) {
+    while (!digits.empty() && digits.back() == '0')
+        digits.remove_suffix(1);
+    if (digits.empty())
+        return static_cast<double>(seconds);
+    std::string text;
+    if (seconds >= 0) {
+        text = std::to_string(seconds) + '.' + std::string(digits);
+    } else {
+        // seconds + 0.ddd = -((-seconds - 1) + (1 - 0.ddd)), 1 - 0.ddd digit by digit.
+        std::string complement(digits);
+        for (size_t i = 0; i + 1 < complement.size(); ++i)
+            complement[i] = char('9' - (complement[i] - '0'));
+        complement.back() = char('0' + 10 - (complement.back() - '0'));
+        text = '-' + std::to_string(-(seconds + 1)) + '.' + complement;
+    }
+    double time = 0;
+    std::from_chars(text.data(), text.data() + text.size(), time);
+    return time;
 }
 
-// The shortest digits after the point that give the date back exactly when
-// read: whole seconds plus the fraction they spell.
-QByteArray FractionDigits(double whole, double fraction, double time) {
+// The fewest digits of a fraction of a second that give the date back.
+std::string FractionDigits(int64_t seconds, double fraction, double time) {
     char text[400];
     const int first = std::max(1, static_cast<int>(-std::floor(std::log10(fraction))));
-    int length = 0;
-    for (int digits = first; digits <= first + 17; ++digits) {
-        length = std::snprintf(text, sizeof text, "%.*f", digits, fraction);
-        double back = 0;
-        if (text[0] == '0' && ParseFraction(text, text + length, back) && whole + back == time)
+    std::string_view digits;
+    for (int count = first; count < 360; ++count) {
+        const int length = std::snprintf(text, sizeof text, "%.*f", count, fraction);
+        if (text[0] != '0') // rounded up to a whole second
+            continue;
+        digits = std::string_view(text + 2, size_t(length - 2));
+        if (ComposeTime(seconds, digits) == time)
             break;
     }
-    while (length > 2 && text[length - 1] == '0')
-        --length;
-    return QByteArray(text + 1, length - 1); // from the point on
+    while (!digits.empty() && digits.back() == '0')
+        digits.remove_suffix(1);
+    return std::string(digits);
 }
 
 bool AppendDate(QByteArray& out, double time) {
@@ -105,8 +124,10 @@ bool AppendDate(QByteArray& out, double time) {
                                      static_cast<long long>(year), month, day, int(rest / 3600),
                                      int(rest / 60 % 60), int(rest % 60));
     out.append(text, length);
-    if (time != whole)
-        out.append(FractionDigits(whole, time - whole, time));
+    if (time != whole) {
+        out.append('.');
+        out.append(FractionDigits(seconds, time - whole, time));
+    }
     out.append("Z</date>\n");
     return true;
 }
@@ -151,23 +172,20 @@ bool ParseDate(const QByteArray& text, double& time) {
     if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
         second > 59)
         return false;
-    double fraction = 0;
+    std::string_view fraction;
     if (p < end && *p == '.') {
-        const char* digits = p + 1;
-        const char* stop = digits;
-        while (stop < end && *stop >= '0' && *stop <= '9')
-            ++stop;
-        // Parsed as "0.ddd", the way the writer checks it.
-        QByteArray number = "0" + QByteArray(p, stop - p);
-        if (stop == digits || !ParseFraction(number.constBegin(), number.constEnd(), fraction))
+        const char* digits = ++p;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p;
+        if (p == digits)
             return false;
-        p = stop;
+        fraction = std::string_view(digits, size_t(p - digits));
     }
     if (!Expect(p, end, 'Z') || p != end)
         return false;
     const int64_t seconds =
         (DaysFromCivil(year, month, day) - kEpochDays) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
-    time = static_cast<double>(seconds) + fraction;
+    time = ComposeTime(seconds, fraction);
     return std::fabs(time) <= kMaxDateSeconds;
 }
 
