@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
@@ -502,4 +504,97 @@ TEST(PropertyList, FilesThatAreNotRegularOrTooLargeAreMalformedWithoutBlocking) 
         EXPECT_EQ(value.IsDictionary(), c.value) << c.path.toStdString();
     }
     ::close(sock);
+}
+
+namespace {
+
+// The canonical text of a value that the differential script also writes.
+void Dump(const CFObjectMBS& value, QByteArray& out) {
+    auto bits = [](double number) {
+        uint64_t raw = 0;
+        std::memcpy(&raw, &number, sizeof raw);
+        return QByteArray::number(raw, 16).rightJustified(16, '0');
+    };
+    switch (value.kind()) {
+    case CFObjectMBS::Kind::Boolean:
+        out += value.BooleanValue() ? "true\n" : "false\n";
+        break;
+    case CFObjectMBS::Kind::Integer:
+        out += "int " +
+               (value.isUnsigned() ? QByteArray::number(value.uint64Value())
+                                   : QByteArray::number(static_cast<qlonglong>(value.int64Value()))) +
+               "\n";
+        break;
+    case CFObjectMBS::Kind::Real:
+        out += "real " + bits(value.doubleValue()) + "\n";
+        break;
+    case CFObjectMBS::Kind::Date:
+        out += "date " + bits(value.AbsoluteTime()) + "\n";
+        break;
+    case CFObjectMBS::Kind::String:
+        out += "string " + value.StringBytes().toHex() + "\n";
+        break;
+    case CFObjectMBS::Kind::Data:
+        out += "data " + value.Mem().toHex() + "\n";
+        break;
+    case CFObjectMBS::Kind::UID:
+        out += "uid " + QByteArray::number(value.UIDValue()) + "\n";
+        break;
+    case CFObjectMBS::Kind::Array:
+        out += "array " + QByteArray::number(value.Count()) + "\n";
+        for (int i = 0; i < value.Count(); ++i)
+            Dump(value.Item(i), out);
+        break;
+    case CFObjectMBS::Kind::Dictionary:
+        out += "dict " + QByteArray::number(value.Count()) + "\n";
+        for (int i = 0; i < value.Count(); ++i) {
+            out += "key " + value.KeyBytes(i).toHex() + "\n";
+            Dump(value.Value(i), out);
+        }
+        break;
+    case CFObjectMBS::Kind::None:
+        out += "none\n";
+        break;
+    }
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Python's plistlib, an independent implementation, writes a corpus of values
+// in both forms; we read each file and write the value back in both forms; the
+// script then checks both readings and our XML's bytes.
+TEST(PropertyList, AgreesWithPythonsPlistlib) {
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3";
+    const QString script = QStringLiteral(VANTOR_SOURCE_DIR) + "/tests/platform/plistlib_differential.py";
+    QTemporaryDir folder;
+    auto run = [&](const char* step) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(python, {script, step, folder.path()});
+        process.waitForFinished(120000);
+        return std::make_pair(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                              process.readAll().toStdString());
+    };
+    const auto written = run("write");
+    ASSERT_EQ(written.first, 0) << written.second;
+    const QStringList files = QDir(folder.path()).entryList({"*.bin", "*.xml"}, QDir::Files);
+    ASSERT_GT(files.size(), 300);
+    for (const QString& name : files) {
+        const QString path = folder.filePath(name);
+        const CFObjectMBS value = PropertyList::ReadFile(path);
+        QByteArray dump;
+        Dump(value, dump);
+        ASSERT_TRUE(WriteFile(path + ".dump", dump));
+        ASSERT_TRUE(WriteFile(path + ".ours.xml", PropertyList::Write(value, PropertyList::Format::XML)));
+        ASSERT_TRUE(WriteFile(path + ".ours.bin", PropertyList::Write(value, PropertyList::Format::Binary)));
+    }
+    const auto checked = run("check");
+    EXPECT_EQ(checked.first, 0) << checked.second;
 }
