@@ -7,23 +7,38 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
-struct CFObjectMBS::Payload {
-    Kind kind = Kind::None;
-    QByteArray bytes; // string or data
-    int64_t integer = 0;
-    bool unsignedInteger = false; // integer holds the bits of a value above INT64_MAX
-    uint64_t uid = 0;
-    double real = 0; // real number or date
-    bool boolean = false;
+// What only arrays and dictionaries hold, kept apart so that the many
+// scalars of a property list stay small.
+struct Elements {
     QList<CFObjectMBS> items;                          // array
     QList<std::pair<QByteArray, CFObjectMBS>> entries; // dictionary, in order
     QHash<QByteArray, qsizetype> index;                // dictionary key -> entry
 };
 
+struct CFObjectMBS::Payload {
+    Payload() = default;
+    Payload(const Payload& other)
+        : kind(other.kind), boolean(other.boolean), unsignedInteger(other.unsignedInteger),
+          bytes(other.bytes), integer(other.integer), uid(other.uid), real(other.real),
+          elements(other.elements ? std::make_unique<Elements>(*other.elements) : nullptr) {}
+
+    Kind kind = Kind::None;
+    bool boolean = false;
+    bool unsignedInteger = false; // integer holds the bits of a value above INT64_MAX
+    QByteArray bytes;             // string or data
+    int64_t integer = 0;
+    uint64_t uid = 0;
+    double real = 0;                    // real number or date
+    std::unique_ptr<Elements> elements; // array or dictionary
+};
+
 CFObjectMBS::CFObjectMBS(Kind kind) : d(std::make_shared<Payload>()) {
     d->kind = kind;
+    if (kind == Kind::Array || kind == Kind::Dictionary)
+        d->elements = std::make_unique<Elements>();
 }
 
 CFObjectMBS::Payload& CFObjectMBS::detach() {
@@ -121,21 +136,21 @@ uint64_t CFObjectMBS::UIDValue() const {
 
 int CFObjectMBS::Count() const {
     if (IsArray())
-        return static_cast<int>(d->items.size());
+        return static_cast<int>(d->elements->items.size());
     if (IsDictionary())
-        return static_cast<int>(d->entries.size());
+        return static_cast<int>(d->elements->entries.size());
     return 0;
 }
 
 CFObjectMBS CFObjectMBS::Item(int index) const {
-    if (!IsArray() || index < 0 || index >= d->items.size())
+    if (!IsArray() || index < 0 || index >= d->elements->items.size())
         return {};
-    return d->items.at(index);
+    return d->elements->items.at(index);
 }
 
 void CFObjectMBS::Append(const CFObjectMBS& value) {
     if (IsArray())
-        detach().items.append(value);
+        detach().elements->items.append(value);
 }
 
 CFObjectMBS CFObjectMBS::Key(int index) const {
@@ -143,48 +158,48 @@ CFObjectMBS CFObjectMBS::Key(int index) const {
 }
 
 QByteArray CFObjectMBS::KeyBytes(int index) const {
-    if (!IsDictionary() || index < 0 || index >= d->entries.size())
+    if (!IsDictionary() || index < 0 || index >= d->elements->entries.size())
         return {};
-    return d->entries.at(index).first;
+    return d->elements->entries.at(index).first;
 }
 
 CFObjectMBS CFObjectMBS::Value(int index) const {
-    if (!IsDictionary() || index < 0 || index >= d->entries.size())
+    if (!IsDictionary() || index < 0 || index >= d->elements->entries.size())
         return {};
-    return d->entries.at(index).second;
+    return d->elements->entries.at(index).second;
 }
 
 bool CFObjectMBS::HasKey(const QByteArray& key) const {
-    return IsDictionary() && d->index.contains(key);
+    return IsDictionary() && d->elements->index.contains(key);
 }
 
 CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
     if (!IsDictionary())
         return {};
-    const auto found = d->index.constFind(key);
-    return found == d->index.constEnd() ? CFObjectMBS() : d->entries.at(*found).second;
+    const auto found = d->elements->index.constFind(key);
+    return found == d->elements->index.constEnd() ? CFObjectMBS() : d->elements->entries.at(*found).second;
 }
 
 void CFObjectMBS::SetValue(const QByteArray& key, const CFObjectMBS& value) {
     if (!IsDictionary())
         return;
     Payload& payload = detach();
-    const auto found = payload.index.constFind(key);
+    const auto found = payload.elements->index.constFind(key);
     if (!value.IsNone()) {
-        if (found != payload.index.constEnd())
-            payload.entries[*found].second = value;
+        if (found != payload.elements->index.constEnd())
+            payload.elements->entries[*found].second = value;
         else {
-            payload.index.insert(key, payload.entries.size());
-            payload.entries.append({key, value});
+            payload.elements->index.insert(key, payload.elements->entries.size());
+            payload.elements->entries.append({key, value});
         }
         return;
     }
-    if (found == payload.index.constEnd())
+    if (found == payload.elements->index.constEnd())
         return;
     const qsizetype removed = *found;
-    payload.entries.removeAt(removed);
-    payload.index.remove(key);
-    for (auto it = payload.index.begin(); it != payload.index.end(); ++it)
+    payload.elements->entries.removeAt(removed);
+    payload.elements->index.remove(key);
+    for (auto it = payload.elements->index.begin(); it != payload.elements->index.end(); ++it)
         if (*it > removed)
             --*it;
 }
@@ -210,9 +225,9 @@ bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
     case Kind::UID:
         return d->uid == other.d->uid;
     case Kind::Array:
-        return d->items == other.d->items;
+        return d->elements->items == other.d->elements->items;
     case Kind::Dictionary:
-        return d->entries == other.d->entries;
+        return d->elements->entries == other.d->elements->entries;
     }
     return false;
 }

@@ -383,54 +383,91 @@ bool ConvertDictionary(pugi::xml_node node, int depth, CFObjectMBS& out) {
     return true;
 }
 
+enum class Tag { Dictionary, Array, String, Integer, Real, True, False, Date, Data, Other };
+
+Tag TagOf(const char* name) {
+    auto is = [name](const char* tag) { return std::strcmp(name, tag) == 0; };
+    switch (name[0]) {
+    case 'a':
+        return is("array") ? Tag::Array : Tag::Other;
+    case 'd':
+        return is("dict") ? Tag::Dictionary : is("date") ? Tag::Date : is("data") ? Tag::Data : Tag::Other;
+    case 'f':
+        return is("false") ? Tag::False : Tag::Other;
+    case 'i':
+        return is("integer") ? Tag::Integer : Tag::Other;
+    case 'r':
+        return is("real") ? Tag::Real : Tag::Other;
+    case 's':
+        return is("string") ? Tag::String : Tag::Other;
+    case 't':
+        return is("true") ? Tag::True : Tag::Other;
+    default:
+        return Tag::Other;
+    }
+}
+
 bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
-    const char* name = node.name();
-    const bool container = !std::strcmp(name, "dict") || !std::strcmp(name, "array");
-    if (container) {
+    const Tag tag = TagOf(node.name());
+    if (tag == Tag::Dictionary || tag == Tag::Array) {
         if (depth > PropertyList::kMaxDepth || !IsBlank(node.value()))
             return false;
-        return name[0] == 'd' ? ConvertDictionary(node, depth, out) : ConvertArray(node, depth, out);
+        return tag == Tag::Dictionary ? ConvertDictionary(node, depth, out) : ConvertArray(node, depth, out);
     }
     QByteArray text;
-    if (!TextOf(node, text))
+    if (tag == Tag::Other || !TextOf(node, text))
         return false;
-    if (!std::strcmp(name, "string")) {
+    switch (tag) {
+    case Tag::String:
         out = CFObjectMBS::FromStringBytes(text);
-    } else if (!std::strcmp(name, "integer")) {
+        return true;
+    case Tag::Integer:
         return ParseInteger(text, out);
-    } else if (!std::strcmp(name, "real")) {
+    case Tag::Real: {
         double value = 0;
         if (!ParseReal(text, value))
             return false;
         out = NewCFNumberMBSDouble(value);
-    } else if (!std::strcmp(name, "true") || !std::strcmp(name, "false")) {
-        if (!text.isEmpty())
-            return false;
-        out = NewCFBooleanMBS(name[0] == 't');
-    } else if (!std::strcmp(name, "date")) {
+        return true;
+    }
+    case Tag::True:
+    case Tag::False:
+        out = NewCFBooleanMBS(tag == Tag::True);
+        return text.isEmpty();
+    case Tag::Date: {
         double time = 0;
         if (!ParseDate(text, time))
             return false;
         out = CFObjectMBS::FromAbsoluteTime(time);
-    } else if (!std::strcmp(name, "data")) {
+        return true;
+    }
+    case Tag::Data: {
         QByteArray bytes;
         if (!AppendBase64(bytes, text.constData()))
             return false;
         out = CFObjectMBS::FromData(bytes);
-    } else {
+        return true;
+    }
+    default:
         return false;
     }
-    return true;
 }
 
 class Writer {
 public:
     QByteArray out;
 
+    void Indent(int level) {
+        static const QByteArray tabs(64, '\t');
+        for (; level > 64; level -= 64)
+            out.append(tabs);
+        out.append(tabs.constData(), level);
+    }
+
     bool Value(const CFObjectMBS& value, int level) {
         if (out.size() > PropertyList::kMaxBytes)
             return false;
-        out.append(level, '\t');
+        Indent(level);
         switch (value.kind()) {
         case CFObjectMBS::Kind::String:
             out.append("<string>");
@@ -455,20 +492,20 @@ public:
         case CFObjectMBS::Kind::Data:
             out.append("<data>\n");
             AppendData(value.Mem(), level);
-            out.append(level, '\t');
+            Indent(level);
             out.append("</data>\n");
             return true;
         case CFObjectMBS::Kind::UID: {
             if (level + 1 > PropertyList::kMaxDepth)
                 return false;
             out.append("<dict>\n");
-            out.append(level + 1, '\t');
+            Indent(level + 1);
             out.append("<key>CF$UID</key>\n");
-            out.append(level + 1, '\t');
+            Indent(level + 1);
             out.append("<integer>");
             AppendInteger(CFObjectMBS::FromUnsigned64(value.UIDValue()));
             out.append("</integer>\n");
-            out.append(level, '\t');
+            Indent(level);
             out.append("</dict>\n");
             return true;
         }
@@ -494,7 +531,7 @@ private:
         out.append(array ? "<array>\n" : "<dict>\n");
         for (int i = 0; i < count; ++i) {
             if (!array) {
-                out.append(level + 1, '\t');
+                Indent(level + 1);
                 out.append("<key>");
                 AppendEscaped(value.KeyBytes(i));
                 out.append("</key>\n");
@@ -502,7 +539,7 @@ private:
             if (!Value(array ? value.Item(i) : value.Value(i), level + 1))
                 return false;
         }
-        out.append(level, '\t');
+        Indent(level);
         out.append(array ? "</array>\n" : "</dict>\n");
         return true;
     }
@@ -538,8 +575,10 @@ private:
         } else if (value == 0) {
             out.append(std::signbit(value) ? "-0.0" : "0.0");
         } else {
-            char text[32];
-            out.append(text, std::snprintf(text, sizeof text, "%.17g", value));
+            char text[32]; // "%.17g", as printf writes it
+            const auto end =
+                std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
+            out.append(text, end - text);
         }
     }
 
@@ -550,20 +589,23 @@ private:
         const int indent = std::min(level, 8);
         const qsizetype lineBytes = (76 - 8 * indent) / 4 * 3;
         const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+        char line[80];
         for (qsizetype start = 0; start < bytes.size(); start += lineBytes) {
-            out.append(indent, '\t');
+            Indent(indent);
             const qsizetype stop = std::min(bytes.size(), start + lineBytes);
+            char* p = line;
             for (qsizetype i = start; i < stop; i += 3) {
                 const uint32_t a = data[i];
                 const uint32_t b = i + 1 < stop ? data[i + 1] : 0;
                 const uint32_t c = i + 2 < stop ? data[i + 2] : 0;
                 const uint32_t group = a << 16 | b << 8 | c;
-                out.append(alphabet[group >> 18]);
-                out.append(alphabet[group >> 12 & 0x3F]);
-                out.append(i + 1 < stop ? alphabet[group >> 6 & 0x3F] : '=');
-                out.append(i + 2 < stop ? alphabet[group & 0x3F] : '=');
+                *p++ = alphabet[group >> 18];
+                *p++ = alphabet[group >> 12 & 0x3F];
+                *p++ = i + 1 < stop ? alphabet[group >> 6 & 0x3F] : '=';
+                *p++ = i + 2 < stop ? alphabet[group & 0x3F] : '=';
             }
-            out.append('\n');
+            *p++ = '\n';
+            out.append(line, p - line);
         }
     }
 };
