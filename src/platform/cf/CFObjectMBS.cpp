@@ -13,9 +13,34 @@
 // What only arrays and dictionaries hold, kept apart so that the many
 // scalars of a property list stay small.
 struct Elements {
+    // A dictionary of up to this many keys is looked through; a larger one
+    // finds its keys through the index.
+    static constexpr qsizetype kIndexFrom = 9;
+
     QList<CFObjectMBS> items;                          // array
     QList<std::pair<QByteArray, CFObjectMBS>> entries; // dictionary, in order
-    QHash<QByteArray, qsizetype> index;                // dictionary key -> entry
+    QHash<QByteArray, qsizetype> index;                // dictionary key -> entry, when large
+
+    qsizetype Find(const QByteArray& key) const {
+        if (entries.size() < kIndexFrom) {
+            for (qsizetype i = 0; i < entries.size(); ++i)
+                if (entries[i].first == key)
+                    return i;
+            return -1;
+        }
+        return index.value(key, -1);
+    }
+
+    // Indexes the entries from first on, or all of them when the dictionary
+    // has just grown large enough.
+    void Index(qsizetype first) {
+        if (entries.size() < kIndexFrom)
+            return;
+        if (index.isEmpty())
+            first = 0;
+        for (qsizetype i = first; i < entries.size(); ++i)
+            index.insert(entries[i].first, i);
+    }
 };
 
 struct CFObjectMBS::Payload {
@@ -170,38 +195,31 @@ CFObjectMBS CFObjectMBS::Value(int index) const {
 }
 
 bool CFObjectMBS::HasKey(const QByteArray& key) const {
-    return IsDictionary() && d->elements->index.contains(key);
+    return IsDictionary() && d->elements->Find(key) >= 0;
 }
 
 CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
-    if (!IsDictionary())
-        return {};
-    const auto found = d->elements->index.constFind(key);
-    return found == d->elements->index.constEnd() ? CFObjectMBS() : d->elements->entries.at(*found).second;
+    const qsizetype found = IsDictionary() ? d->elements->Find(key) : -1;
+    return found < 0 ? CFObjectMBS() : d->elements->entries.at(found).second;
 }
 
 void CFObjectMBS::SetValue(const QByteArray& key, const CFObjectMBS& value) {
     if (!IsDictionary())
         return;
-    Payload& payload = detach();
-    const auto found = payload.elements->index.constFind(key);
+    Elements& elements = *detach().elements;
+    const qsizetype found = elements.Find(key);
     if (!value.IsNone()) {
-        if (found != payload.elements->index.constEnd())
-            payload.elements->entries[*found].second = value;
-        else {
-            payload.elements->index.insert(key, payload.elements->entries.size());
-            payload.elements->entries.append({key, value});
+        if (found >= 0) {
+            elements.entries[found].second = value;
+        } else {
+            elements.entries.append({key, value});
+            elements.Index(elements.entries.size() - 1);
         }
-        return;
+    } else if (found >= 0) {
+        elements.entries.removeAt(found);
+        elements.index.clear();
+        elements.Index(0);
     }
-    if (found == payload.elements->index.constEnd())
-        return;
-    const qsizetype removed = *found;
-    payload.elements->entries.removeAt(removed);
-    payload.elements->index.remove(key);
-    for (auto it = payload.elements->index.begin(); it != payload.elements->index.end(); ++it)
-        if (*it > removed)
-            --*it;
 }
 
 bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
