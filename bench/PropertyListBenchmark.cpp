@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <plist/plist.h>
 #include <vector>
@@ -25,6 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time of this process, which other work on the machine does not
+// stretch as it stretches the time on the clock.
+double ProcessorSeconds() {
+    struct timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // The median time of one run of the work, in seconds.
@@ -109,12 +118,14 @@ int main() {
         if (!file.open(QIODevice::WriteOnly) || file.write(big) != big.size())
             return 1;
     }
+    const double processorStart = ProcessorSeconds();
     auto start = Clock::now();
     const CFObjectMBS value = PropertyList::ReadFile(path);
     const double bigRead = Seconds(start);
     start = Clock::now();
     const bool written = AtomicFile::Write(path, PropertyList::Write(value, PropertyList::Format::XML));
     const double bigWrite = Seconds(start);
+    const double bigProcessor = ProcessorSeconds() - processorStart;
     if (!value.IsDictionary() || !written)
         std::fprintf(stderr, "could not read and write the big file\n");
     std::printf("5,000-key domain, %lld bytes of XML\n", static_cast<long long>(small.size()));
@@ -124,7 +135,8 @@ int main() {
                 value.Count());
     std::fflush(stdout);
     const double theirsBig = LibplistParse(big);
-    std::printf("  ours:     read %.2f s, write %.2f s\n", bigRead, bigWrite);
+    std::printf("  ours:     read %.2f s, write %.2f s (processor time %.2f s)\n", bigRead, bigWrite,
+                bigProcessor);
     std::printf("  libplist: read %.2f s\n", theirsBig);
     std::printf("parse ratio %.2f, big file %.2f s\n", ours / theirs, bigRead + bigWrite);
     return 0;

@@ -167,6 +167,17 @@ int CFObjectMBS::Count() const {
     return 0;
 }
 
+void CFObjectMBS::Reserve(int count) {
+    if (IsArray()) {
+        detach().elements->items.reserve(count);
+    } else if (IsDictionary()) {
+        Elements& elements = *detach().elements;
+        elements.entries.reserve(count);
+        if (count >= Elements::kIndexFrom)
+            elements.index.reserve(count);
+    }
+}
+
 CFObjectMBS CFObjectMBS::Item(int index) const {
     if (!IsArray() || index < 0 || index >= d->elements->items.size())
         return {};

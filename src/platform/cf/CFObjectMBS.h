@@ -64,8 +64,10 @@ public:
     // Keyed-archiver identifiers, which only pass through.
     uint64_t UIDValue() const;
 
-    // Arrays and dictionaries: the number of elements or entries.
+    // Arrays and dictionaries: the number of elements or entries, and room
+    // made for count of them (a reader that knows how many come).
     int Count() const;
+    void Reserve(int count);
 
     // Arrays.
     CFObjectMBS Item(int index) const;

@@ -9,17 +9,26 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace PropertyList {
 
-CFObjectMBS Read(const QByteArray& bytes, Format* format) {
+namespace {
+
+CFObjectMBS ReadBytes(QByteArray bytes, Format* format) {
     if (bytes.isEmpty() || bytes.size() > kMaxBytes)
         return {};
     const bool binary = BinaryPropertyList::IsBinary(bytes);
-    CFObjectMBS value = binary ? BinaryPropertyList::Read(bytes) : XmlPropertyList::Read(bytes);
+    CFObjectMBS value = binary ? BinaryPropertyList::Read(bytes) : XmlPropertyList::Read(std::move(bytes));
     if (format && !value.IsNone())
         *format = binary ? Format::Binary : Format::XML;
     return value;
+}
+
+} // namespace
+
+CFObjectMBS Read(const QByteArray& bytes, Format* format) {
+    return ReadBytes(bytes, format);
 }
 
 QByteArray Write(const CFObjectMBS& value, Format format) {
@@ -91,7 +100,7 @@ CFObjectMBS ReadFile(const QString& path, Format* format, FileState* state) {
                  : errno == EINVAL || errno == EFBIG ? FileState::Malformed
                                                      : FileState::Inaccessible;
     } else if (!bytes.isEmpty()) {
-        value = Read(bytes, format);
+        value = ReadBytes(std::move(bytes), format);
         if (value.IsNone())
             result = FileState::Malformed;
     }

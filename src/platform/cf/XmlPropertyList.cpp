@@ -152,8 +152,8 @@ bool Expect(const char*& p, const char* end, char c) {
 
 // "YYYY-MM-DDTHH:MM:SSZ" in GMT, the year maybe longer or negative, the
 // seconds maybe with a fraction.
-bool ParseDate(const QByteArray& text, double& time) {
-    const char* p = text.constData();
+bool ParseDate(std::string_view text, double& time) {
+    const char* p = text.data();
     const char* end = p + text.size();
     const bool negative = p < end && *p == '-';
     p += negative;
@@ -189,9 +189,19 @@ bool ParseDate(const QByteArray& text, double& time) {
     return std::fabs(time) <= kMaxDateSeconds;
 }
 
-bool ParseInteger(const QByteArray& raw, CFObjectMBS& out) {
-    const QByteArray text = raw.trimmed();
-    const char* p = text.constData();
+// Text without the white space around it.
+std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool ParseInteger(std::string_view raw, CFObjectMBS& out) {
+    const std::string_view text = Trimmed(raw);
+    const char* p = text.data();
     const char* end = p + text.size();
     const bool negative = p < end && *p == '-';
     if (p < end && (*p == '-' || *p == '+'))
@@ -215,9 +225,9 @@ bool ParseInteger(const QByteArray& raw, CFObjectMBS& out) {
     return true;
 }
 
-bool ParseReal(const QByteArray& raw, double& value) {
-    const QByteArray text = raw.trimmed();
-    const char* p = text.constData();
+bool ParseReal(std::string_view raw, double& value) {
+    const std::string_view text = Trimmed(raw);
+    const char* p = text.data();
     const char* end = p + text.size();
     if (end - p > 1 && *p == '+' && p[1] != '-')
         ++p; // from_chars takes no plus sign
@@ -225,7 +235,7 @@ bool ParseReal(const QByteArray& raw, double& value) {
     return p != end && error == std::errc() && rest == end;
 }
 
-bool AppendBase64(QByteArray& out, const char* text) {
+bool AppendBase64(QByteArray& out, std::string_view text) {
     static const auto table = [] {
         std::array<int8_t, 256> values;
         values.fill(-1);
@@ -236,8 +246,9 @@ bool AppendBase64(QByteArray& out, const char* text) {
     }();
     uint32_t bits = 0;
     int count = 0;
-    for (const char* p = text; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
+    out.reserve(qsizetype(text.size() / 4 * 3));
+    for (const char c0 : text) {
+        const auto c = static_cast<unsigned char>(c0);
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '=')
             continue;
         if (table[c] < 0)
@@ -348,8 +359,16 @@ bool OnlyElement(pugi::xml_node parent, pugi::xml_node& element) {
 
 bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out);
 
+int ElementCount(pugi::xml_node node) {
+    int count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        count += child.type() == pugi::node_element;
+    return count;
+}
+
 bool ConvertArray(pugi::xml_node node, int depth, CFObjectMBS& out) {
     out = NewCFMutableArrayMBS();
+    out.Reserve(ElementCount(node));
     pugi::xml_node child = node.first_child();
     for (; NextElement(child) && child; child = child.next_sibling()) {
         CFObjectMBS item;
@@ -362,6 +381,7 @@ bool ConvertArray(pugi::xml_node node, int depth, CFObjectMBS& out) {
 
 bool ConvertDictionary(pugi::xml_node node, int depth, CFObjectMBS& out) {
     out = NewCFMutableDictionaryMBS();
+    out.Reserve(ElementCount(node) / 2);
     pugi::xml_node child = node.first_child();
     for (; NextElement(child) && child; child = child.next_sibling()) {
         QByteArray key;
@@ -414,12 +434,21 @@ bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
             return false;
         return tag == Tag::Dictionary ? ConvertDictionary(node, depth, out) : ConvertArray(node, depth, out);
     }
-    QByteArray text;
-    if (tag == Tag::Other || !TextOf(node, text))
+    if (tag == Tag::Other)
         return false;
+    // Most elements hold plain text only, which the parser keeps as their
+    // value; anything else is put together first.
+    QByteArray joined;
+    std::string_view text = node.value();
+    if (node.first_child() || text.find('&') != std::string_view::npos) {
+        if (!TextOf(node, joined))
+            return false;
+        text = std::string_view(joined.constData(), size_t(joined.size()));
+    }
     switch (tag) {
     case Tag::String:
-        out = CFObjectMBS::FromStringBytes(text);
+        out = CFObjectMBS::FromStringBytes(joined.isNull() ? QByteArray(text.data(), qsizetype(text.size()))
+                                                           : joined);
         return true;
     case Tag::Integer:
         return ParseInteger(text, out);
@@ -433,7 +462,7 @@ bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
     case Tag::True:
     case Tag::False:
         out = NewCFBooleanMBS(tag == Tag::True);
-        return text.isEmpty();
+        return text.empty();
     case Tag::Date: {
         double time = 0;
         if (!ParseDate(text, time))
@@ -443,7 +472,7 @@ bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
     }
     case Tag::Data: {
         QByteArray bytes;
-        if (!AppendBase64(bytes, text.constData()))
+        if (!AppendBase64(bytes, text))
             return false;
         out = CFObjectMBS::FromData(bytes);
         return true;
@@ -612,16 +641,16 @@ private:
 
 } // namespace
 
-CFObjectMBS Read(const QByteArray& bytes) {
+CFObjectMBS Read(QByteArray text) {
     // A NUL character in text, which Mac OS X writes as it is, would end
     // pugixml's text: it is read as the reference to it.
-    QByteArray text = bytes;
     if (text.contains('\0'))
         text.replace(QByteArray(1, '\0'), "&#0;");
+    // Parsed in place: the bytes are ours (copied here only when shared).
     pugi::xml_document document;
     const unsigned options = pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
-    if (!document.load_buffer(text.constData(), static_cast<size_t>(text.size()), options,
-                              pugi::encoding_auto))
+    if (!document.load_buffer_inplace(text.data(), static_cast<size_t>(text.size()), options,
+                                      pugi::encoding_auto))
         return {};
     pugi::xml_node root;
     if (!OnlyElement(document, root))

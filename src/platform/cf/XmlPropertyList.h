@@ -8,7 +8,8 @@
 // See PropertyList.h for what is kept and what is refused.
 namespace XmlPropertyList {
 
-CFObjectMBS Read(const QByteArray& bytes);
+// Takes the bytes by value: a caller that hands over its only copy saves one.
+CFObjectMBS Read(QByteArray bytes);
 QByteArray Write(const CFObjectMBS& value);
 
 } // namespace XmlPropertyList
