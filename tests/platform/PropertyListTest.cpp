@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -597,4 +598,5 @@ TEST(PropertyList, AgreesWithPythonsPlistlib) {
     }
     const auto checked = run("check");
     EXPECT_EQ(checked.first, 0) << checked.second;
+    std::printf("%s", checked.second.c_str()); // the summary
 }
