@@ -287,3 +287,106 @@ TEST_F(MaintenanceTasksTest, MissingSystemToolsAreReportedByTheirSystemPath) {
     EXPECT_TRUE(ProgressWindows::All().isEmpty());
     EXPECT_TRUE(fixture.helperRuns().isEmpty());
 }
+
+namespace {
+
+// A stand-in plutil that lints as the tool does: a file that does not end its
+// property list is reported, with "-s" files that pass are not.
+const char* kLint = R"(silent=
+[ "$1" = -lint ] && shift
+[ "$1" = -s ] && { silent=1; shift; }
+status=0
+for file do
+    if grep -q '</plist>' "$file"; then
+        [ -n "$silent" ] || echo "$file: OK"
+    else
+        echo "$file: file does not contain a valid property list"
+        status=1
+    fi
+done
+exit $status)";
+
+// Runs the check and returns what it gave to be shown as results.
+QStringList check(bool showErrorsOnly) {
+    QStringList results;
+    MaintenanceTasks::CheckPreferenceFiles(showErrorsOnly,
+                                           [&](const QString& output) { results.append(output); });
+    return results;
+}
+
+} // namespace
+
+TEST_F(MaintenanceTasksTest, ThePreferenceCheckShowsWhatPlutilPrinted) {
+    const QString fine = "<plist version=\"1.0\"><dict/></plist>\n";
+    const QString broken = "<plist version=\"1.0\"><dict>\n";
+    struct Case {
+        const char* what;
+        QStringList files; // "name=content"
+        bool showErrorsOnly;
+        QString arguments; // of plutil's run, paths below the Preferences folder; empty: no run
+        QString results;   // the Results window's text, paths below the Preferences folder; empty: none
+        QString message;   // the message shown instead
+    } cases[] = {
+        {"fine, errors only",
+         {"fine.plist=" + fine},
+         true,
+         "-lint -s P/fine.plist",
+         "",
+         "All preferences files are OK!"},
+        {"broken, errors only",
+         {"a fine.plist=" + fine, "it's $(broken).plist=" + broken},
+         true,
+         "-lint -s P/a fine.plist P/it's $(broken).plist",
+         "P/it's $(broken).plist: file does not contain a valid property list\n",
+         ""},
+        {"broken, every file",
+         {"a fine.plist=" + fine, "it's $(broken).plist=" + broken},
+         false,
+         "-lint P/a fine.plist P/it's $(broken).plist",
+         "P/a fine.plist: OK\nP/it's $(broken).plist: file does not contain a valid property list\n",
+         ""},
+        {"fine, every file",
+         {"fine.plist=" + fine, "notes.txt=x"},
+         false,
+         "-lint P/fine.plist",
+         "P/fine.plist: OK\n",
+         ""},
+        {"no preference file", {"notes.txt=x"}, true, "", "", "All preferences files are OK!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRoot fixture;
+        DialogResponder dialogs;
+        fixture.addTool("/usr/bin/plutil", {"", "", 0, kLint});
+        const QString folder = fixture.home() + "/Library/Preferences";
+        for (const QString& file : c.files)
+            fixture.writeFile("/Users/tester/Library/Preferences/" + file.section('=', 0, 0),
+                              file.section('=', 1).toUtf8());
+        const QStringList results = check(c.showErrorsOnly);
+
+        QStringList expectedRuns;
+        if (!c.arguments.isEmpty())
+            expectedRuns.append("user /usr/bin/plutil " + QString(c.arguments).replace("P/", folder + '/'));
+        EXPECT_EQ(runs(fixture), expectedRuns);
+        if (c.results.isEmpty()) {
+            EXPECT_TRUE(results.isEmpty());
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.shown[0].header, c.message);
+        } else {
+            EXPECT_EQ(results, QStringList{QString(c.results).replace("P/", folder + '/')});
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+        }
+    }
+}
+
+TEST_F(MaintenanceTasksTest, APreferenceCheckThatFailsSilentlyOrFindsNoToolSaysSo) {
+    fixture.writeFile("/Users/tester/Library/Preferences/fine.plist", "<plist/>");
+    EXPECT_TRUE(check(true).isEmpty());
+    fixture.addTool("/usr/bin/plutil", {"", "", 1, {}});
+    EXPECT_TRUE(check(true).isEmpty());
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].header, "Failed to execute command as a required tool was not found!");
+    EXPECT_EQ(dialogs.shown[0].description, "/usr/bin/plutil");
+    EXPECT_EQ(dialogs.shown[1].header, "There was an error checking your preferences files.");
+    EXPECT_EQ(dialogs.shown[1].description, "Code: 1");
+}

@@ -5,15 +5,20 @@
 #include "core/XMLExtension.h"
 #include "framework/Date.h"
 #include "framework/Label.h"
+#include "framework/Shell.h"
+#include "platform/SystemRoot.h"
 #include "settings/Engine.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace MaintenanceTasks {
 
 namespace {
 
 const QString kMissingScript = QStringLiteral("Missing script!\n\nPlease reinstall Vantor Reri.");
+const QString kMissingTool =
+    QStringLiteral("Failed to execute command as a required tool was not found!\n\n");
 
 // The support scripts run as root: only the bundle's own copy is ever run.
 FolderItem script(const QString& name) {
@@ -52,6 +57,36 @@ void RebuildLaunchServices() {
         return;
     }
     Engine::ExecuteRootWithProgress(title, rebuild, {});
+}
+
+void CheckPreferenceFiles(bool showErrorsOnly,
+                          const std::function<void(const QString& output)>& showResults) {
+    const QString plutil = QStringLiteral("/usr/bin/plutil");
+    if (!SystemRoot::Exists(plutil)) {
+        GlobalMethods::MsgBoxXPN(kMissingTool + plutil, false, true);
+        return;
+    }
+    const QString library = SystemRoot::UserLibrary();
+    const std::optional<QString> tool = Shell::QuotePath(SystemRoot::Map(plutil));
+    const std::optional<QString> folder = Shell::QuotePath(library + QStringLiteral("/Preferences/"));
+    QString output;
+    int32_t status = -1;
+    if (!library.isEmpty() && tool && folder) {
+        // The shell lists the files; when none matches, the pattern would
+        // reach the tool as it is, so then there is nothing to check.
+        const QString commandLine =
+            QStringLiteral("set -- %1*.plist; [ -e \"$1\" ] || [ -L \"$1\" ] || exit 0; %2 %3 \"$@\"")
+                .arg(*folder, *tool, showErrorsOnly ? QStringLiteral("-lint -s") : QStringLiteral("-lint"));
+        status = Engine::ShellExec(commandLine, output);
+    }
+    if (!output.isEmpty())
+        showResults(output);
+    else if (status == 0)
+        GlobalMethods::MsgBoxXPN(QStringLiteral("All preferences files are OK!"), false, true);
+    else
+        GlobalMethods::MsgBoxXPN(
+            QStringLiteral("There was an error checking your preferences files.\n\nCode: %1").arg(status),
+            false, true);
 }
 
 void UpdatePrebinding() {

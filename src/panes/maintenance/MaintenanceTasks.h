@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class Label;
 
 // The system tasks of the Maintenance page: rebuilding the Launch Services
@@ -16,9 +19,9 @@ void RebuildLaunchServices();
 
 // Lints the user's preference files with /usr/bin/plutil through the shell;
 // with showErrorsOnly the files that pass are not listed. Whatever the check
-// printed opens in a Results window of its own; a silent check tells its
-// outcome in a message.
-void CheckPreferenceFiles(bool showErrorsOnly);
+// printed goes to showResults (the page opens a Results window with it); a
+// check that printed nothing tells its outcome in a message.
+void CheckPreferenceFiles(bool showErrorsOnly, const std::function<void(const QString& output)>& showResults);
 
 // "Updating Prebinding" as root in a progress window: update_dyld_shared_cache
 // on 10.6 and later, update_prebinding before.
