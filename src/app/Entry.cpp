@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "framework/Application.h"
+#include "framework/UnhandledException.h"
 
 namespace Entry {
 
@@ -14,6 +16,12 @@ void NewAppInstance() {
     App& app = App::Instance();
     app.SetMenuBar(menuMain::Instance());
     MenuBar::SetApplication(&app);
+    UnhandledException::SetHandler(
+        [](std::exception_ptr exception) { App::Instance().Event_UnhandledException(exception); });
+    Application::SetQuitHandler([] {
+        App& application = App::Instance();
+        return !application.Event_CancelClose() && application.Event_Close();
+    });
 }
 
 void ApplicationAddMenuHandlers() {

@@ -1,10 +1,10 @@
 #include "framework/MenuBar.h"
 
+#include "framework/Application.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/NilObjectException.h"
+#include "framework/UnhandledException.h"
 #include "framework/Window.h"
-
-#include <QCoreApplication>
 
 namespace {
 MenuBar* gCurrent = nullptr;
@@ -65,16 +65,21 @@ void MenuBar::Update(Window* window) {
 }
 
 bool MenuBar::Dispatch(const MenuItem& item, Window* window) {
-    for (const MenuTarget* target :
-         {static_cast<const MenuTarget*>(FocusedTarget(window)), static_cast<const MenuTarget*>(window),
-          static_cast<const MenuTarget*>(gApplication)})
-        if (target && target->HandleMenuCommand(item))
-            return true;
-    if (qobject_cast<const QuitMenuItem*>(&item)) {
-        QCoreApplication::quit();
-        return true;
-    }
-    return false;
+    bool handled = false;
+    UnhandledException::Guard([&] {
+        for (const MenuTarget* target :
+             {static_cast<const MenuTarget*>(FocusedTarget(window)), static_cast<const MenuTarget*>(window),
+              static_cast<const MenuTarget*>(gApplication)})
+            if (target && target->HandleMenuCommand(item)) {
+                handled = true;
+                return;
+            }
+        if (qobject_cast<const QuitMenuItem*>(&item)) {
+            Application::RequestQuit();
+            handled = true;
+        }
+    });
+    return handled;
 }
 
 void MenuBar::InstallClone(MenuItem* item) {

@@ -8,13 +8,24 @@
 
 namespace SystemVersion {
 
-QString ProductVersion() {
+namespace {
+// A text value of the system's SystemVersion.plist; empty when it cannot be read.
+QString Value(const char* key) {
     QFile file(SystemRoot::Map(QStringLiteral("/System/Library/CoreServices/SystemVersion.plist")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const CFObjectMBS info = PropertyList::Read(file.readAll());
-    const CFObjectMBS version = info.IsDictionary() ? info.Value("ProductVersion") : CFObjectMBS();
-    return version.IsString() ? version.str().trimmed() : QString();
+    const CFObjectMBS value = info.IsDictionary() ? info.Value(key) : CFObjectMBS();
+    return value.IsString() ? value.str().trimmed() : QString();
+}
+} // namespace
+
+QString ProductVersion() {
+    return Value("ProductVersion");
+}
+
+QString ProductName() {
+    return Value("ProductName");
 }
 
 bool Pack(const QString& version, int32_t& packed) {
