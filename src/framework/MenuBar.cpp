@@ -65,21 +65,22 @@ void MenuBar::Update(Window* window) {
 }
 
 bool MenuBar::Dispatch(const MenuItem& item, Window* window) {
-    bool handled = false;
-    UnhandledException::Guard([&] {
+    try {
         for (const MenuTarget* target :
              {static_cast<const MenuTarget*>(FocusedTarget(window)), static_cast<const MenuTarget*>(window),
               static_cast<const MenuTarget*>(gApplication)})
-            if (target && target->HandleMenuCommand(item)) {
-                handled = true;
-                return;
-            }
-        if (qobject_cast<const QuitMenuItem*>(&item)) {
-            Application::RequestQuit();
-            handled = true;
-        }
-    });
-    return handled;
+            if (target && target->HandleMenuCommand(item))
+                return true;
+    } catch (...) {
+        // The command was taken; what became of it is the exception's report.
+        UnhandledException::Report(std::current_exception());
+        return true;
+    }
+    if (qobject_cast<const QuitMenuItem*>(&item)) {
+        Application::RequestQuit();
+        return true;
+    }
+    return false;
 }
 
 void MenuBar::InstallClone(MenuItem* item) {
