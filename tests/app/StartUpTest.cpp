@@ -6,6 +6,7 @@
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/CheckBox.h"
+#include "framework/Label.h"
 #include "framework/MenuItem.h"
 #include "framework/NilObjectException.h"
 #include "framework/PushButton.h"
@@ -355,4 +356,19 @@ TEST_F(StartUpTest, ExceptionFromAMenuHandlerReachesHandleException) {
     timer.SetMode(Timer::ModeSingle);
     timer.Fire();
     EXPECT_EQ(exitStatuses.size(), 1);
+}
+
+TEST_F(StartUpTest, WarningWindowHasItsSizeAndControls) {
+    std::unique_ptr<wndSuggestUpgrade> warning(Window::New<wndSuggestUpgrade>());
+    EXPECT_EQ(warning->windowTitle(), "Unsupported Operating System");
+    EXPECT_EQ(warning->Content()->size(), QSize(458, 186));
+    EXPECT_FALSE(warning->CloseBox());
+    EXPECT_FALSE(warning->Resizeable());
+    EXPECT_FALSE(warning->Visible());
+    EXPECT_EQ(warning->chkTigerWarning->geometry(), QRect(96, 108, 346, 18));
+    EXPECT_EQ(warning->chkTigerWarning->text(), "Continue to show this warning");
+    EXPECT_EQ(warning->btnQuit->geometry(), QRect(96, 146, 69, 20));
+    EXPECT_EQ(warning->btnSubmitReport->geometry(), QRect(333, 146, 105, 20));
+    EXPECT_FALSE(warning->btnQuit->isDefault() || warning->btnSubmitReport->isDefault());
+    EXPECT_TRUE(warning->lblBigBoldInfo->font().bold());
 }
