@@ -17,14 +17,28 @@ foreach(src IN LISTS VANTOR_RESOURCE_FILES)
 endforeach()
 
 # The interface pictures are drawn by our own generator; it also leaves a
-# contact sheet of all of them in the build folder for a look at the set.
+# contact sheet of all of them in the build folder for a look at the set, to
+# which the program's drawn controls are added as the program draws them.
 set(VANTOR_CONTACT_SHEET "${CMAKE_BINARY_DIR}/contact-sheet.png")
 add_custom_command(OUTPUT "${VANTOR_CONTACT_SHEET}"
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             $<TARGET_FILE:vantor_artgen> "${VANTOR_BUNDLE_DIR}/Contents/Resources" "${VANTOR_CONTACT_SHEET}"
-    DEPENDS vantor_artgen
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:vantor_controlsheet> "${VANTOR_BUNDLE_DIR}" "${VANTOR_CONTACT_SHEET}"
+    DEPENDS vantor_artgen vantor_controlsheet
     COMMENT "Drawing the interface pictures"
     VERBATIM)
 list(APPEND VANTOR_RESOURCE_OUTPUTS "${VANTOR_CONTACT_SHEET}")
+
+# The icons of the sample system's applications (sample-root/), which run.sh
+# puts into the bundles of the run tree; with a contact sheet of them.
+set(VANTOR_SAMPLE_ICONS "${CMAKE_BINARY_DIR}/sample-icons")
+add_custom_command(OUTPUT "${VANTOR_SAMPLE_ICONS}/contact-sheet.png"
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:vantor_artgen> --sample-icons "${VANTOR_SAMPLE_ICONS}"
+    DEPENDS vantor_artgen
+    COMMENT "Drawing the icons of the sample system's applications"
+    VERBATIM)
+list(APPEND VANTOR_RESOURCE_OUTPUTS "${VANTOR_SAMPLE_ICONS}/contact-sheet.png")
 add_custom_target(vantor_resources ALL DEPENDS ${VANTOR_RESOURCE_OUTPUTS})
 add_dependencies(vantor_app vantor_resources)

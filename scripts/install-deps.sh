@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    # The build, with ccache's cache shared by every build folder.
+    cmake g++ ninja-build ccache pkg-config
     qt6-base-dev libplist-dev libpugixml-dev
     # Speech: the library, its engine, and the QML module that its CMake
     # package asks for even in a program without QML.
     qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    pkexec
+    libgtest-dev
 )
 
 missing=()

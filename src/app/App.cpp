@@ -147,11 +147,11 @@ void App::Event_Open() {
         return;
     }
     OpenMainWindow();
-    if (CorePreferences::GetPrefsBoolValue(QStringLiteral("CheckUpdatesAtStartup")))
+    if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup))
         GlobalMethods::ShowCheckForUpdates(false);
     if (GlobalMethods::xAppcastChecker)
         GlobalMethods::xAppcastChecker->automaticallyChecksForUpdates =
-            CorePreferences::GetPrefsBoolValue(QStringLiteral("CheckUpdatesAtStartup"));
+            CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup);
     GlobalMethods::AskToRate();
     GlobalMethods::CheckForWebNotices();
 }

@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "core/GlobalImages.h"
 #include "framework/Application.h"
+#include "framework/NamedPictures.h"
 #include "framework/UnhandledException.h"
 
 namespace Entry {
@@ -16,6 +18,7 @@ void NewAppInstance() {
     App& app = App::Instance();
     app.SetMenuBar(menuMain::Instance());
     MenuBar::SetApplication(&app);
+    NamedPictures::SetLookup(GlobalImages::Named);
     UnhandledException::SetHandler(
         [](std::exception_ptr exception) { App::Instance().Event_UnhandledException(exception); });
     Application::SetQuitHandler([] {

@@ -108,12 +108,13 @@ bool StandardInitialize() {
     if (DebuggingEnabledXPN())
         System::DebugLog(QStringLiteral("Debugging Enabled: ") + GetBundleName());
 
-    if (!CorePreferences::GetPrefsBoolValue(QStringLiteral("CompletedInitialSetup"))) {
+    if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup)) {
         ShowInitialSetupModal();
-        if (!CorePreferences::GetPrefsBoolValue(QStringLiteral("CompletedInitialSetup")))
+        if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup))
             return false;
     }
-    if (CorePreferences::GetPrefsBoolValue(QStringLiteral("ShowUnsupportedWarning")) && !IsSupportedOnOS())
+    if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowUnsupportedWarning) &&
+        !IsSupportedOnOS())
         Window::New<wndSuggestUpgrade>()->ShowModal();
 
     LoadAppcastFramework();

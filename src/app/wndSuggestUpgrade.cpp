@@ -85,7 +85,8 @@ void wndSuggestUpgrade::cvsAppIcon_Paint(QPainter* g) {
 }
 
 bool wndSuggestUpgrade::Event_CancelClose() {
-    CorePreferences::SetPrefsValue(QStringLiteral("ShowUnsupportedWarning"), chkTigerWarning->isChecked());
+    CorePreferences::SetPrefsValue(CorePreferences::Key::ShowUnsupportedWarning,
+                                   chkTigerWarning->isChecked());
     return false;
 }
 

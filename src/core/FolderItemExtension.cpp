@@ -4,14 +4,18 @@
 #include "framework/Dialogs.h"
 #include "framework/SpecialFolder.h"
 #include "platform/AppVersion.h"
+#include "platform/ApplicationBundles.h"
 #include "platform/DebugLog.h"
 #include "platform/Format.h"
+#include "platform/IconFamily.h"
 #include "platform/PosixIO.h"
 #include "platform/ProgramBundle.h"
 
+#include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPainter>
 
 #include <cerrno>
 #include <cmath>
@@ -40,6 +44,9 @@ const FileText kFileTexts[] = {
     {104, "FileInUse (Code 104).", "The file is in use."},
     {105, "InvalidName (Code 105).", "Invalid name specified."},
 };
+
+// An icon file larger than this is not read.
+constexpr qint64 kMaxIconFileSize = 32 * 1024 * 1024;
 
 const QString kApplicationDataFolder = QString::fromLatin1(AppVersion::BundleIdentifier);
 const QString kTempPrefix = QStringLiteral("XPNTemp-");
@@ -103,6 +110,32 @@ FolderItem newTempItem(const QString& extension, int* fd) {
         if (errno != EEXIST)
             return {};
     }
+}
+
+// The icon that a bundle's own icon file holds, drawn size by size pixels
+// from the entry that suits that size best; a null picture when the item is no
+// bundle or its icon file gives no readable PNG entry.
+QImage bundleIcon(const FolderItem& item, int32_t size) {
+    if (size <= 0 || !item.Directory())
+        return {};
+    const QString iconFile = ApplicationBundles::IconFile(item.NativePath());
+    if (iconFile.isEmpty())
+        return {};
+    // Only a plain file is read: a pipe or a device could block or never end.
+    QFile file(iconFile);
+    if (!QFileInfo(iconFile).isFile() || file.size() > kMaxIconFileSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QImage best = QImage::fromData(IconFamily::Read(file.readAll()).BestPng(size), "PNG");
+    if (best.isNull())
+        return {};
+    if (best.size() == QSize(size, size))
+        return best.convertToFormat(QImage::Format_ARGB32);
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    const QImage scaled = best.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&icon);
+    painter.drawImage((size - scaled.width()) / 2, (size - scaled.height()) / 2, scaled);
+    return icon;
 }
 
 void show(bool silent, const QString& text) {
@@ -192,6 +225,8 @@ FolderItem SelectFolderXPN(const QString& title, const QString& prompt, const QS
 PictureRef IconXPN(const FolderItem& item, int32_t size, bool) {
     if (!item.Exists())
         return nullptr;
+    if (QImage fromBundle = bundleIcon(item, size); !fromBundle.isNull())
+        return std::make_shared<const Picture>(std::move(fromBundle));
     const QIcon icon = QFileIconProvider().icon(QFileInfo(item.NativePath()));
     QImage picture = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())

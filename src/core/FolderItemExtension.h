@@ -60,8 +60,11 @@ CFBundleMBSRef BundleXPN(const FolderItem& item);
 FolderItem SelectFolderXPN(const QString& title, const QString& prompt, const QString& filter,
                            const FolderItem& initialFolder = FolderItem());
 
-// The item's icon as the file manager shows it, size by size pixels; nil
-// when the item does not exist. flag has no effect.
+// The item's icon, size by size pixels: for a bundle (an application) the
+// picture of its own icon file (CFBundleIconFile of its Info.plist, in
+// Contents/Resources) that suits the size best, scaled to it; otherwise, or
+// when that file gives no picture, the icon the file manager shows. Nil when
+// the item does not exist. flag has no effect.
 PictureRef IconXPN(const FolderItem& item, int32_t size, bool flag = false);
 
 // A free name "XPNTemp-" + 20 random characters of a-z and 0-9 (+ extension,

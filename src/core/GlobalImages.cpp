@@ -214,6 +214,13 @@ bool OpenResourcePNGWithMask(const QString& path, PictureRef& picture, bool /*fl
     return true;
 }
 
+PictureRef Named(const QString& accessor) {
+    for (Slot& slot : gSlots)
+        if (accessor == QLatin1String(slot.accessor))
+            return Cached(slot);
+    return nullptr;
+}
+
 void UnloadForTesting() {
     for (Slot& slot : gSlots)
         slot.cache = nullptr;

@@ -52,4 +52,9 @@ extern PictureRef pApplicationBackdrop;
 // Forgets every picture loaded, so that tests can start from an empty cache.
 void UnloadForTesting();
 
+// The picture of the accessor of that name, through that accessor; nil for a
+// name that is no accessor's. The application installs it as the lookup of
+// NamedPictures, for the drawn controls.
+PictureRef Named(const QString& accessor);
+
 } // namespace GlobalImages

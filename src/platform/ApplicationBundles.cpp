@@ -29,6 +29,16 @@ CFObjectMBS InfoValue(const QString& bundlePath, const QString& key) {
     return info.IsDictionary() ? info.Value(key) : CFObjectMBS();
 }
 
+QString IconFile(const QString& bundlePath) {
+    QString name = InfoText(bundlePath, QStringLiteral("CFBundleIconFile"));
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return {};
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".icns");
+    return bundlePath + QStringLiteral("/Contents/Resources/") + name;
+}
+
 QString BundleOfExecutable(const QString& executablePath) {
     const QString folder = QFileInfo(executablePath).path();
     if (!folder.endsWith(kMacOSFolder, Qt::CaseInsensitive))

@@ -12,6 +12,13 @@ namespace ApplicationBundles {
 // key is missing or the file is not a property list dictionary.
 CFObjectMBS InfoValue(const QString& bundlePath, const QString& key);
 
+// The icon file that the bundle's Info.plist names under CFBundleIconFile, in
+// the bundle's Contents/Resources folder, with ".icns" added when the name has
+// no extension. Empty when the key is missing or names no plain file name (a
+// name with a "/" or one of "." and ".." could lead out of the folder); the
+// file itself may be missing.
+QString IconFile(const QString& bundlePath);
+
 // The bundle of an executable file that lies directly in a bundle's
 // Contents/MacOS folder ("/Applications/Safari.app" for
 // "/Applications/Safari.app/Contents/MacOS/Safari"); empty for any other file.

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "core/FolderItemExtension.h"
 #include "support/DialogResponder.h"
+#include "support/FixtureApps.h"
 #include "support/FixtureRoot.h"
 
 #include <QDir>
@@ -156,6 +157,39 @@ TEST(SupportFiles, IconOfAnExistingItem) {
     }
     EXPECT_FALSE(IconXPN(FolderItem(dir.filePath("missing")), 32));
     EXPECT_FALSE(IconXPN(FolderItem(), 32));
+}
+
+TEST(SupportFiles, IconOfAnApplicationComesFromItsOwnIconFile) {
+    FixtureRoot fixture;
+    const QString bundle = FixtureApps::addApplication(fixture, "/Applications", "Mail", "com.apple.mail");
+    const QColor red(200, 0, 0), blue(0, 0, 200);
+    FixtureApps::setIcon(bundle, "app", "app.icns",
+                         FixtureApps::iconFamily({{"icp5", FixtureApps::pngOfColour(32, red)},
+                                                  {"ic07", FixtureApps::pngOfColour(128, blue)}}));
+    // 32 takes its own entry; 64 and 128 the larger one, scaled.
+    const struct {
+        int size;
+        QColor colour;
+    } cases[] = {{32, red}, {64, blue}, {128, blue}, {16, red}};
+    for (const auto& c : cases) {
+        const PictureRef icon = IconXPN(FolderItem(bundle), c.size, false);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->size(), QSize(c.size, c.size));
+        EXPECT_EQ(icon->pixelColor(c.size / 2, c.size / 2), c.colour) << "size " << c.size;
+    }
+
+    // A name with its extension is taken as it is; one that leads out of
+    // Resources, a missing file and a damaged one fall back to the file
+    // manager's icon.
+    FixtureApps::setIcon(bundle, "Mail.icns", "Mail.icns",
+                         FixtureApps::iconFamily({{"ic07", FixtureApps::pngOfColour(128, red)}}));
+    EXPECT_EQ(IconXPN(FolderItem(bundle), 64, false)->pixelColor(32, 32), red);
+    for (const QString& key : {"../Info.plist", "missing", "Info"}) {
+        FixtureApps::setIcon(bundle, key, "Info.icns", "icns\0\0\0\x08");
+        const PictureRef icon = IconXPN(FolderItem(bundle), 32, false);
+        ASSERT_TRUE(icon) << key.toStdString();
+        EXPECT_NE(icon->pixelColor(16, 16), red) << key.toStdString();
+    }
 }
 
 TEST(SupportFiles, BundleReadsTheInformationPropertyList) {

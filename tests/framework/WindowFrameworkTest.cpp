@@ -48,57 +48,19 @@ protected:
 class wndSample : public Window {
     Q_OBJECT
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
-        {.make = Make<QLabel>,
-         .name = "lblTitle",
-         .left = 20,
-         .top = 10,
-         .width = 200,
-         .height = 17,
-         .font = "SmallSystem",
-         .caption = "Hello"},
-        {.make = Make<PushButton>,
-         .name = "btnGo",
-         .left = 300,
-         .top = 250,
-         .width = 80,
-         .height = 20,
-         .locks = Lock::Right | Lock::Bottom,
-         .caption = "Go"},
-        {.make = Make<PushButton>,
-         .name = "btnPick",
-         .left = 20,
-         .top = 40,
-         .width = 60,
-         .height = 20,
-         .index = 0},
-        {.make = Make<PushButton>,
-         .name = "btnPick",
-         .left = 90,
-         .top = 40,
-         .width = 60,
-         .height = 20,
-         .index = 1},
-        {.make = Make<QLineEdit>,
-         .name = "txtWide",
-         .left = 20,
-         .top = 80,
-         .width = 360,
-         .height = 22,
-         .locks = Lock::Left | Lock::Right | Lock::Top,
-         .font = "Monaco"},
-        {.make = Make<TwoPages>, .name = "panPages", .left = 20, .top = 120, .width = 200, .height = 100},
-        {.make = Make<QLabel>,
-         .name = "lblOnPage1",
-         .left = 5,
-         .top = 6,
-         .width = 50,
-         .height = 17,
-         .parent = "panPages",
-         .page = 1},
-        {.make = Make<Timer>, .name = "tmrTick"},
-        {.make = Make<ccSample>, .name = "ccPane", .left = 250, .top = 120, .width = 100, .height = 60},
+        {.make = Make<QLabel>,     .name = "lblTitle",   .left = 20,  .top = 10,  .width = 200, .height = 17,                                                 .font = "SmallSystem", .caption = "Hello"},
+        {.make = Make<PushButton>, .name = "btnGo",      .left = 300, .top = 250, .width = 80,  .height = 20,  .locks = Lock::Right | Lock::Bottom,                                  .caption = "Go"},
+        {.make = Make<PushButton>, .name = "btnPick",    .left = 20,  .top = 40,  .width = 60,  .height = 20,                                                                                            .index = 0},
+        {.make = Make<PushButton>, .name = "btnPick",    .left = 90,  .top = 40,  .width = 60,  .height = 20,                                                                                            .index = 1},
+        {.make = Make<QLineEdit>,  .name = "txtWide",    .left = 20,  .top = 80,  .width = 360, .height = 22,  .locks = Lock::Left | Lock::Right | Lock::Top, .font = "Monaco"},
+        {.make = Make<TwoPages>,   .name = "panPages",   .left = 20,  .top = 120, .width = 200, .height = 100},
+        {.make = Make<QLabel>,     .name = "lblOnPage1", .left = 5,   .top = 6,   .width = 50,  .height = 17,                                                                                                        .parent = "panPages", .page = 1},
+        {.make = Make<Timer>,      .name = "tmrTick"},
+        {.make = Make<ccSample>,   .name = "ccPane",     .left = 250, .top = 120, .width = 100, .height = 60},
     };
+    // clang-format on
 
     explicit wndSample(bool resizeable = false)
         : Window({.title = "Sample", .width = 400, .height = 280, .resizeable = resizeable}) {
@@ -127,7 +89,10 @@ class wndWithToolbar : public Window {
     Q_OBJECT
 public:
     static inline const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
-    wndWithToolbar() : Window({.title = "Toolbar", .width = 320, .height = 200}) { BuildControls(kControls); }
+    explicit wndWithToolbar(bool resizeable = false)
+        : Window({.title = "Toolbar", .width = 320, .height = 200, .resizeable = resizeable}) {
+        BuildControls(kControls);
+    }
 };
 
 } // namespace
@@ -209,6 +174,13 @@ TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {
     } cases[] = {
         {"plain", [] { return Window::New<wndSample>(); }, QSize(400, 280)},
         {"toolbar", [] { return Window::New<wndWithToolbar>(); }, QSize(320, 200)},
+        {"resizeable, a toolbar button added after building",
+         [] {
+             Window* window = Window::New<wndWithToolbar>(true);
+             window->findChild<QToolBar*>("tbMain")->addAction("Later");
+             return window;
+         },
+         QSize(320, 200)},
         {"menu bar and toolbar",
          [&bar] {
              MenuBar::SetCurrent(&bar);

@@ -2,10 +2,12 @@
 
 #include "platform/cf/PropertyList.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -46,6 +48,41 @@ QString addApplication(const FixtureRoot& fixture, const QString& folder, const 
     return bundle;
 }
 
+QByteArray iconFamily(const QList<std::pair<QByteArray, QByteArray>>& entries) {
+    const auto bigEndian = [](quint32 value) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QByteArray(bytes, 4);
+    };
+    QByteArray body;
+    for (const auto& [type, data] : entries)
+        body += type + bigEndian(quint32(data.size() + 8)) + data;
+    return "icns" + bigEndian(quint32(body.size() + 8)) + body;
+}
+
+QByteArray pngOfColour(int size, const QColor& colour) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+void setIcon(const QString& bundle, const QString& iconKey, const QString& file, const QByteArray& bytes) {
+    QFile plist(bundle + "/Contents/Info.plist");
+    CFObjectMBS info = plist.open(QIODevice::ReadOnly) ? PropertyList::Read(plist.readAll()) : CFObjectMBS();
+    plist.close();
+    if (!info.IsDictionary())
+        info = NewCFMutableDictionaryMBS();
+    info.SetValue("CFBundleIconFile", NewCFStringMBS(iconKey));
+    if (plist.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        plist.write(PropertyList::Write(info, PropertyList::Format::XML));
+    QDir().mkpath(bundle + "/Contents/Resources");
+    QFile icon(bundle + "/Contents/Resources/" + file);
+    if (icon.open(QIODevice::WriteOnly))
+        icon.write(bytes);
+}
+
 QList<pid_t> launches(const QString& bundle) {
     QFile file(launchesFile(bundle));
     QList<pid_t> pids;
@@ -69,11 +106,21 @@ bool waitForLaunches(const QString& bundle, int count) {
 
 Running::Running(const QString& bundle) {
     const int before = int(launches(bundle).size());
-    mProcess.setChildProcessModifier([] { ::setsid(); });
     const QString name = QFileInfo(bundle).completeBaseName();
-    mProcess.start(bundle + "/Contents/MacOS/" + name, {});
-    if (mProcess.waitForStarted() && waitForLaunches(bundle, before + 1))
+    if (start(bundle + "/Contents/MacOS/" + name, {}) && !waitForLaunches(bundle, before + 1))
+        mPid = 0;
+}
+
+Running::Running(const QString& program, const QStringList& arguments) {
+    start(program, arguments);
+}
+
+bool Running::start(const QString& program, const QStringList& arguments) {
+    mProcess.setChildProcessModifier([] { ::setsid(); });
+    mProcess.start(program, arguments);
+    if (mProcess.waitForStarted())
         mPid = pid_t(mProcess.processId());
+    return started();
 }
 
 Running::~Running() {

@@ -3,6 +3,7 @@
 #include "platform/cf/CFObjectMBS.h"
 #include "support/FixtureRoot.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QString>
 #include <sys/types.h>
@@ -22,18 +23,30 @@ QString addApplication(const FixtureRoot& fixture, const QString& folder, const 
                        const QString& identifier, const CFObjectMBS& version = CFObjectMBS(),
                        OnQuit onQuit = OnQuit::End);
 
+// The bytes of an icon family file (".icns") holding the entries in order:
+// each a four-letter type and its data, such as a PNG picture.
+QByteArray iconFamily(const QList<std::pair<QByteArray, QByteArray>>& entries);
+// A PNG picture of size by size pixels filled with one colour.
+QByteArray pngOfColour(int size, const QColor& colour);
+// Gives the bundle an icon: CFBundleIconFile = iconKey in its Info.plist and
+// the bytes as Contents/Resources/<file>.
+void setIcon(const QString& bundle, const QString& iconKey, const QString& file, const QByteArray& bytes);
+
 // The process numbers the bundle's script has written so far.
 QList<pid_t> launches(const QString& bundle);
 // Waits (at most 10 s) until the bundle's script has written count numbers.
 bool waitForLaunches(const QString& bundle, int count);
 
 // A process of a fixture application, started from its Contents/MacOS folder
-// as a session of its own. When the object goes, the session is killed, the
-// script and whatever it started, and the process is reaped.
+// (or any program, such as one given its script) as a session of its own.
+// When the object goes, the session is killed, the script and whatever it
+// started, and the process is reaped.
 class Running {
 public:
     // Starts the bundle's script and waits until it is ready for requests.
     explicit Running(const QString& bundle);
+    // Starts the program with the arguments and waits until it has started.
+    Running(const QString& program, const QStringList& arguments);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -45,6 +58,8 @@ public:
     bool waitForEnd(int milliseconds = 10000);
 
 private:
+    bool start(const QString& program, const QStringList& arguments);
+
     QProcess mProcess;
     pid_t mPid = 0;
 };

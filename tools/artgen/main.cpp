@@ -5,10 +5,18 @@
 // Every picture of the program's table is drawn and written as a PNG file; the
 // contact sheet shows all of them, read back from the written files, with a
 // few controls put together from their pieces.
+//
+//   vantor_artgen --sample-icons <folder>
+//
+// draws the icons of the sample system's applications instead: one icon
+// family file per application, named <bundle identifier>.icns, and a contact
+// sheet of them, contact-sheet.png, in the folder.
 #include "Artwork.h"
+#include "SampleIcons.h"
 #include "core/InterfacePictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -134,6 +142,37 @@ void WriteContactSheet(const QList<Entry>& entries, const QString& file) {
     sheet.save(file);
 }
 
+int WriteSampleIcons(const QDir& folder) {
+    const QList<QString> identifiers = SampleIcons::Identifiers();
+    const int cell = 170, margin = 16;
+    QImage sheet(identifiers.size() * cell + 2 * margin, 128 + 2 * margin + 60,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0xEC, 0xEC, 0xEC));
+    QPainter p(&sheet);
+    QFont font = p.font();
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    for (int i = 0; i < identifiers.size(); ++i) {
+        const QString file = folder.filePath(identifiers[i] + QStringLiteral(".icns"));
+        QFile out(file);
+        const QByteArray family = SampleIcons::IconFamily(identifiers[i]);
+        if (family.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(family) != family.size()) {
+            std::fprintf(stderr, "vantor_artgen: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        const int x = margin + i * cell;
+        p.drawImage(x + (cell - 128) / 2, margin, SampleIcons::Draw(identifiers[i], 128));
+        p.drawImage(x + cell / 2 - 40, margin + 132, SampleIcons::Draw(identifiers[i], 32));
+        p.drawImage(x + cell / 2, margin + 132 - 16,
+                    SampleIcons::Draw(identifiers[i], 64)
+                        .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        p.drawText(QRect(x, margin + 168, cell, 20), Qt::AlignHCenter, identifiers[i]);
+    }
+    p.end();
+    return sheet.save(folder.filePath(QStringLiteral("contact-sheet.png"))) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -142,8 +181,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: vantor_artgen <Resources folder> <contact sheet>\n");
+        std::fprintf(stderr, "usage: vantor_artgen <Resources folder> <contact sheet>\n"
+                             "       vantor_artgen --sample-icons <folder>\n");
         return 2;
+    }
+    if (arguments[1] == QLatin1String("--sample-icons")) {
+        if (!QDir().mkpath(arguments[2])) {
+            std::fprintf(stderr, "vantor_artgen: cannot make %s\n", qPrintable(arguments[2]));
+            return 1;
+        }
+        return WriteSampleIcons(QDir(arguments[2]));
     }
     const QDir resources(arguments[1]);
     if (!QDir().mkpath(resources.absolutePath())) {

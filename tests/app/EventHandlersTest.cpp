@@ -1,0 +1,24 @@
+#include "framework/HandlerCheck.h"
+#include "settings/wndProgress.h"
+
+#include "support/QtPrinters.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <class Owner> QStringList Check(const QStringList& ignored = {}) {
+    const std::unique_ptr<Owner> owner(new Owner);
+    return HandlerCheck::Problems(*owner, ignored);
+}
+
+} // namespace
+
+// Every window and pane class of the program, one line each: its check, with
+// the events of its table that it leaves alone on purpose, as in
+//     problems << Check<wndExample>({"tmrIdle_Action"});
+TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
+    QStringList problems;
+    problems << Check<wndProgress>();
+    EXPECT_EQ(problems, QStringList());
+}

@@ -1,0 +1,176 @@
+// The sample system of sample-root/ that ./run.sh starts the program against:
+// its bundles are found and drawn as the program finds and draws them, and its
+// stand-in tools act inside the tree only.
+#include "core/FolderItemExtension.h"
+#include "platform/ApplicationBundles.h"
+#include "platform/IconFamily.h"
+#include "platform/cf/PropertyList.h"
+#include "support/FixtureRoot.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSampleRoot = QStringLiteral(VANTOR_SOURCE_DIR "/sample-root");
+
+// Runs a program to its end; its exit status (-1 when it did not run) and
+// its standard output.
+std::pair<int, QByteArray> Execute(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {}};
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+// A copy of the sample system as ./run.sh prepares it, in a fixture root.
+class SampleTree : public FixtureRoot {
+public:
+    SampleTree() {
+        EXPECT_EQ(Execute("/bin/cp", {"-R", kSampleRoot + "/.", root()}).first, 0);
+        EXPECT_EQ(
+            Execute(VANTOR_SOURCE_DIR "/scripts/prepare-sample-root.sh", {root(), VANTOR_TEST_SAMPLE_ICONS})
+                .first,
+            0);
+    }
+    QString log() const { return QString::fromUtf8(readFile("/private/var/log/vantor-standins.log")); }
+};
+
+// Every application bundle of the sample tree, by its path below the root.
+QStringList Bundles(const QString& root) {
+    QStringList bundles;
+    QDirIterator it(root, {"*.app"}, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        bundles.append(it.next().mid(root.size()));
+    bundles.sort();
+    return bundles;
+}
+
+} // namespace
+
+TEST(SampleSystem, EveryBundleHasAReadableInfoPlistAndIsFoundByItsIdentifier) {
+    // The identifiers as the program asks for them (the main window's rows,
+    // the applications its panes end), and where the lookup must find them.
+    // clang-format off
+    const struct { const char* identifier; const char* bundle; } lookups[] = {
+        {"com.apple.finder",            "/System/Library/CoreServices/Finder.app"},
+        {"com.apple.dock",              "/System/Library/CoreServices/Dock.app"},
+        {"com.apple.iTunes",            "/Applications/iTunes.app"},
+        {"com.apple.mail",              "/Applications/Mail.app"},
+        {"com.apple.QuickTimePlayerX",  "/Applications/QuickTime Player.app"},
+        {"com.apple.safari",            "/Applications/Safari.app"},
+        {"com.apple.systemuiserver",    "/System/Library/CoreServices/SystemUIServer.app"},
+        {"com.apple.helpviewer",        "/System/Library/CoreServices/Help Viewer.app"},
+        {"com.apple.archiveutility",    "/System/Library/CoreServices/Archive Utility.app"},
+        {"com.apple.Terminal",          "/Applications/Utilities/Terminal.app"},
+        {"com.apple.systempreferences", "/Applications/System Preferences.app"},
+        {"com.apple.Dictionary",        "/Applications/Dictionary.app"},
+    };
+    // clang-format on
+    FixtureRoot fixture;
+    qputenv("VANTOR_SYSTEM_ROOT", kSampleRoot.toUtf8());
+    QStringList expected;
+    for (const auto& lookup : lookups) {
+        EXPECT_EQ(ApplicationBundles::FindApplication(lookup.identifier), kSampleRoot + lookup.bundle)
+            << lookup.identifier;
+        expected.append(lookup.bundle);
+    }
+    expected.sort();
+    EXPECT_EQ(Bundles(kSampleRoot), expected);
+
+    for (const QString& bundle : Bundles(kSampleRoot)) {
+        SCOPED_TRACE(bundle.toStdString());
+        QFile file(kSampleRoot + bundle + "/Contents/Info.plist");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        PropertyList::Format format;
+        const CFObjectMBS info = PropertyList::Read(file.readAll(), &format);
+        ASSERT_TRUE(info.IsDictionary());
+        EXPECT_EQ(format, PropertyList::Format::XML);
+        for (const char* key : {"CFBundleIdentifier", "CFBundleName", "CFBundleShortVersionString",
+                                "CFBundleVersion", "CFBundleExecutable", "CFBundleIconFile"})
+            EXPECT_TRUE(info.Value(key).IsString()) << key;
+        EXPECT_TRUE(
+            QFileInfo(kSampleRoot + bundle + "/Contents/MacOS/" + info.Value("CFBundleExecutable").str())
+                .isExecutable());
+    }
+}
+
+TEST(SampleSystem, ThePreparedTreeDrawsEveryApplicationWithItsOwnIcon) {
+    SampleTree tree;
+    for (const QString& bundle : Bundles(tree.root())) {
+        SCOPED_TRACE(bundle.toStdString());
+        const QString path = tree.root() + bundle;
+        const QString identifier = ApplicationBundles::InfoValue(path, "CFBundleIdentifier").str();
+        QFile drawn(QStringLiteral(VANTOR_TEST_SAMPLE_ICONS "/") + identifier + ".icns");
+        ASSERT_TRUE(drawn.open(QIODevice::ReadOnly));
+        const QImage expected = QImage::fromData(IconFamily::Read(drawn.readAll()).BestPng(32), "PNG")
+                                    .convertToFormat(QImage::Format_ARGB32);
+        const PictureRef icon = FolderItemExtension::IconXPN(FolderItem(path), 32, false);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(*icon, expected);
+    }
+}
+
+TEST(SampleSystem, StandInToolsLogTheirRunsAndKeepTheirStateInTheTree) {
+    SampleTree tree;
+    const QString nvram = tree.path("/usr/sbin/nvram");
+    EXPECT_EQ(Execute(nvram, {"boot-args"}), std::make_pair(0, QByteArray("boot-args\tarch=x86_64\n")));
+    EXPECT_EQ(Execute(nvram, {"boot-args=-v arch=i386"}).first, 0);
+    EXPECT_EQ(Execute(nvram, {"boot-args"}), std::make_pair(0, QByteArray("boot-args\t-v arch=i386\n")));
+    EXPECT_EQ(Execute(nvram, {"-d", "boot-args"}).first, 0);
+    EXPECT_EQ(Execute(nvram, {"boot-args"}), std::make_pair(1, QByteArray()));
+    EXPECT_EQ(Execute(tree.path("/usr/bin/whoami"), {}).second.trimmed().isEmpty(), false);
+
+    const QStringList lines = tree.log().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[1].endsWith("\t/usr/sbin/nvram\tboot-args=-v arch=i386")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[5].endsWith("\t/usr/bin/whoami")) << lines[5].toStdString();
+}
+
+TEST(SampleSystem, StandInsRemoveAndEndOnlyWhatLiesInsideTheTree) {
+    SampleTree tree;
+    QTemporaryDir outside;
+    const QString kept = outside.filePath("kept");
+    QDir().mkpath(kept);
+    QFile(kept + "/file").open(QIODevice::WriteOnly);
+    // A link inside the tree to a folder outside it: removing it, even with a
+    // trailing slash, removes the link and nothing behind it.
+    const QString caches = tree.path("/Users/demo/Library/Caches");
+    QDir().mkpath(caches + "/com.apple.Safari");
+    ASSERT_TRUE(QFile::link(kept, caches + "/outside"));
+    const QString rm = tree.path("/bin/rm");
+    EXPECT_EQ(Execute(rm, {"-rf", caches + "/outside/"}).first, 0);
+    EXPECT_EQ(Execute(rm, {"-rf", caches + "/com.apple.Safari"}).first, 0);
+    EXPECT_FALSE(QFileInfo(caches + "/outside").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(caches + "/com.apple.Safari"));
+    for (const QString& path :
+         {kept, tree.root() + "/.", tree.root() + "/Users/..", caches + "/../../../../.."})
+        EXPECT_NE(Execute(rm, {"-rf", path}).first, 0) << path.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(kept + "/file"));
+    EXPECT_TRUE(QFileInfo::exists(tree.path("/System/Library/CoreServices/SystemVersion.plist")));
+
+    // killall ends the tree's Finder and leaves a Finder of the same name
+    // that runs from elsewhere.
+    const QString elsewhere = outside.filePath("Finder.app/Contents/MacOS");
+    QDir().mkpath(elsewhere);
+    const QString finder = tree.path("/System/Library/CoreServices/Finder.app/Contents/MacOS/Finder");
+    ASSERT_TRUE(QFile::copy(finder, elsewhere + "/Finder"));
+    QProcess inside, other;
+    inside.start(finder, {});
+    other.start(elsewhere + "/Finder", {});
+    ASSERT_TRUE(inside.waitForStarted() && other.waitForStarted());
+    EXPECT_EQ(Execute(tree.path("/usr/bin/killall"), {"Dock"}).first, 1);
+    EXPECT_EQ(Execute(tree.path("/usr/bin/killall"), {"Finder"}).first, 0);
+    EXPECT_TRUE(inside.waitForFinished(10000));
+    EXPECT_FALSE(other.waitForFinished(300));
+    other.kill();
+    other.waitForFinished();
+}
