@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QMap>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -13,6 +14,87 @@ namespace {
 
 const char* const kTextFontProperty = "vantorTextFont";
 const char* const kIndexProperty = "vantorControlIndex";
+const char* const kTabIndexProperty = "vantorTabIndex";
+
+// A layout row sets something its control cannot take: an error in the table.
+[[noreturn]] void RowFault(const QObject* control, const ControlSpec& row, const char* field) {
+    qFatal("Layout row \"%s\": a %s cannot take %s", qPrintable(row.name), control->metaObject()->className(),
+           field);
+}
+
+// Sets a property the control must have.
+void SetRowProperty(QObject* control, const ControlSpec& row, const char* property, const QVariant& value) {
+    if (control->metaObject()->indexOfProperty(property) < 0 || !control->setProperty(property, value))
+        RowFault(control, row, property);
+}
+
+void ApplyTextAppearance(QObject* control, const ControlSpec& row) {
+    if (!row.textAlign && !row.multiline && !row.bold && !row.textColor.isValid())
+        return;
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget)
+        RowFault(control, row, "a text appearance");
+    if (row.textAlign) {
+        Qt::Alignment alignment = row.textAlign;
+        if (!(alignment & Qt::AlignVertical_Mask))
+            alignment |= widget->property("alignment").value<Qt::Alignment>() & Qt::AlignVertical_Mask;
+        SetRowProperty(widget, row, "alignment", QVariant::fromValue(alignment));
+    }
+    if (row.multiline)
+        SetRowProperty(widget, row, "wordWrap", true);
+    if (row.bold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+    if (row.textColor.isValid()) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, row.textColor);
+        widget->setPalette(palette);
+    }
+}
+
+void ApplyBinding(QObject* control, const ControlSpec& row) {
+    const Binding& binding = row.binding;
+    if (!binding.IsBound() && binding.Domain.isEmpty() && !binding.DefaultValue.isValid() &&
+        !binding.AnyUser && !binding.AnyHost && !binding.Inverted && !binding.TypeIsNumeric &&
+        !binding.NumericIsFloatPercent)
+        return;
+    auto* bound = dynamic_cast<BoundControl*>(control);
+    if (!bound)
+        RowFault(control, row, "a preference binding");
+    if (!binding.IsBound())
+        RowFault(control, row, "a binding without a key");
+    const int options = bound->BindingOptions();
+    if (binding.Inverted && !(options & BoundControl::OptionInverted))
+        RowFault(control, row, "Inverted");
+    if (binding.TypeIsNumeric && !(options & BoundControl::OptionNumeric))
+        RowFault(control, row, "TypeIsNumeric");
+    if (binding.NumericIsFloatPercent && !(options & BoundControl::OptionPercent))
+        RowFault(control, row, "NumericIsFloatPercent");
+    bound->binding = binding;
+}
+
+// Chains the controls of the rows that give a tab index, parent by parent, in
+// the order of their indexes.
+void ApplyTabOrder(const QList<QObject*>& built) {
+    QMap<QWidget*, QMultiMap<int, QWidget*>> chains;
+    for (QObject* control : built) {
+        auto* widget = qobject_cast<QWidget*>(control);
+        const int tabIndex = ControlInfo::TabIndex(control);
+        if (widget && tabIndex >= 0)
+            chains[widget->parentWidget()].insert(tabIndex, widget);
+    }
+    for (const QMultiMap<int, QWidget*>& chain : std::as_const(chains)) {
+        QWidget* previous = nullptr;
+        for (QWidget* widget : chain) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
 
 // Moves and stretches the locked children of one parent when it is resized,
 // measured from the sizes they were laid out with.
@@ -105,6 +187,10 @@ int Index(const QObject* control) {
     const QVariant index = control->property(kIndexProperty);
     return index.isValid() ? index.toInt() : -1;
 }
+int TabIndex(const QObject* control) {
+    const QVariant index = control->property(kTabIndexProperty);
+    return index.isValid() ? index.toInt() : -1;
+}
 } // namespace ControlInfo
 
 int ControlOwner::ControlCount() const {
@@ -117,6 +203,14 @@ QObject* ControlOwner::Control(int i) const {
     return i >= 0 && i < mControls.size() ? mControls.at(i).data() : nullptr;
 }
 
+QList<BoundControl*> ControlOwner::BoundControls() const {
+    QList<BoundControl*> bound;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* control = dynamic_cast<BoundControl*>(Control(i)))
+            bound.append(control);
+    return bound;
+}
+
 QObject* ControlOwner::Control(const QString& name, int index) const {
     for (const QPointer<QObject>& control : std::as_const(mControls))
         if (control && control->objectName() == name && ControlInfo::Index(control) == index)
@@ -126,21 +220,26 @@ QObject* ControlOwner::Control(const QString& name, int index) const {
 
 void ControlOwner::PlaceControl(QObject* control, const ControlSpec& row, QWidget* /*parent*/) {
     auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget)
+    if (!widget) {
+        if (!row.caption.isEmpty())
+            RowFault(control, row, "a caption");
         return;
+    }
     widget->setGeometry(row.left, row.top, row.width, row.height);
     widget->setFont(ControlFont(row.font));
     if (!row.caption.isEmpty()) {
         const bool hasText = widget->metaObject()->indexOfProperty("text") >= 0;
-        widget->setProperty(hasText ? "text" : "title", row.caption);
+        SetRowProperty(widget, row, hasText ? "text" : "title", row.caption);
     }
     if (row.locks & (int(Lock::Right) | int(Lock::Bottom)))
         LockKeeper::Keep(widget, row.locks);
 }
 
 void ControlOwner::BuildControls(std::span<const ControlSpec> table) {
+    QList<QObject*> built;
     for (const ControlSpec& row : table)
-        AddControl(row);
+        built.append(AddControl(row));
+    ApplyTabOrder(built);
 }
 
 QObject* ControlOwner::AddControl(const ControlSpec& row) {
@@ -158,7 +257,11 @@ QObject* ControlOwner::AddControl(const ControlSpec& row) {
     control->setProperty(kTextFontProperty, row.font.isEmpty() ? QStringLiteral("System") : row.font);
     if (row.index >= 0)
         control->setProperty(kIndexProperty, row.index);
+    if (row.tabIndex >= 0)
+        control->setProperty(kTabIndexProperty, row.tabIndex);
     PlaceControl(control, row, parent);
+    ApplyTextAppearance(control, row);
+    ApplyBinding(control, row);
     mControls.append(control);
     return control;
 }

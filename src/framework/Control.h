@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/BoundControl.h"
+
+#include <QColor>
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
@@ -33,6 +36,12 @@ template <class T> QObject* Make(QWidget* parent) {
 // pixels from the top left of the parent's content area; a control without a
 // parent name sits in the owner's content area, otherwise in the named control
 // (built earlier in the table), on its page `page` when that control has pages.
+//
+// The builder applies every field a row sets. A field the control cannot take
+// (a binding on a control that is not bound, an alignment on a control without
+// one, a caption on a timer) is an error in the table: the builder stops the
+// program with qFatal, naming the control and the field, so the first test that
+// opens the window fails.
 struct ControlSpec {
     ControlMaker make = nullptr;
     QString name;
@@ -51,6 +60,19 @@ struct ControlSpec {
     // The control that holds this one (empty: the content area), and its page.
     QString parent;
     int page = -1;
+    // The control's place in its parent's tab order: the rows with an index
+    // are chained in its order; -1 leaves the control where Qt puts it.
+    int tabIndex = -1;
+    // The preference the control shows and stores (bound controls only).
+    Binding binding;
+    // Text appearance: the horizontal (and, when given, vertical) alignment
+    // of the text, none keeping the control's own; a label that wraps its
+    // text over several lines; bold text; the text's colour, none keeping the
+    // control's own.
+    Qt::Alignment textAlign = {};
+    bool multiline = false;
+    bool bold = false;
+    QColor textColor;
 };
 
 // The font of a layout table's font name.
@@ -59,7 +81,8 @@ QFont ControlFont(const QString& name);
 // The layout record the builder keeps on every control.
 namespace ControlInfo {
 QString TextFont(const QObject* control);
-int Index(const QObject* control); // -1 when the control is not in a control array
+int Index(const QObject* control);    // -1 when the control is not in a control array
+int TabIndex(const QObject* control); // -1 when its row gave none
 } // namespace ControlInfo
 
 // A window or pane: it builds its controls from its table and keeps them in
@@ -80,6 +103,8 @@ public:
     template <class T> T* Control(const QString& name, int index = -1) const {
         return qobject_cast<T*>(Control(name, index));
     }
+    // The bound controls of the list, in its order.
+    QList<BoundControl*> BoundControls() const;
 
     // The owner's QObject: the window or the pane itself.
     virtual QObject* OwnerObject() = 0;

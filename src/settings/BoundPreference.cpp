@@ -13,22 +13,22 @@ QString Application(const QString& domain) {
         return kCFPreferencesAnyApplication;
     return domain;
 }
-QString User(const Address& address) {
-    return address.anyUser ? kCFPreferencesAnyUser : kCFPreferencesCurrentUser;
+QString User(const Binding& binding) {
+    return binding.AnyUser ? kCFPreferencesAnyUser : kCFPreferencesCurrentUser;
 }
-QString Host(const Address& address) {
-    return address.anyHost ? kCFPreferencesAnyHost : kCFPreferencesCurrentHost;
+QString Host(const Binding& binding) {
+    return binding.AnyHost ? kCFPreferencesAnyHost : kCFPreferencesCurrentHost;
 }
 } // namespace
 
-CFObjectMBS Read(const Address& address) {
-    return CFPreferencesMBS().CopyValue(NewCFStringMBS(address.key), Application(address.domain),
-                                        User(address), Host(address));
+CFObjectMBS Read(const Binding& binding) {
+    return CFPreferencesMBS().CopyValue(NewCFStringMBS(binding.Key), Application(binding.Domain),
+                                        User(binding), Host(binding));
 }
 
-void Write(const Address& address, const CFObjectMBS& value) {
-    CFPreferencesMBS().SetValue(NewCFStringMBS(address.key), value, Application(address.domain),
-                                User(address), Host(address));
+void Write(const Binding& binding, const CFObjectMBS& value) {
+    CFPreferencesMBS().SetValue(NewCFStringMBS(binding.Key), value, Application(binding.Domain),
+                                User(binding), Host(binding));
 }
 
 QString Text(const CFObjectMBS& value) {

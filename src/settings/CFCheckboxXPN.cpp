@@ -8,18 +8,18 @@ CFCheckboxXPN::CFCheckboxXPN(QWidget* parent) : CheckBox(parent) {}
 void CFCheckboxXPN::SaveValueToSystem() {
     CFObjectMBS value;
     if (checkState() != Qt::PartiallyChecked)
-        value = NewCFBooleanMBS(isChecked() != Inverted);
-    BoundPreference::Write({Domain, Key, AnyUser, AnyHost}, value);
+        value = NewCFBooleanMBS(isChecked() != binding.Inverted);
+    BoundPreference::Write(binding, value);
 }
 
 void CFCheckboxXPN::LoadSystemValue() {
-    const CFObjectMBS value = BoundPreference::Read({Domain, Key, AnyUser, AnyHost});
+    const CFObjectMBS value = BoundPreference::Read(binding);
     if (value.IsNone())
-        setChecked(DefaultValue);
+        setChecked(binding.DefaultValue.toBool());
     else
-        setChecked(CoreFoundationExtension::ToBooleanXPN(value) != Inverted);
+        setChecked(CoreFoundationExtension::ToBooleanXPN(value) != binding.Inverted);
 }
 
 void CFCheckboxXPN::LoadDefaultValue() {
-    setChecked(DefaultValue);
+    setChecked(binding.DefaultValue.toBool());
 }

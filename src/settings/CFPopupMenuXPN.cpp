@@ -5,21 +5,22 @@
 CFPopupMenuXPN::CFPopupMenuXPN(QWidget* parent) : PopupMenuXPN(parent) {}
 
 void CFPopupMenuXPN::LoadDefaultValue() {
-    SetPopupSelectionXPN(DefaultValue, true, DefaultValue, true);
+    const QString defaultTag = binding.DefaultValue.toString();
+    SetPopupSelectionXPN(defaultTag, true, defaultTag, true);
 }
 
 void CFPopupMenuXPN::LoadSystemValue() {
-    const CFObjectMBS value = BoundPreference::Read({Domain, Key, AnyUser, AnyHost});
-    const QString wanted = value.IsNone() ? DefaultValue : BoundPreference::Text(value);
-    SetPopupSelectionXPN(wanted, true, DefaultValue, true);
+    const QString defaultTag = binding.DefaultValue.toString();
+    const CFObjectMBS value = BoundPreference::Read(binding);
+    SetPopupSelectionXPN(value.IsNone() ? defaultTag : BoundPreference::Text(value), true, defaultTag, true);
 }
 
 void CFPopupMenuXPN::SaveValueToSystem() {
     CFObjectMBS value;
     if (currentIndex() >= 0) {
         const QString tag = currentData().toString();
-        if (tag.compare(DefaultValue, Qt::CaseInsensitive) != 0)
+        if (tag.compare(binding.DefaultValue.toString(), Qt::CaseInsensitive) != 0)
             value = NewCFStringMBS(tag);
     }
-    BoundPreference::Write({Domain, Key, AnyUser, AnyHost}, value);
+    BoundPreference::Write(binding, value);
 }

@@ -5,15 +5,15 @@
 CFTextAreaXPN::CFTextAreaXPN(QWidget* parent) : TextAreaUndo(parent) {}
 
 void CFTextAreaXPN::SaveValueToSystem() {
-    if (const auto value = BoundPreference::EntryValue(Text(), TypeIsNumeric, false))
-        BoundPreference::Write({Domain, Key, AnyUser, AnyHost}, *value);
+    if (const auto value = BoundPreference::EntryValue(Text(), binding.TypeIsNumeric, false))
+        BoundPreference::Write(binding, *value);
 }
 
 void CFTextAreaXPN::LoadSystemValue() {
-    SetText(BoundPreference::EntryText(BoundPreference::Read({Domain, Key, AnyUser, AnyHost}), DefaultValue,
-                                       false));
+    SetText(
+        BoundPreference::EntryText(BoundPreference::Read(binding), binding.DefaultValue.toString(), false));
 }
 
 void CFTextAreaXPN::LoadDefaultValue() {
-    SetText(DefaultValue);
+    SetText(binding.DefaultValue.toString());
 }

@@ -64,17 +64,17 @@ void CFTextFieldXPN::SetSelText(const QString& text) {
 }
 
 void CFTextFieldXPN::SaveValueToSystem() {
-    const bool percent = TypeIsNumeric && NumericIsFloatPercent;
-    if (const auto value = BoundPreference::EntryValue(text(), TypeIsNumeric, percent))
-        BoundPreference::Write({Domain, Key, AnyUser, AnyHost}, *value);
+    const bool percent = binding.TypeIsNumeric && binding.NumericIsFloatPercent;
+    if (const auto value = BoundPreference::EntryValue(text(), binding.TypeIsNumeric, percent))
+        BoundPreference::Write(binding, *value);
 }
 
 void CFTextFieldXPN::LoadSystemValue() {
-    const bool percent = TypeIsNumeric && NumericIsFloatPercent;
-    setText(BoundPreference::EntryText(BoundPreference::Read({Domain, Key, AnyUser, AnyHost}), DefaultValue,
-                                       percent));
+    const bool percent = binding.TypeIsNumeric && binding.NumericIsFloatPercent;
+    setText(
+        BoundPreference::EntryText(BoundPreference::Read(binding), binding.DefaultValue.toString(), percent));
 }
 
 void CFTextFieldXPN::LoadDefaultValue() {
-    setText(DefaultValue);
+    setText(binding.DefaultValue.toString());
 }

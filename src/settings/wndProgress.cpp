@@ -16,36 +16,15 @@ namespace {
 const Window::Layout kWindow = {
     .title = QStringLiteral("COMMAND NAME"), .width = 500, .height = 50, .frame = 3, .maximizeButton = false};
 
+// clang-format off
 const ControlSpec kControls[] = {
-    {.make = Make<ProgressWheel>,
-     .name = QStringLiteral("arwBusy"),
-     .left = 20,
-     .top = 8,
-     .width = 32,
-     .height = 32},
-    {.make = Make<Label>,
-     .name = QStringLiteral("lblMessage"),
-     .left = 64,
-     .top = 16,
-     .width = 324,
-     .height = 16,
-     .caption = QStringLiteral("COMMAND NAME")},
-    {.make = Make<PushButton>,
-     .name = QStringLiteral("btnStop"),
-     .left = 400,
-     .top = 14,
-     .width = 80,
-     .height = 20,
-     .caption = QStringLiteral("Stop")},
-    {.make = Make<TextAreaUndo>,
-     .name = QStringLiteral("txtProgress"),
-     .left = 20,
-     .top = 50,
-     .width = 460,
-     .height = 250,
-     .font = QStringLiteral("Monaco")},
-    {.make = Make<Timer>, .name = QStringLiteral("tmrCheckStream")},
+    {.make = Make<ProgressWheel>, .name = "arwBusy",        .left = 20,  .top = 8,  .width = 32,  .height = 32},
+    {.make = Make<Label>,         .name = "lblMessage",     .left = 64,  .top = 16, .width = 324, .height = 16,                    .caption = "COMMAND NAME"},
+    {.make = Make<PushButton>,    .name = "btnStop",        .left = 400, .top = 14, .width = 80,  .height = 20,                    .caption = "Stop"},
+    {.make = Make<TextAreaUndo>,  .name = "txtProgress",    .left = 20,  .top = 50, .width = 460, .height = 250, .font = "Monaco"},
+    {.make = Make<Timer>,         .name = "tmrCheckStream"},
 };
+// clang-format on
 
 // The grow animation: a quadratic ease in and out over this many seconds.
 constexpr double kGrowSeconds = 0.3;

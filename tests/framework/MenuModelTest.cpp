@@ -83,10 +83,12 @@ public:
 class wndMenus : public Window {
     Q_OBJECT
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
         {.make = Make<SelectAllField>, .name = "txtField", .left = 10, .top = 10, .width = 100, .height = 22},
-        {.make = Make<QLineEdit>, .name = "txtPlain", .left = 10, .top = 40, .width = 100, .height = 22},
+        {.make = Make<QLineEdit>,      .name = "txtPlain", .left = 10, .top = 40, .width = 100, .height = 22},
     };
+    // clang-format on
     explicit wndMenus(int frame = 0)
         : Window({.title = "Menus", .width = 200, .height = 100, .frame = frame}) {
         BuildControls(kControls);

@@ -13,9 +13,9 @@ const char* const kDock = "com.apple.dock";
 
 // A pane's checkbox: the current user's preferences for any host.
 void Bind(CFCheckboxXPN& box, const QString& domain, const QString& key) {
-    box.setProperty("Domain", domain);
-    box.setProperty("Key", key);
-    box.setProperty("AnyHost", true);
+    box.binding.Domain = domain;
+    box.binding.Key = key;
+    box.binding.AnyHost = true;
 }
 
 CFObjectMBS Date2012() {
@@ -69,8 +69,8 @@ TEST(CFCheckboxXPN, InvertedShowsTheOppositeButTheDefaultAsItIs) {
     BoundStore store(fixture, kDock);
     CFCheckboxXPN box;
     Bind(box, kDock, "no-bouncing");
-    box.setProperty("Inverted", true);
-    box.setProperty("DefaultValue", true);
+    box.binding.Inverted = true;
+    box.binding.DefaultValue = true;
 
     box.LoadSystemValue();
     EXPECT_TRUE(box.isChecked()) << "absent key: the default, not inverted";
@@ -101,8 +101,8 @@ TEST(CFCheckboxXPN, SavesTheCheckStateAsABooleanAndTheMixedStateRemovesTheKey) {
         store.store("autohide", NewCFStringMBS("left by another program"));
         CFCheckboxXPN box;
         Bind(box, kDock, "autohide");
-        box.setProperty("Inverted", c.inverted);
-        box.setProperty("DefaultValue", true);
+        box.binding.Inverted = c.inverted;
+        box.binding.DefaultValue = true;
         box.setCheckState(c.state);
         box.SaveValueToSystem();
         EXPECT_EQ(store.stored("autohide"), c.written) << c.state << " inverted " << c.inverted;
@@ -111,12 +111,12 @@ TEST(CFCheckboxXPN, SavesTheCheckStateAsABooleanAndTheMixedStateRemovesTheKey) {
     // After the mixed state removed the key, a load shows the default, never mixed.
     CFCheckboxXPN box;
     Bind(box, kDock, "autohide");
-    box.setProperty("DefaultValue", true);
+    box.binding.DefaultValue = true;
     box.setCheckState(Qt::PartiallyChecked);
     box.SaveValueToSystem();
     box.LoadSystemValue();
     EXPECT_EQ(box.checkState(), Qt::Checked);
-    box.setProperty("DefaultValue", false);
+    box.binding.DefaultValue = false;
     box.setCheckState(Qt::PartiallyChecked);
     box.LoadSystemValue();
     EXPECT_EQ(box.checkState(), Qt::Unchecked);
@@ -142,10 +142,10 @@ TEST(CFCheckboxXPN, AddressesTheDomainUserAndHostOfItsProperties) {
     };
     for (const auto& c : cases) {
         CFCheckboxXPN box;
-        box.setProperty("Domain", c.domain);
-        box.setProperty("Key", "AppleShowScrollBars");
-        box.setProperty("AnyUser", c.anyUser);
-        box.setProperty("AnyHost", c.anyHost);
+        box.binding.Domain = c.domain;
+        box.binding.Key = "AppleShowScrollBars";
+        box.binding.AnyUser = c.anyUser;
+        box.binding.AnyHost = c.anyHost;
         box.setChecked(true);
         box.SaveValueToSystem();
         const QString application = c.domain.isEmpty() ? "NSGlobalDomain" : c.domain;
@@ -185,15 +185,11 @@ class CheckboxWindow : public Window {
     Q_OBJECT
 public:
     CheckboxWindow() : Window(Layout{.title = "Bound"}) {
+        // clang-format off
         static const ControlSpec table[] = {
-            {.make = Make<CFCheckboxXPN>,
-             .name = "chkDockAutohide",
-             .left = 20,
-             .top = 20,
-             .width = 200,
-             .height = 18,
-             .caption = "Automatically hide the Dock"},
+            {.make = Make<CFCheckboxXPN>, .name = "chkDockAutohide", .left = 20, .top = 20, .width = 200, .height = 18, .caption = "Automatically hide the Dock"},
         };
+        // clang-format on
         BuildControls(table);
     }
     int actions = 0;

@@ -16,10 +16,10 @@ void FillEffects(CFPopupMenuXPN& menu) {
 }
 
 void Bind(CFPopupMenuXPN& menu, const QString& defaultValue) {
-    menu.setProperty("Domain", kDock);
-    menu.setProperty("Key", "mineffect");
-    menu.setProperty("AnyHost", true);
-    menu.setProperty("DefaultValue", defaultValue);
+    menu.binding.Domain = kDock;
+    menu.binding.Key = "mineffect";
+    menu.binding.AnyHost = true;
+    menu.binding.DefaultValue = defaultValue;
 }
 
 } // namespace
@@ -65,10 +65,10 @@ TEST(CFPopupMenuXPN, ValuesOfOtherTypesSelectTheRowOfTheirText) {
     menu.AddRowWithTagXPN("Two again", QString("2"));
     menu.AddRowWithTagXPN("Quarter", QString("0.25"));
     menu.AddRowWithTagXPN("Huge", QString("1099511627776"));
-    menu.setProperty("Domain", "com.apple.finder");
-    menu.setProperty("Key", "k");
-    menu.setProperty("AnyHost", true);
-    menu.setProperty("DefaultValue", "No");
+    menu.binding.Domain = "com.apple.finder";
+    menu.binding.Key = "k";
+    menu.binding.AnyHost = true;
+    menu.binding.DefaultValue = "No";
     const struct {
         CFObjectMBS value;
         QString selected;

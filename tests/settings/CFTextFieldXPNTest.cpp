@@ -13,16 +13,16 @@ namespace {
 const char* const kDomain = "com.apple.finder";
 
 template <class Entry> void Bind(Entry& entry, bool numeric, const QString& defaultValue = "") {
-    entry.setProperty("Domain", kDomain);
-    entry.setProperty("Key", "k");
-    entry.setProperty("AnyHost", true);
-    entry.setProperty("TypeIsNumeric", numeric);
-    entry.setProperty("DefaultValue", defaultValue);
+    entry.binding.Domain = kDomain;
+    entry.binding.Key = "k";
+    entry.binding.AnyHost = true;
+    entry.binding.TypeIsNumeric = numeric;
+    entry.binding.DefaultValue = defaultValue;
 }
 
 void BindPercent(CFTextFieldXPN& field) {
     Bind(field, true, "100");
-    field.setProperty("NumericIsFloatPercent", true);
+    field.binding.NumericIsFloatPercent = true;
 }
 
 CFObjectMBS Dictionary() {
@@ -131,7 +131,7 @@ TEST(CFTextFieldXPN, WritesTheTextAsTheOptionsSay) {
         store.store("k", before);
         CFTextFieldXPN field;
         Bind(field, c.numeric);
-        field.setProperty("NumericIsFloatPercent", c.percent);
+        field.binding.NumericIsFloatPercent = c.percent;
         field.setText(c.text);
         field.SaveValueToSystem();
         const CFObjectMBS written = store.stored("k");
@@ -193,14 +193,11 @@ namespace {
 class FieldWindow : public Window {
 public:
     FieldWindow() : Window(Layout{.title = "Bound"}) {
+        // clang-format off
         static const ControlSpec table[] = {
-            {.make = Make<CFTextFieldXPN>,
-             .name = "txtDockTileSize",
-             .left = 20,
-             .top = 20,
-             .width = 120,
-             .height = 22},
+            {.make = Make<CFTextFieldXPN>, .name = "txtDockTileSize", .left = 20, .top = 20, .width = 120, .height = 22},
         };
+        // clang-format on
         BuildControls(table);
     }
 };

@@ -15,13 +15,15 @@ namespace {
 class ccRecorder : public ContainerXPN {
     Q_OBJECT
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
-        {.make = Make<RecordingCanvas>, .name = "cvs", .width = 50, .height = 50},
-        {.make = Make<PushButton>, .name = "btnPlain", .top = 60, .width = 80, .height = 20},
-        {.make = Make<RecordingCanvasToolbar>, .name = "tbr", .top = 90, .width = 100, .height = 30},
-        {.make = Make<BoundField>, .name = "txtBound", .top = 130, .width = 100, .height = 22},
-        {.make = Make<ComboBoxUndo>, .name = "cmbBox", .top = 160, .width = 100, .height = 22},
+        {.make = Make<RecordingCanvas>,        .name = "cvs",                  .width = 50,  .height = 50},
+        {.make = Make<PushButton>,             .name = "btnPlain", .top = 60,  .width = 80,  .height = 20},
+        {.make = Make<RecordingCanvasToolbar>, .name = "tbr",      .top = 90,  .width = 100, .height = 30},
+        {.make = Make<BoundField>,             .name = "txtBound", .top = 130, .width = 100, .height = 22},
+        {.make = Make<ComboBoxUndo>,           .name = "cmbBox",   .top = 160, .width = 100, .height = 22},
     };
+    // clang-format on
     explicit ccRecorder(QWidget* parent) : ContainerXPN(parent) { BuildControls(kControls); }
 
 protected:
@@ -45,10 +47,12 @@ protected:
 class wndPanes : public WindowXPN {
     Q_OBJECT
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
-        {.make = Make<ccRecorder>, .name = "ccPane", .width = 200, .height = 200},
-        {.make = Make<ccEmpty>, .name = "ccEmpty", .left = 210, .width = 50, .height = 50},
+        {.make = Make<ccRecorder>, .name = "ccPane",               .width = 200, .height = 200},
+        {.make = Make<ccEmpty>,    .name = "ccEmpty", .left = 210, .width = 50,  .height = 50},
     };
+    // clang-format on
     wndPanes() : WindowXPN({.title = "Panes", .width = 300, .height = 220}) { BuildControls(kControls); }
     ccRecorder* Pane() const { return findChild<ccRecorder*>("ccPane"); }
 };

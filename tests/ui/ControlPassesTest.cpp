@@ -42,33 +42,19 @@ private:
 class wndSizes : public WindowXPN {
     Q_OBJECT
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
-        {.make = Make<PushButton>,
-         .name = "btnSmall",
-         .width = 80,
-         .height = 20,
-         .font = "SmallSystem",
-         .caption = "OK"},
-        {.make = Make<BevelButton>,
-         .name = "bevSmall",
-         .top = 30,
-         .width = 80,
-         .height = 20,
-         .font = "SmallSystem",
-         .caption = "Go"},
-        {.make = Make<BevelButton>,
-         .name = "bevEmpty",
-         .top = 60,
-         .width = 80,
-         .height = 20,
-         .font = "SmallSystem"},
-        {.make = Make<Slider>, .name = "sldLevel", .top = 90, .width = 100, .height = 22},
-        {.make = Make<Canvas>, .name = "cvsNever", .top = 120, .width = 10, .height = 10},
-        {.make = Make<ImageWell>, .name = "imgNever", .top = 140, .width = 10, .height = 10},
-        {.make = Make<Sized>, .name = "ctlWide", .top = 160, .width = 100, .height = 20},
-        {.make = Make<QWidget>, .name = "ctlNoBest", .top = 190, .width = 100, .height = 20},
-        {.make = Make<Timer>, .name = "tmrNever"},
+        {.make = Make<PushButton>,  .name = "btnSmall",              .width = 80,  .height = 20, .font = "SmallSystem", .caption = "OK"},
+        {.make = Make<BevelButton>, .name = "bevSmall",  .top = 30,  .width = 80,  .height = 20, .font = "SmallSystem", .caption = "Go"},
+        {.make = Make<BevelButton>, .name = "bevEmpty",  .top = 60,  .width = 80,  .height = 20, .font = "SmallSystem"},
+        {.make = Make<Slider>,      .name = "sldLevel",  .top = 90,  .width = 100, .height = 22},
+        {.make = Make<Canvas>,      .name = "cvsNever",  .top = 120, .width = 10,  .height = 10},
+        {.make = Make<ImageWell>,   .name = "imgNever",  .top = 140, .width = 10,  .height = 10},
+        {.make = Make<Sized>,       .name = "ctlWide",   .top = 160, .width = 100, .height = 20},
+        {.make = Make<QWidget>,     .name = "ctlNoBest", .top = 190, .width = 100, .height = 20},
+        {.make = Make<Timer>,       .name = "tmrNever"},
     };
+    // clang-format on
     wndSizes() : WindowXPN({.title = "Sizes"}) { BuildControls(kControls); }
 };
 

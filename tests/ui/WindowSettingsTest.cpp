@@ -12,14 +12,11 @@ namespace {
 class wndOneButton : public WindowXPN {
 public:
     wndOneButton() : WindowXPN({.title = "One button"}) {
+        // clang-format off
         static const ControlSpec kControls[] = {
-            {.make = Make<PushButton>,
-             .name = "btnSmall",
-             .width = 80,
-             .height = 20,
-             .font = "SmallSystem",
-             .caption = "OK"},
+            {.make = Make<PushButton>, .name = "btnSmall", .width = 80, .height = 20, .font = "SmallSystem", .caption = "OK"},
         };
+        // clang-format on
         BuildControls(kControls);
     }
 };

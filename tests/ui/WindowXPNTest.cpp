@@ -24,13 +24,15 @@ namespace {
 class wndRecorder : public WindowXPN {
     Q_OBJECT
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
-        {.make = Make<RecordingBar>, .name = "bar", .width = 100, .height = 20},
-        {.make = Make<PushButton>, .name = "btnPlain", .top = 30, .width = 80, .height = 20},
-        {.make = Make<RecordingCanvasToolbar>, .name = "tbr", .top = 60, .width = 100, .height = 30},
-        {.make = Make<RecordingCanvas>, .name = "cvs", .top = 100, .width = 50, .height = 50},
-        {.make = Make<RecordingList>, .name = "lst", .top = 160, .width = 100, .height = 60},
+        {.make = Make<RecordingBar>,           .name = "bar",                  .width = 100, .height = 20},
+        {.make = Make<PushButton>,             .name = "btnPlain", .top = 30,  .width = 80,  .height = 20},
+        {.make = Make<RecordingCanvasToolbar>, .name = "tbr",      .top = 60,  .width = 100, .height = 30},
+        {.make = Make<RecordingCanvas>,        .name = "cvs",      .top = 100, .width = 50,  .height = 50},
+        {.make = Make<RecordingList>,          .name = "lst",      .top = 160, .width = 100, .height = 60},
     };
+    // clang-format on
 
     static inline const Layout kLayout = {
         .title = "Recorder", .width = 500, .height = 300, .resizeable = true};
@@ -90,13 +92,15 @@ struct WindowItems {
 
 class wndTexts : public WindowXPN {
 public:
+    // clang-format off
     static inline const ControlSpec kControls[] = {
-        {.make = Make<TextFieldUndo>, .name = "txtField", .width = 100, .height = 22},
-        {.make = Make<QLineEdit>, .name = "txtPlain", .top = 30, .width = 100, .height = 22},
-        {.make = Make<TextAreaUndo>, .name = "txtArea", .top = 60, .width = 100, .height = 60},
-        {.make = Make<ComboBoxUndo>, .name = "cmbBox", .top = 130, .width = 100, .height = 22},
-        {.make = Make<BoundField>, .name = "txtBound", .top = 160, .width = 100, .height = 22},
+        {.make = Make<TextFieldUndo>, .name = "txtField",             .width = 100, .height = 22},
+        {.make = Make<QLineEdit>,     .name = "txtPlain", .top = 30,  .width = 100, .height = 22},
+        {.make = Make<TextAreaUndo>,  .name = "txtArea",  .top = 60,  .width = 100, .height = 60},
+        {.make = Make<ComboBoxUndo>,  .name = "cmbBox",   .top = 130, .width = 100, .height = 22},
+        {.make = Make<BoundField>,    .name = "txtBound", .top = 160, .width = 100, .height = 22},
     };
+    // clang-format on
     wndTexts() : WindowXPN({.title = "Texts"}) { BuildControls(kControls); }
 };
 
