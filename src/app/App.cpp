@@ -55,6 +55,23 @@ void App::SetMenuBar(::MenuBar* bar) {
     MenuBar::SetCurrent(bar);
 }
 
+void App::SetMainWindowMaker(MainWindowMaker maker) {
+    mMainWindowMaker = maker;
+}
+
+void App::OpenMainWindow() {
+    for (int i = 0; i < Window::WindowCount(); ++i) {
+        Window* window = Window::WindowAt(i);
+        if (window->inherits("wndMain")) {
+            if (window->Visible())
+                window->Show();
+            return;
+        }
+    }
+    if (mMainWindowMaker)
+        mMainWindowMaker()->Show();
+}
+
 void App::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("EditPreferences"), [this] { return _EditPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditSpecialCharactersCarbon"),
@@ -94,6 +111,7 @@ bool App::_HelpReportaBug_Action() {
     return true;
 }
 bool App::_WindowMainWindow_Action() {
+    OpenMainWindow();
     return true;
 }
 

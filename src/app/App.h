@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class Window;
+
 // The program's application object. It is made once at start and lives for
 // the whole run; App::Instance() is the accessor every part of the program uses.
 // It answers the application's menu commands, bound to their items by name.
@@ -37,6 +39,15 @@ public:
     ::MenuBar* MenuBar() const;
     void SetMenuBar(::MenuBar* bar);
 
+    // Makes a new main window, built and opened but not shown. The main
+    // window's class lives above this folder, so the program's entry installs
+    // its maker.
+    using MainWindowMaker = Window* (*)();
+    void SetMainWindowMaker(MainWindowMaker maker);
+    // Shows the main window: the frontmost one when there is one (brought
+    // forward when it is visible), else a new one.
+    void OpenMainWindow();
+
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
 
@@ -55,4 +66,6 @@ public:
 
 private:
     App() = default;
+
+    MainWindowMaker mMainWindowMaker = nullptr;
 };
