@@ -129,7 +129,7 @@ void Load() {
     state.dPreferenceDefaults = std::make_unique<Dictionary>();
     state.AccessMode = 1;
     Synchronize();
-    if (!GetPrefsBoolValue(QStringLiteral("SavePreferencesForAllUsers"))) {
+    if (!GetPrefsBoolValue(Key::SavePreferencesForAllUsers)) {
         state.AccessMode = 0;
         Synchronize();
     }
@@ -139,8 +139,8 @@ void Load() {
 }
 
 void Save() {
-    SetPrefsValue(QStringLiteral("LastVersion"), QString::fromLatin1(AppVersion::Short));
-    SetPrefsValue(QStringLiteral("LastSKU"), QStringLiteral("Vantor Reri"));
+    SetPrefsValue(Key::LastVersion, QString::fromLatin1(AppVersion::Short));
+    SetPrefsValue(Key::LastSKU, QStringLiteral("Vantor Reri"));
     LocalPreferences::SaveLocalPreferences();
     Synchronize();
 }
@@ -188,20 +188,11 @@ void SetPrefsDefaultValue(const QString& key, const Variant& value) {
 }
 
 void SetupGlobalDefaults() {
-    const std::pair<const char*, Variant> defaults[] = {
-        {"CheckUpdatesAtStartup", true},
-        {"WebNoticesCheckEnabled", true},
-        {"CompletedInitialSetup", false},
-        {"ShowUnsupportedWarning", true},
-        {"ShowDebugMenu", false},
-        {"EnableLiveSearch", true},
-        {"WarnLargeXML", true},
-        {"SkipLargeXML", false},
-        {"ResolveFileLocationsExtensively", false},
-        {"SoftwareUpdateLastMsg", QStringLiteral("Not checked.")},
-    };
-    for (const auto& [key, value] : defaults)
-        SetPrefsDefaultValue(QString::fromLatin1(key), value);
+#define VANTOR_REGISTER_SETTING_DEFAULT(key, defaultValue)                                                   \
+    if (const Variant value = defaultValue; value.isValid())                                                 \
+        SetPrefsDefaultValue(QString::fromLatin1(Key::key), value);
+    VANTOR_PROGRAM_SETTINGS(VANTOR_REGISTER_SETTING_DEFAULT)
+#undef VANTOR_REGISTER_SETTING_DEFAULT
 }
 
 void Synchronize() {

@@ -7,6 +7,32 @@
 #include <QList>
 #include <QString>
 
+// The program's own settings: each key with its default, Variant() for none.
+// Code names a setting by its constant (CorePreferences::Key::ShowDebugMenu),
+// never by a text of its own, so that a misspelt key does not compile.
+// clang-format off
+#define VANTOR_PROGRAM_SETTINGS(X)                                     \
+    X(CheckUpdatesAtStartup,           true)                           \
+    X(WebNoticesCheckEnabled,          true)                           \
+    X(CompletedInitialSetup,           false)                          \
+    X(ShowUnsupportedWarning,          true)                           \
+    X(ShowDebugMenu,                   false)                          \
+    X(EnableLiveSearch,                true)                           \
+    X(WarnLargeXML,                    true)                           \
+    X(SkipLargeXML,                    false)                          \
+    X(ResolveFileLocationsExtensively, false)                          \
+    X(SoftwareUpdateLastMsg,           QStringLiteral("Not checked.")) \
+    X(SavePreferencesForAllUsers,      Variant())                      \
+    X(LastVersion,                     Variant())                      \
+    X(LastSKU,                         Variant())
+// clang-format on
+
+namespace CorePreferences::Key {
+#define VANTOR_DECLARE_SETTING_KEY(key, defaultValue) inline constexpr char key[] = #key;
+VANTOR_PROGRAM_SETTINGS(VANTOR_DECLARE_SETTING_KEY)
+#undef VANTOR_DECLARE_SETTING_KEY
+} // namespace CorePreferences::Key
+
 // The program's own settings, kept as keys of its own preference domain. Once
 // per run Load chooses the scope: the settings of all users of this computer
 // when "SavePreferencesForAllUsers" is true there, else those of the current

@@ -46,7 +46,7 @@ bool CBool(const Variant& value) {
 }
 
 bool DebuggingEnabledXPN() {
-    return CorePreferences::GetPrefsBoolValue(QStringLiteral("ShowDebugMenu"));
+    return CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowDebugMenu);
 }
 
 bool IsAtLeastOS(int32_t version) {

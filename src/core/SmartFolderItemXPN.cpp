@@ -74,7 +74,7 @@ FolderItem SmartFolderItemXPN::GetFile() {
         return LastFile;
     FolderItem candidate;
     if (!LocateRelativeData.isEmpty() &&
-        CorePreferences::GetPrefsBoolValue(QStringLiteral("ResolveFileLocationsExtensively")))
+        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ResolveFileLocationsExtensively))
         candidate = FolderItem::GetRelative(LocateRelativeData);
     const std::pair<const QString*, FolderItem (*)(const QString&)> forms[] = {
         {&LocateAbsolutePath, &FolderItem::FromAbsolutePath},

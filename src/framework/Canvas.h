@@ -10,6 +10,7 @@ class QPainter;
 // the owner (cvsName_Paint(QPainter*)) unless a subclass handles it.
 class Canvas : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents", "Paint")
 public:
     explicit Canvas(QWidget* parent = nullptr);
 

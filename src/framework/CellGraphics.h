@@ -19,7 +19,6 @@ public:
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
-    QPainter& Painter() { return mPainter; }
 
     QColor ForeColor() const { return mForeColor; }
     void SetForeColor(const QColor& color) { mForeColor = color; }
@@ -33,9 +32,6 @@ public:
     void SetItalic(bool italic) { mItalic = italic; }
     bool Underline() const { return mUnderline; }
     void SetUnderline(bool underline) { mUnderline = underline; }
-    // The font that the text style gives.
-    QFont Font() const;
-
     // Drawing in the current colour.
     void FillRect(int x, int y, int width, int height);
     void FillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight);
@@ -54,6 +50,9 @@ public:
     int TextAscent() const;
 
 private:
+    // The font that the text style gives.
+    QFont Font() const;
+
     QPainter& mPainter;
     int mWidth;
     int mHeight;

@@ -6,6 +6,7 @@
 // the program, raises Action to the owner.
 class CheckBox : public QCheckBox {
     Q_OBJECT
+    Q_CLASSINFO("Events", "Action")
 public:
     explicit CheckBox(QWidget* parent = nullptr);
 };

@@ -28,6 +28,12 @@ enum CellRole {
     TypeRole,
 };
 
+// Room between a cell's left edge and its text, and between right-aligned
+// text and the cell's right edge: a drawing that adds its own indent to the
+// suggested place still keeps clear of the next column.
+constexpr int kTextInset = 4;
+constexpr int kRightTextInset = 10;
+
 // The mark of rows dragged within one list to a new place.
 const char* const kReorderMime = "application/x-vantor-listbox-rows";
 
@@ -89,12 +95,14 @@ public:
     int level = 0;
 };
 
-Listbox::Row* Listbox::RowOf(QTreeWidgetItem* item) {
-    return static_cast<Row*>(item);
+Listbox::Row* Listbox::RowAt(int row) const {
+    // Rows that came in past the list's own operations have no settings.
+    return row >= 0 ? dynamic_cast<Row*>(topLevelItem(row)) : nullptr;
 }
 
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegate(new ListboxDelegate(this));
+    setFrameShape(QFrame::NoFrame);
     setRootIsDecorated(false);
     setIndentation(0);
     setUniformRowHeights(true);
@@ -149,41 +157,41 @@ void Listbox::DeleteAllRows() {
 }
 
 Variant Listbox::RowTag(int row) const {
-    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item ? static_cast<const Row*>(item)->tag : Variant();
+    const Row* item = RowAt(row);
+    return item ? item->tag : Variant();
 }
 
 void Listbox::SetRowTag(int row, const Variant& tag) {
-    if (QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr)
-        RowOf(item)->tag = tag;
+    if (Row* item = RowAt(row))
+        item->tag = tag;
 }
 
 PictureRef Listbox::RowPicture(int row) {
-    QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item ? RowOf(item)->picture : nullptr;
+    const Row* item = RowAt(row);
+    return item ? item->picture : nullptr;
 }
 
 void Listbox::SetRowPicture(int row, const PictureRef& picture) {
-    if (QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr) {
-        RowOf(item)->picture = picture;
+    if (Row* item = RowAt(row)) {
+        item->picture = picture;
         InvalidateCell(row, -1);
     }
 }
 
 bool Listbox::RowIsFolder(int row) const {
-    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item && static_cast<const Row*>(item)->folder;
+    const Row* item = RowAt(row);
+    return item && item->folder;
 }
 
 bool Listbox::Expanded(int row) const {
-    const QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    return item && static_cast<const Row*>(item)->expanded;
+    const Row* item = RowAt(row);
+    return item && item->expanded;
 }
 
 void Listbox::SetExpanded(int row, bool expanded) {
     if (!mHierarchical || !RowIsFolder(row) || Expanded(row) == expanded)
         return;
-    RowOf(topLevelItem(row))->expanded = expanded;
+    RowAt(row)->expanded = expanded;
     if (expanded)
         Event_ExpandRow(row);
     else
@@ -384,11 +392,14 @@ void Listbox::ApplyColumnWidths() {
     }
     const int room = std::max(viewport()->width() - fixed, 0);
     for (int column = 0; column < count; ++column) {
-        int width = widths[column] >= 0 ? widths[column] : room / std::max(shares, 1);
-        if (mMaxWidths.at(column) >= 0)
-            width = std::min(width, mMaxWidths.at(column));
-        if (mMinWidths.at(column) >= 0)
-            width = std::max(width, mMinWidths.at(column));
+        int width = widths[column];
+        if (width < 0) {
+            width = room / std::max(shares, 1);
+            if (mMaxWidths.at(column) >= 0)
+                width = std::min(width, mMaxWidths.at(column));
+            if (mMinWidths.at(column) >= 0)
+                width = std::max(width, mMinWidths.at(column));
+        }
         setColumnWidth(column, width);
     }
 }
@@ -536,10 +547,10 @@ void Listbox::InvalidateCell(int row, int column) {
 QPoint Listbox::SuggestedTextPosition(CellGraphics& g, int row, int column) const {
     const int alignment =
         CellAlignment(row, column) != AlignDefault ? CellAlignment(row, column) : ColumnAlignment(column);
-    const int width = int(std::lround(g.StringWidth(Cell(row, column))));
-    int x = 4 + CellAlignmentOffset(row, column);
+    const int width = int(std::ceil(g.StringWidth(Cell(row, column))));
+    int x = kTextInset + CellAlignmentOffset(row, column);
     if (alignment == AlignRight)
-        x = g.Width() - width - 4;
+        x = g.Width() - width - kRightTextInset;
     else if (alignment == AlignCenter || alignment == AlignDecimal)
         x = (g.Width() - width) / 2;
     return QPoint(x, (g.Height() - g.TextHeight()) / 2 + g.TextAscent());
@@ -560,7 +571,8 @@ void Listbox::PaintCell(QPainter& painter, const QRect& rect, int row, int colum
     if (row >= 0 && row < ListCount()) {
         const QPoint at = SuggestedTextPosition(g, row, column);
         if (!Event_CellTextPaint(g, row, column, at.x(), at.y())) {
-            int x = at.x() + 16 * RowOf(topLevelItem(row))->level;
+            const Row* item = RowAt(row);
+            int x = at.x() + 16 * (item ? item->level : 0);
             if (const PictureRef picture = column == 0 ? RowPicture(row) : nullptr) {
                 g.DrawPicture(*picture, x, (rect.height() - picture->height()) / 2);
                 x += picture->width() + 4;

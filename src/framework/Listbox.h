@@ -31,6 +31,10 @@ struct DragItem {
 // and a subclass that handles an event overrides its Event_ method.
 class Listbox : public QTreeWidget, public OpenHandler {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents",
+                "Change KeyDown CellClick MouseDown MouseUp MouseDrag DoubleClick ExpandRow "
+                "CollapseRow GotFocus LostFocus MouseEnter MouseExit CellBackgroundPaint "
+                "CellTextPaint DragRow DragReorderRows CompareRows")
 public:
     // Cell and column alignments.
     enum Alignment { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
@@ -106,7 +110,8 @@ public:
 
     // Columns. ColumnWidths is the widths as text, comma-separated, as set: a
     // number of pixels or "*" (a share of the room the numbered columns leave);
-    // columns it does not name share that room too.
+    // columns it does not name share that room too. The width limits bound
+    // the shares; a number of pixels is taken as it is.
     int ColumnCount() const { return columnCount(); }
     virtual void SetColumnCount(int count);
     QString ColumnWidths() const { return mColumnWidths; }
@@ -147,6 +152,9 @@ public:
     int ScrollPositionX() const;
     bool ScrollBarVertical() const;
     void SetScrollBarVertical(bool on);
+    // A frame around the list.
+    bool HasBorder() const { return frameShape() != QFrame::NoFrame; }
+    void SetHasBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
     bool EnableDrag() const { return mEnableDrag; }
     void SetEnableDrag(bool on);
     bool EnableDragReorder() const { return mEnableDragReorder; }
@@ -219,7 +227,7 @@ protected:
 
 private:
     class Row;
-    static Row* RowOf(QTreeWidgetItem* item);
+    Row* RowAt(int row) const;
 
     void SelectionChanged();
     void AddItem(int row, QTreeWidgetItem* item);
@@ -229,7 +237,9 @@ private:
     void MoveSelectedRows(int newPosition);
     // The drop row of a point while rows are dragged within the list.
     int DropRow(const QPoint& point) const;
-    // The suggested text position of a cell: left edge and baseline.
+    // The suggested text position of a cell in the style g has: left edge and
+    // baseline. Left-aligned text starts 4 pixels in (plus the cell's offset),
+    // right-aligned text ends 10 pixels before the right edge.
     QPoint SuggestedTextPosition(CellGraphics& g, int row, int column) const;
 
     int mLastIndex = -1;

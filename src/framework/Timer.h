@@ -8,6 +8,7 @@
 // goes to the owner (tmrName_Action) unless a subclass handles it.
 class Timer : public QObject {
     Q_OBJECT
+    Q_CLASSINFO("Events", "Action")
 public:
     enum Modes { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
 

@@ -16,6 +16,7 @@ class ToolButton;
 // Any other code is kept as given and shown as the default.
 class Toolbar : public QToolBar {
     Q_OBJECT
+    Q_CLASSINFO("Events", "Action")
 public:
     explicit Toolbar(QWidget* parent = nullptr);
 

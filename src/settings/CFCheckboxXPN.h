@@ -12,6 +12,9 @@
 // these operations never do.
 class CFCheckboxXPN : public CheckBox, public BoundControl {
     Q_OBJECT
+    // A bound check box stores its own value: a pane may leave its Action alone.
+    Q_CLASSINFO("Events", "")
+    Q_CLASSINFO("OptionalEvents", "Action")
 public:
     explicit CFCheckboxXPN(QWidget* parent = nullptr);
 

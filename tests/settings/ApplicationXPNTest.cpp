@@ -45,17 +45,9 @@ bool IsListed(pid_t pid) {
     return false;
 }
 
-// Moves the fake clock on by a second every 20 ms while the event loop runs.
-class ClockDriver {
-public:
-    explicit ClockDriver(FakeClock& clock) {
-        QObject::connect(&mTimer, &QTimer::timeout, [&clock] { clock.advance(1000000.0); });
-        mTimer.start(20);
-    }
-
-private:
-    QTimer mTimer;
-};
+// Quit's wait reads the clock once a poll: the fake clock moves on by a
+// second at every read.
+constexpr double kSecondAPoll = 1000000.0;
 
 double CpuSeconds() {
     rusage usage{};
@@ -70,10 +62,10 @@ struct Stubborn {
     FixtureRoot fixture;
     DialogResponder dialogs;
     FakeClock clock;
-    ClockDriver driver{clock};
     QString identifier = Identifier("Stubborn");
     Running running{
         addApplication(fixture, "/Applications", "Stubborn", identifier, CFObjectMBS(), OnQuit::Ignore)};
+    Stubborn() { clock.stepOnEveryRead(kSecondAPoll); }
 };
 
 const QString kFailedToQuit =
@@ -165,11 +157,52 @@ TEST(ApplicationXPN, QuitAsksFirstAndNoSendsNothing) {
     EXPECT_TRUE(IsListed(running.pid()));
 }
 
+TEST(ApplicationXPN, AScriptIsTheApplicationOnlyWhenItsOwnInterpreterRunsIt) {
+    struct Case {
+        const char* name;
+        QByteArray firstLine; // of the script, in place of "#!/bin/sh"
+        QStringList command;  // "SCRIPT" stands for the script's path
+        bool isApplication;
+    } cases[] = {
+        {"a program that reads the script", "#!/bin/sh", {"/bin/cat", "SCRIPT", "-"}, false},
+        {"the interpreter with an option of its own", "#!/bin/sh", {"/bin/sh", "-e", "SCRIPT"}, true},
+        {"an interpreter found by env", "#!/usr/bin/env sh", {"SCRIPT"}, true},
+    };
+    for (const Case& c : cases) {
+        FixtureRoot fixture;
+        DialogResponder dialogs;
+        const QString identifier = Identifier("Some");
+        const QString bundle = addApplication(fixture, "/Applications", "Some", identifier);
+        const QString script = bundle + "/Contents/MacOS/Some";
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll().replace("#!/bin/sh", c.firstLine);
+        file.resize(0);
+        file.write(text);
+        file.close();
+        QStringList command = c.command;
+        command.replaceInStrings("SCRIPT", script);
+        Running running(command.first(), command.mid(1));
+        ASSERT_TRUE(running.started()) << c.name;
+        // The script, run, says it is ready; cat reads it and waits for more.
+        ASSERT_TRUE(!c.isApplication || FixtureApps::waitForLaunches(bundle, 1)) << c.name;
+
+        EXPECT_EQ(IsListed(running.pid()), c.isApplication) << c.name;
+        if (!c.isApplication) {
+            // Nothing is asked and nothing is sent.
+            EXPECT_TRUE(ApplicationXPN(identifier).Quit(true)) << c.name;
+            ASSERT_EQ(dialogs.shown.size(), 1) << c.name;
+            EXPECT_EQ(dialogs.shown[0].header, kNotOpen) << c.name;
+            EXPECT_FALSE(running.waitForEnd(100)) << c.name;
+        }
+    }
+}
+
 TEST(ApplicationXPN, QuitWaitsForTheApplicationToEnd) {
     FixtureRoot fixture;
     DialogResponder dialogs;
     FakeClock clock;
-    ClockDriver driver(clock);
+    clock.stepOnEveryRead(kSecondAPoll);
     const QString identifier = Identifier("Viewer");
     Running running(addApplication(fixture, "/Applications", "Fixture Viewer", identifier));
     ASSERT_TRUE(running.started());
@@ -184,7 +217,7 @@ TEST(ApplicationXPN, QuitWaitsForTheApplicationToEnd) {
 TEST(ApplicationXPN, QuitGivesUpAfterFifteenSecondsWithoutSpinning) {
     Stubborn stubborn;
     ASSERT_TRUE(stubborn.running.started());
-    auto& [fixture, dialogs, clock, driver, identifier, running] = stubborn;
+    auto& [fixture, dialogs, clock, identifier, running] = stubborn;
 
     ApplicationXPN app(identifier);
     dialogs.answer(Dialogs::Yes);
@@ -200,8 +233,9 @@ TEST(ApplicationXPN, QuitGivesUpAfterFifteenSecondsWithoutSpinning) {
     EXPECT_EQ(dialogs.shown[1].header, kFailedToQuit);
     EXPECT_EQ(dialogs.shown[1].description, "Please manually quit the application and try again.");
     EXPECT_TRUE(dialogs.shown[1].modal);
-    EXPECT_GT(clock.Microseconds() - startTime, 15000000.0);
-    EXPECT_LT(clock.Microseconds() - startTime, 20000000.0);
+    // The request's time, fifteen polls that find the application running,
+    // the look that gives up, and this read.
+    EXPECT_EQ(clock.Microseconds() - startTime, 18000000.0);
     EXPECT_TRUE(IsListed(running.pid()));
     // Waiting between looks at the process list leaves the processor idle.
     EXPECT_LT(cpu, elapsed / 2) << cpu << " s of processor time in " << elapsed << " s";
@@ -235,7 +269,7 @@ public:
 TEST(ApplicationXPN, AWindowAndTheObjectLetGoWhileQuitWaitsAreNeverTouched) {
     Stubborn stubborn;
     ASSERT_TRUE(stubborn.running.started());
-    auto& [fixture, dialogs, clock, driver, identifier, running] = stubborn;
+    auto& [fixture, dialogs, clock, identifier, running] = stubborn;
 
     QPointer<Window> window = Window::New<wndSample>();
     window->Show();

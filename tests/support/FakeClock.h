@@ -13,10 +13,19 @@ public:
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
 
-    double Microseconds() const override { return mNow; }
+    // The time now; with a step set, the clock then moves on by the step, so
+    // that a wait that reads the clock once per poll sees it advance once per
+    // poll, however long the machine takes for a poll.
+    double Microseconds() const override {
+        const double now = mNow;
+        mNow += mStep;
+        return now;
+    }
     void advance(double microseconds) { mNow += microseconds; }
     void set(double microseconds) { mNow = microseconds; }
+    void stepOnEveryRead(double microseconds) { mStep = microseconds; }
 
 private:
-    double mNow;
+    mutable double mNow;
+    double mStep = 0;
 };

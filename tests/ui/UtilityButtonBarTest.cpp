@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,7 @@ public:
         {.make = Make<UtilityButtonBar>, .name = "segPlain",  .left = 60,  .top = 100, .width = 60,  .height = 23},
         {.make = Make<UtilityButtonBar>, .name = "segRows",   .left = 0,   .top = 50,  .width = 100, .height = 6},
         {.make = Make<UtilityButtonBar>, .name = "segSides",  .left = 120, .top = 0,   .width = 6,   .height = 100},
+        {.make = Make<UtilityButtonBar>, .name = "segIcon",   .left = 0,   .top = 150, .width = 120, .height = 23},
         {.make = Make<UtilityButtonBar>, .name = "segSquare", .left = 140, .top = 0,   .width = 20,  .height = 20},
     };
     // clang-format on
@@ -47,6 +49,11 @@ public slots:
     void segRows_RequestNewPosition(int position) { log << QString("Position %1").arg(position); }
     void segRows_DoubleClick(int x, int y) { Log("DoubleClick", x, y); }
     void segSides_RequestNewPosition(int position) { log << QString("Position %1").arg(position); }
+    PictureRef segIcon_ProvideIcons() {
+        QImage icon(10, 10, QImage::Format_ARGB32);
+        icon.fill(Qt::blue);
+        return std::make_shared<const Picture>(icon);
+    }
 
 private:
     bool Log(const char* event, int x, int y) {
@@ -96,8 +103,9 @@ TEST(UtilityButtonBar, DoubleClickTicks) {
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
         }
         EXPECT_EQ(segments->log.filter("DoubleClick"), c.doubles) << c.presses.size() << " presses";
-        if (c.presses.size() == 2 && !c.doubles.isEmpty())
+        if (c.presses.size() == 2 && !c.doubles.isEmpty()) {
             EXPECT_EQ(segments->log.mid(3, 2), QStringList({"DoubleClick 5 5", "MouseDown 5 5"}));
+        }
     }
 }
 
@@ -213,6 +221,37 @@ TEST(UtilityButtonBar, BordersAndTiles) {
         EXPECT_EQ(framed.pixel(at), qRgb(255, 0, 0)) << at.x() << "," << at.y();
     EXPECT_EQ(framed.pixel(30, 5), before.pixel(30, 4));
     EXPECT_NE(framed.pixel(30, 1), qRgb(255, 0, 0));
+}
+
+// The first and last columns of the pixels that pass the test.
+std::pair<int, int> Columns(const QImage& image, const std::function<bool(QRgb)>& test) {
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y))) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+    return {first, last};
+}
+
+// Without a caption the icon is centred; with one it sits at x = 8 and the
+// caption moves right by the icon's width + 8, on a pop-up segment twice.
+TEST(UtilityButtonBar, IconAndCaptionPlaces) {
+    Segments segments;
+    UtilityButtonBar* segment = segments->segment("segIcon");
+    auto blue = [](QRgb pixel) { return (pixel & 0xFFFFFF) == 0x0000FF; };
+    auto ink = [](QRgb pixel) { return qGray(pixel) < 100 && qBlue(pixel) < 100; };
+    EXPECT_EQ(Columns(segment->grab().toImage(), blue), std::pair(55, 64));
+
+    segment->SetCaption("HH");
+    const QImage centred = segment->grab().toImage();
+    EXPECT_EQ(Columns(centred, blue), std::pair(8, 17));
+    const int advance = QFontMetrics(ControlFont("System")).horizontalAdvance("HH");
+    EXPECT_NEAR(Columns(centred, ink).first, (120 - advance) / 2 + 18, 2);
+
+    segment->IsPopupButton = true;
+    EXPECT_NEAR(Columns(segment->grab().toImage(), ink).first, 2 * 18 + 10, 2);
 }
 
 // A left-aligned caption needs more than 24 pixels of room.

@@ -15,6 +15,7 @@
 // when the click is consumed, LostFocus, GotFocus, Open.
 class ComboBoxBugFix : public QComboBox, public OpenHandler {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents", "TextChanged MouseDown GotFocus LostFocus")
 public:
     explicit ComboBoxBugFix(QWidget* parent = nullptr);
 

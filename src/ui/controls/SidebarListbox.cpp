@@ -9,6 +9,7 @@
 #include "ui/controls/SelectionColors.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -286,7 +287,8 @@ void SidebarListbox::AdjustColumnWidths() {
     for (int column = 0; column < ColumnCount(); ++column) {
         int width = 0;
         for (int row = 0; row < ListCount(); ++row) {
-            g.SetBold(CellBold(row, column));
+            // A header row is measured bold, as it is painted.
+            g.SetBold(CellBold(row, column) || RowIsHeader(row));
             width = int(std::max(GetRowTextIndent(row, column) + g.StringWidth(Cell(row, column)) + 4,
                                  double(width)));
         }
@@ -626,12 +628,14 @@ bool SidebarListbox::HandleKeyDownSearch(const QString& key) {
 // ---- Selection
 
 void SidebarListbox::Event_Change() {
-    if (MouseStillDown)
+    // The filter's own corrections are no news to the holder.
+    if (MouseStillDown || mFilteringSelection)
         return;
     const int selected = ListIndex();
     if (RowInBounds(selected) && RowIsHeader(selected) && selected != mLastListIndex) {
         // A header row is never selected: keep the rows that are no header
         // rows, or go back to the row announced last.
+        const QScopedValueRollback filtering(mFilteringSelection, true);
         QList<int> rows;
         if (SelCount() > 1)
             for (int row = 0; row < ListCount(); ++row)

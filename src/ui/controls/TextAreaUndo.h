@@ -17,6 +17,7 @@
 // KeyDown(key) returning true when the key is consumed, GotFocus, LostFocus.
 class TextAreaUndo : public QTextEdit, public EditableText, public OpenHandler {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents", "Action TextChange KeyDown GotFocus LostFocus EnableMenuItems")
 public:
     // Paragraph alignment codes.
     enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2, AlignJustified = 3 };

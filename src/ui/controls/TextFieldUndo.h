@@ -16,6 +16,7 @@
 // KeyDown(key) returning true when the key is consumed.
 class TextFieldUndo : public QLineEdit, public EditableText, public OpenHandler {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents", "Action TextChange KeyDown MouseDown GotFocus LostFocus EnableMenuItems")
 public:
     explicit TextFieldUndo(QWidget* parent = nullptr);
 

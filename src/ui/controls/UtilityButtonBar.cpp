@@ -33,6 +33,20 @@ PictureRef Faded(const Picture& icon) {
     return std::make_shared<const Picture>(std::move(faded));
 }
 
+// The font of that name: the framework's own names ("System", "SmallSystem",
+// "Monaco"; empty is System) as every control has them, any other as the
+// family of that name at the System size.
+QFont CaptionFont(const QString& name) {
+    const bool framework = name.isEmpty() ||
+                           name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ||
+                           name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0 ||
+                           name.compare(QLatin1String("Monaco"), Qt::CaseInsensitive) == 0;
+    QFont font = ControlFont(name);
+    if (!framework)
+        font.setFamily(name);
+    return font;
+}
+
 } // namespace
 
 UtilityButtonBar::UtilityButtonBar(QWidget* parent) : Canvas(parent) {}
@@ -160,10 +174,7 @@ void UtilityButtonBar::Event_Paint(QPainter& g) {
     face.setDevicePixelRatio(ratio);
     face.fill(Qt::transparent);
     QPainter p(&face);
-    QFont font = TextFont.isEmpty() || TextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ||
-                         TextFont.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0
-                     ? ControlFont(TextFont)
-                     : QFont(TextFont);
+    QFont font = CaptionFont(TextFont);
     if (TextSize > 0)
         font.setPixelSize(TextSize);
     font.setBold(mTextBold);

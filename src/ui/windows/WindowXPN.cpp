@@ -184,7 +184,7 @@ bool WindowXPN::IsMinimizedXPN() const {
 }
 
 QString WindowXPN::GetWindowFileXPN() const {
-    if (CorePreferences::GetPrefsBoolValue(QStringLiteral("ResolveFileLocationsExtensively")))
+    if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ResolveFileLocationsExtensively))
         return windowFilePath().isEmpty() ? QString() : QFileInfo(windowFilePath()).canonicalFilePath();
     return xAssociatedFile;
 }

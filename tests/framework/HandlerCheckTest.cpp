@@ -1,0 +1,65 @@
+#include "framework/HandlerCheck.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+
+#include "support/QtPrinters.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window whose handlers have every fault the check looks for.
+class wndHandlers : public Window {
+    Q_OBJECT
+public:
+    // clang-format off
+    static inline const ControlSpec kControls[] = {
+        {.make = Make<PushButton>, .name = "btnSave", .width = 80, .height = 20, .caption = "Save"},
+        {.make = Make<PushButton>, .name = "btnHelp", .width = 80, .height = 20, .caption = "Help"},
+        {.make = Make<PushButton>, .name = "btnAdd_Stack", .width = 80, .height = 20, .caption = "Add"},
+        {.make = Make<Label>,      .name = "lblNote", .width = 80, .height = 20},
+        {.make = Make<Timer>,      .name = "tmrTick"},
+        {.make = Make<Timer>,      .name = "tmrIdle"},
+    };
+    // clang-format on
+    wndHandlers() : Window({.title = "Handlers"}) { BuildControls(kControls); }
+
+public slots:
+    void btnSave_Acton() {}
+    void btnHelp_Action() {}
+    void btnAdd_Stack_Acton() {}
+    void lblNote_Open() {}
+    void lblNotes_Open() {}
+    void tmrTick_Action() {}
+    Q_INVOKABLE bool tmrTick_KeyDown(int) { return false; }
+    void saveNow() {}
+};
+
+} // namespace
+
+TEST(HandlerCheck, FindsMisspeltAndStrayHandlersAndUnhandledEvents) {
+    wndHandlers window;
+    EXPECT_EQ(HandlerCheck::Problems(window, {"tmrIdle_Action"}),
+              QStringList({
+                  "wndHandlers: btnAdd_Stack (PushButton) raises Action, and there is no btnAdd_Stack_Action",
+                  "wndHandlers: btnSave (PushButton) raises Action, and there is no btnSave_Action",
+                  "wndHandlers::btnAdd_Stack_Acton: btnAdd_Stack (PushButton) raises no Acton",
+                  "wndHandlers::btnSave_Acton: btnSave (PushButton) raises no Acton",
+                  "wndHandlers::lblNotes_Open names no control of the table",
+                  "wndHandlers::tmrTick_KeyDown: tmrTick (Timer) raises no KeyDown",
+              }));
+}
+
+TEST(HandlerCheck, AnEventLeftAloneMustBeOneThatHasNoHandler) {
+    wndHandlers window;
+    const QStringList problems = HandlerCheck::Problems(window, {"tmrTick_Action", "btnStop_Action"});
+    EXPECT_TRUE(problems.contains(
+        "wndHandlers: tmrTick_Action is left alone, but it is no unhandled event of the table"));
+    EXPECT_TRUE(problems.contains(
+        "wndHandlers: btnStop_Action is left alone, but it is no unhandled event of the table"));
+    EXPECT_TRUE(
+        problems.contains("wndHandlers: tmrIdle (Timer) raises Action, and there is no tmrIdle_Action"));
+}
+
+#include "HandlerCheckTest.moc"
