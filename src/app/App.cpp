@@ -72,6 +72,11 @@ void App::OpenMainWindow() {
         mMainWindowMaker()->Show();
 }
 
+void App::HandleEnableMenuItems() {
+    if (MenuItem* item = WindowMainWindow())
+        item->Enable();
+}
+
 void App::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("EditPreferences"), [this] { return _EditPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditSpecialCharactersCarbon"),

@@ -48,6 +48,10 @@ public:
     // forward when it is visible), else a new one.
     void OpenMainWindow();
 
+    // Enables the items whose commands it answers without a window: for now
+    // Window > Main Window.
+    void HandleEnableMenuItems() override;
+
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
 

@@ -5,6 +5,7 @@
 #include "core/GlobalImages.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
+#include "framework/MenuItems.h"
 #include "framework/PagePanel.h"
 #include "framework/SystemColors.h"
 #include "framework/TabPanel.h"
@@ -29,7 +30,8 @@
 namespace {
 
 // Stands for the application object's side of the menus: it records File >
-// Quit instead of quitting.
+// Quit instead of quitting, and passes Window > Main Window on to the
+// application object.
 class QuitRecorder : public MenuTarget {
 public:
     QuitRecorder() {
@@ -37,7 +39,10 @@ public:
             ++quits;
             return true;
         });
+        AddMenuHandler(QStringLiteral("WindowMainWindow"),
+                       [] { return App::Instance()._WindowMainWindow_Action(); });
     }
+    void HandleEnableMenuItems() override { App::Instance().HandleEnableMenuItems(); }
     int quits = 0;
 };
 
@@ -402,8 +407,11 @@ TEST_F(MainWindow, ClosingItAloneQuitsAndBesideAnotherWindowOnlyClosesIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(recorder.quits, 1);
-    EXPECT_TRUE(App::Instance()._WindowMainWindow_Action());
-    wndMain* again = Open();
+    MenuBar* bar = MenuBar::Current();
+    bar->Update(other);
+    ASSERT_TRUE(WindowMainWindow()->Enabled());
+    EXPECT_TRUE(bar->Dispatch(*WindowMainWindow(), other));
+    auto* again = qobject_cast<wndMain*>(Window::WindowAt(0));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->lstPanels()->ListIndex(), 0);
 
