@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -365,6 +366,15 @@ TEST_F(MainWindow, SelectingARowShowsItsPageAndReloadsIt) {
     EXPECT_TRUE(Shows(*window, stack));
     list->SetListIndex(3);
     EXPECT_FALSE(Shows(*window, stack));
+
+    // Clicking a drawn button or an icon leaves the keyboard focus in the sidebar.
+    list->SetListIndex(1);
+    QApplication::setActiveWindow(window);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QTest::mouseClick(window->Control<QWidget>("btnFinderLaunch"), Qt::LeftButton);
+    QTest::mouseClick(window->Control<QWidget>("cvsFinderIcon"), Qt::LeftButton);
+    EXPECT_TRUE(list->hasFocus());
 }
 
 TEST_F(MainWindow, TheContentIs600By480UnderItsMenuBarWithTheDividerBesideTheSidebar) {
