@@ -50,6 +50,9 @@ public:
         bool closeBox = true;
         bool minimizeButton = true;
         bool maximizeButton = true;
+        // Where the window first appears: 0 where the system puts it, 3
+        // centred on the screen that holds the frontmost other window.
+        int placement = 0;
     };
 
     explicit Window(const Layout& windowLayout, QWidget* parent = nullptr);
@@ -154,6 +157,7 @@ protected:
     void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) override;
 
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,12 +168,15 @@ private:
     void SetContentSize(int width, int height);
     void SetFrameButton(Qt::WindowType button, bool on);
     void ActivateControls(bool active);
+    void PlaceOnFrontScreen();
 
     QWidget* mContent;
     int32_t mHandle;
     int mFrame;
     bool mResizeable;
     int mMinWidth, mMinHeight, mMaxWidth, mMaxHeight;
+    int mPlacement;
+    bool mPlaced = false;
     bool mOpened = false;
     bool mClosed = false;
 };
