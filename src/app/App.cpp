@@ -1,6 +1,10 @@
 #include "app/App.h"
 
+#include "app/MenuCommands.h"
+#include "app/Neighbours.h"
+#include "app/wndAbout.h"
 #include "core/GlobalMethods.h"
+#include "framework/ApplicationMenuItems.h"
 #include "framework/EventLoop.h"
 #include "framework/MenuItems.h"
 #include "framework/NilObjectException.h"
@@ -70,30 +74,52 @@ void App::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("WindowMainWindow"), [this] { return _WindowMainWindow_Action(); });
 }
 
-// The windows and services that these commands open are not part of the
-// program yet; until they are, the commands are answered and do nothing.
+void App::Event_EnableMenuItems() {
+    if (MenuItem* preferences = EditPreferences())
+        preferences->Enable();
+    if (MenuItem* mainWindow = WindowMainWindow())
+        mainWindow->Enable();
+    GlobalMethods::CreateWindowMenuEnable();
+    GlobalMethods::EnableGlobalMenuItems();
+}
+
 bool App::_EditPreferences_Action() {
+    GlobalMethods::ShowPreferencesWindow();
     return true;
 }
+
 bool App::_EditSpecialCharactersCarbon_Action() {
+    GlobalMethods::ShowSpecialCharacters();
     return true;
 }
+
 bool App::_HelpAbout_Action() {
+    GlobalMethods::ShowAboutWindow();
     return true;
 }
+
 bool App::_HelpCheckforUpdates_Action() {
+    GlobalMethods::ShowCheckForUpdates(true);
     return true;
 }
+
 bool App::_WindowBringAlltoFront_Action() {
+    GlobalMethods::BringAllWindowsToFront();
     return true;
 }
+
 bool App::_HelpReleaseNotes_Action() {
+    GlobalMethods::ShowReleaseNotes();
     return true;
 }
+
 bool App::_HelpReportaBug_Action() {
+    GlobalMethods::ShowReportABug();
     return true;
 }
+
 bool App::_WindowMainWindow_Action() {
+    OpenMainWindow();
     return true;
 }
 
@@ -121,3 +147,6 @@ bool App::_WindowArray_Action(int32_t index) {
     }
     return true;
 }
+
+// The start-up brings the main window; until it does, there is none to show.
+void App::OpenMainWindow() {}

@@ -40,6 +40,14 @@ public:
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
 
+    // The menu update: enables the application's items and lists the open
+    // windows in the Window menu.
+    void Event_EnableMenuItems();
+    void HandleEnableMenuItems() override { Event_EnableMenuItems(); }
+
+    // Brings the main window to the front, or makes it when there is none.
+    void OpenMainWindow();
+
     // The application's menu commands; each answers true (handled).
     bool _EditPreferences_Action();
     bool _EditSpecialCharactersCarbon_Action();

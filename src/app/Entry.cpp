@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "app/wndMsgBox.h"
 #include "core/GlobalImages.h"
+#include "framework/Dialogs.h"
 #include "framework/NamedPictures.h"
 
 namespace Entry {
@@ -17,6 +19,7 @@ void NewAppInstance() {
     app.SetMenuBar(menuMain::Instance());
     MenuBar::SetApplication(&app);
     NamedPictures::SetLookup(GlobalImages::Named);
+    Dialogs::SetMessageWindow(ShowMsgBoxWindow);
 }
 
 void ApplicationAddMenuHandlers() {

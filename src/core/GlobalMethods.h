@@ -10,6 +10,10 @@
 // Program-wide services.
 namespace GlobalMethods {
 
+// Opens the release notes of the program's support files in the system's
+// viewer; a message when they are missing.
+void ShowReleaseNotes();
+
 // Reads the value as text: false when it is empty, "false", "no" or "off" (any
 // case), or a number that is 0; true otherwise.
 bool CBool(const Variant& value);

@@ -1,3 +1,5 @@
+#include "app/wndAbout.h"
+#include "app/wndMsgBox.h"
 #include "framework/HandlerCheck.h"
 #include "settings/wndProgress.h"
 
@@ -20,5 +22,8 @@ template <class Owner> QStringList Check(const QStringList& ignored = {}) {
 TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     QStringList problems;
     problems << Check<wndProgress>();
+    problems << Check<wndAbout>();
+    problems << Check<wndMsgBox>();
+    problems << Check<wndMsgBoxModal>();
     EXPECT_EQ(problems, QStringList());
 }
