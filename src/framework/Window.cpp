@@ -137,6 +137,7 @@ int32_t Window::TitleBarHeight() const {
 }
 
 void Window::SetContentSize(int width, int height) {
+    mContentSize = QSize(width, height);
     if (mResizeable) {
         mContent->setMinimumSize(mMinWidth, mMinHeight);
         mContent->setMaximumSize(mMaxWidth, mMaxHeight);
@@ -162,6 +163,17 @@ void Window::SetResizeable(bool resizeable) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     SetContentSize(content.width(), content.height());
+}
+
+void Window::setVisible(bool visible) {
+    // A hidden window is laid out anew when it first appears. What was added
+    // outside the content area meanwhile (a toolbar and its buttons) adds to
+    // the outer window; a fixed size keeps the content area by itself, a
+    // resizeable window is grown here.
+    if (visible && !mShown && mResizeable)
+        SetContentSize(mContentSize.width(), mContentSize.height());
+    mShown = mShown || visible;
+    QMainWindow::setVisible(visible);
 }
 
 void Window::SetFrameButton(Qt::WindowType button, bool on) {

@@ -97,6 +97,7 @@ public:
     void ShowWithin(Window* parent);
     void ShowModalWithin(Window* parent);
     void Hide() { hide(); }
+    void setVisible(bool visible) override;
     // Asks the window to close; false when it refused.
     bool Close() { return close(); }
     void Minimize();
@@ -177,6 +178,9 @@ private:
     int mMinWidth, mMinHeight, mMaxWidth, mMaxHeight;
     int mPlacement;
     bool mPlaced = false;
+    // The content area's size as last set; kept until the window first appears.
+    QSize mContentSize;
     bool mOpened = false;
     bool mClosed = false;
+    bool mShown = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ChildProcess.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace ChildProcess {
@@ -32,14 +33,21 @@ int ExitStatus(const QProcess& process) {
 }
 
 void LetRunToEnd(QProcess* process) {
-    if (process->state() == QProcess::NotRunning) {
-        delete process;
-        return;
-    }
     process->setParent(nullptr);
     process->closeReadChannel(QProcess::StandardOutput);
     process->closeReadChannel(QProcess::StandardError);
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // A child that has ended already is reaped now, not when the event loop
+    // next looks.
+    if (process->state() == QProcess::NotRunning || process->waitForFinished(0)) {
+        delete process;
+        return;
+    }
+    // Qt reaps the child before it reports the end. The object then goes in a
+    // queued call, which any processing of events delivers; deleteLater
+    // depends on the level of event loop it was called from.
+    QObject::connect(
+        process, &QProcess::finished, QCoreApplication::instance(), [process] { delete process; },
+        Qt::QueuedConnection);
 }
 
 } // namespace ChildProcess

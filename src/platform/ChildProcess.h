@@ -33,7 +33,8 @@ Result Run(const QString& program, const QStringList& arguments, Channels channe
 int ExitStatus(const QProcess& process);
 
 // Leaves a child that may still be running to run to its end: what it writes
-// from now on is discarded, and it is reaped once it ends. Nothing signals it.
+// from now on is discarded, and it is reaped once it ends (at once when it has
+// ended already), however the event loop is run. Nothing signals it.
 void LetRunToEnd(QProcess* process);
 
 } // namespace ChildProcess

@@ -31,8 +31,58 @@ unsigned long long StartTime(pid_t pid) {
     return fields.size() > 19 ? fields.at(19).toULongLong() : 0;
 }
 
+// The program a name stands for on the search path, as execvp finds it; the
+// path is the process's own (the environment it was started with).
+QString FindOnPath(const QString& name, const QString& process) {
+    QByteArray searchPath = "/bin:/usr/bin"; // when it has none
+    QFile environment(process + QStringLiteral("/environ"));
+    if (environment.open(QIODevice::ReadOnly))
+        for (const QByteArray& variable : environment.readAll().split('\0'))
+            if (variable.startsWith("PATH=")) {
+                searchPath = variable.mid(5);
+                break;
+            }
+    // A relative folder, the process's own working folder's, is passed over.
+    for (const QByteArray& folder : searchPath.split(':')) {
+        const QFileInfo candidate(QFile::decodeName(folder) + QLatin1Char('/') + name);
+        if (candidate.isAbsolute() && candidate.isFile() && candidate.isExecutable())
+            return candidate.canonicalFilePath();
+    }
+    return {};
+}
+
+// The real path of the interpreter that the script's "#!" line names, as the
+// system runs it: for "/usr/bin/env name" the program name stands for. Empty
+// when the script names none that can be found. The line is the system's own,
+// so its paths are this machine's and not the system root's.
+QString Interpreter(const QString& script, const QString& process) {
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = file.readLine(256);
+    if (!line.startsWith("#!"))
+        return {};
+    const QList<QByteArray> words = line.mid(2).simplified().split(' ');
+    const QString interpreter = QFile::decodeName(words.first());
+    if (!QFileInfo(interpreter).isAbsolute())
+        return {};
+    if (QFileInfo(interpreter).fileName() != QLatin1String("env"))
+        return QFileInfo(interpreter).canonicalFilePath();
+    // The program follows env's options and variable settings.
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QByteArray& word = words.at(i);
+        if (word == "-u" || word == "-C")
+            ++i; // an option with a value
+        else if (!word.startsWith('-') && !word.contains('='))
+            return word.contains('/') ? QFileInfo(QFile::decodeName(word)).canonicalFilePath()
+                                      : FindOnPath(QFile::decodeName(word), process);
+    }
+    return {};
+}
+
 // The file of the process that lies in an application bundle: its executable,
-// or the script its interpreter runs.
+// or the script it runs when it is that script's interpreter (the script is
+// its first argument after its own options).
 QString BundleOfProcess(pid_t pid) {
     const QString base = kProc + QString::number(pid);
     const QString executable = QFile::symLinkTarget(base + QStringLiteral("/exe"));
@@ -43,16 +93,21 @@ QString BundleOfProcess(pid_t pid) {
     if (!cmdline.open(QIODevice::ReadOnly))
         return {};
     const QList<QByteArray> arguments = cmdline.readAll().split('\0');
-    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+    qsizetype first = 1;
+    while (first < arguments.size() && arguments.at(first).startsWith('-') && arguments.at(first) != "-")
+        if (arguments.at(first++) == "--")
+            break;
+    if (first >= arguments.size() || arguments.at(first).isEmpty())
         return {};
-    QString script = QFile::decodeName(arguments.at(1));
+    QString script = QFile::decodeName(arguments.at(first));
     if (QFileInfo(script).isRelative())
         script = QFile::symLinkTarget(base + QStringLiteral("/cwd")) + QLatin1Char('/') + script;
     bundle = ApplicationBundles::BundleOfExecutable(QDir::cleanPath(script));
     if (bundle.isEmpty())
         return {};
-    QFile file(script);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "#!" ? bundle : QString();
+    const QString interpreter = Interpreter(script, base);
+    return !interpreter.isEmpty() && interpreter == QFileInfo(executable).canonicalFilePath() ? bundle
+                                                                                              : QString();
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void wndProgress::tmrCheckStream_Action() {
     const int32_t code = myAuth->LastError();
     if (myAuth->EOFStream())
         FinishRun(code == 0 ? QString() : QStringLiteral("Command completed with code: %1.").arg(code),
-                  false);
+                  code != 0);
     else if (code != 0)
         FinishRun(QStringLiteral("Error returned from stream: %1").arg(code), true);
 }

@@ -89,7 +89,10 @@ class wndWithToolbar : public Window {
     Q_OBJECT
 public:
     static inline const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
-    wndWithToolbar() : Window({.title = "Toolbar", .width = 320, .height = 200}) { BuildControls(kControls); }
+    explicit wndWithToolbar(bool resizeable = false)
+        : Window({.title = "Toolbar", .width = 320, .height = 200, .resizeable = resizeable}) {
+        BuildControls(kControls);
+    }
 };
 
 } // namespace
@@ -171,6 +174,13 @@ TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {
     } cases[] = {
         {"plain", [] { return Window::New<wndSample>(); }, QSize(400, 280)},
         {"toolbar", [] { return Window::New<wndWithToolbar>(); }, QSize(320, 200)},
+        {"resizeable, a toolbar button added after building",
+         [] {
+             Window* window = Window::New<wndWithToolbar>(true);
+             window->findChild<QToolBar*>("tbMain")->addAction("Later");
+             return window;
+         },
+         QSize(320, 200)},
         {"menu bar and toolbar",
          [&bar] {
              MenuBar::SetCurrent(&bar);

@@ -1,8 +1,15 @@
 #include "platform/Authorization.h"
+#include "platform/ChildProcess.h"
 #include "support/Children.h"
 #include "support/EventWait.h"
 #include "support/FixtureRoot.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Authorization, AToolLeftBehindRunsToItsEndAndIsReaped) {
@@ -28,6 +35,37 @@ TEST(Authorization, AToolLeftBehindRunsToItsEndAndIsReaped) {
         auth.reset();
         EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
         EXPECT_TRUE(QFile::exists(fixture.path("/usr/bin/find.done")));
+    }
+}
+
+TEST(ChildProcess, ALeftChildIsReapedHoweverTheEventLoopRuns) {
+    enum class Driver { Loop, ProcessEvents, EndedBeforeHandOver };
+    for (const Driver driver : {Driver::Loop, Driver::ProcessEvents, Driver::EndedBeforeHandOver}) {
+        const bool ended = driver == Driver::EndedBeforeHandOver;
+        auto* process = new QProcess;
+        process->start("/bin/sh", {"-c", ended ? "exit 0" : "sleep 0.2; echo done"});
+        ASSERT_TRUE(process->waitForStarted());
+        // Ended, and no event has told Qt so.
+        QDeadlineTimer deadline(5000);
+        while (ended && Children::Zombies().isEmpty() && !deadline.hasExpired())
+            QThread::msleep(2);
+        QPointer<QProcess> watch(process);
+        ChildProcess::LetRunToEnd(process);
+        const auto reaped = [&watch] { return watch.isNull() && Children::All().isEmpty(); };
+        if (driver == Driver::Loop) {
+            QEventLoop loop;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                if (reaped())
+                    loop.quit();
+            });
+            look.start(5);
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            loop.exec();
+        } else if (driver == Driver::ProcessEvents) {
+            RunEventsUntil(reaped);
+        }
+        EXPECT_TRUE(reaped()) << int(driver);
     }
 }
 

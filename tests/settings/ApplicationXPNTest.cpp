@@ -157,6 +157,47 @@ TEST(ApplicationXPN, QuitAsksFirstAndNoSendsNothing) {
     EXPECT_TRUE(IsListed(running.pid()));
 }
 
+TEST(ApplicationXPN, AScriptIsTheApplicationOnlyWhenItsOwnInterpreterRunsIt) {
+    struct Case {
+        const char* name;
+        QByteArray firstLine; // of the script, in place of "#!/bin/sh"
+        QStringList command;  // "SCRIPT" stands for the script's path
+        bool isApplication;
+    } cases[] = {
+        {"a program that reads the script", "#!/bin/sh", {"/bin/cat", "SCRIPT", "-"}, false},
+        {"the interpreter with an option of its own", "#!/bin/sh", {"/bin/sh", "-e", "SCRIPT"}, true},
+        {"an interpreter found by env", "#!/usr/bin/env sh", {"SCRIPT"}, true},
+    };
+    for (const Case& c : cases) {
+        FixtureRoot fixture;
+        DialogResponder dialogs;
+        const QString identifier = Identifier("Some");
+        const QString bundle = addApplication(fixture, "/Applications", "Some", identifier);
+        const QString script = bundle + "/Contents/MacOS/Some";
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll().replace("#!/bin/sh", c.firstLine);
+        file.resize(0);
+        file.write(text);
+        file.close();
+        QStringList command = c.command;
+        command.replaceInStrings("SCRIPT", script);
+        Running running(command.first(), command.mid(1));
+        ASSERT_TRUE(running.started()) << c.name;
+        // The script, run, says it is ready; cat reads it and waits for more.
+        ASSERT_TRUE(!c.isApplication || FixtureApps::waitForLaunches(bundle, 1)) << c.name;
+
+        EXPECT_EQ(IsListed(running.pid()), c.isApplication) << c.name;
+        if (!c.isApplication) {
+            // Nothing is asked and nothing is sent.
+            EXPECT_TRUE(ApplicationXPN(identifier).Quit(true)) << c.name;
+            ASSERT_EQ(dialogs.shown.size(), 1) << c.name;
+            EXPECT_EQ(dialogs.shown[0].header, kNotOpen) << c.name;
+            EXPECT_FALSE(running.waitForEnd(100)) << c.name;
+        }
+    }
+}
+
 TEST(ApplicationXPN, QuitWaitsForTheApplicationToEnd) {
     FixtureRoot fixture;
     DialogResponder dialogs;

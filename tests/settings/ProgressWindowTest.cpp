@@ -133,7 +133,8 @@ TEST_F(ProgressWindowTest, OutputArrivesInWholeLinesAndGrowsTheWindowOnce) {
     ASSERT_TRUE(RunEventsUntil([&] { return window->bFinished; }));
     EXPECT_EQ(text(window),
               QString::fromUtf8("first line\ncaf\xc3\xa9 au lait\nlast\nCommand completed with code: 3."));
-    EXPECT_EQ(window->lblMessage->text(), "Running daily script completed.");
+    // A tool that ended with an error code did not complete its work.
+    EXPECT_EQ(window->lblMessage->text(), "Running daily script failed.");
     EXPECT_EQ(AKCore::AnimTimer(), nullptr);
     EXPECT_EQ(window->Height(), 320);
 }

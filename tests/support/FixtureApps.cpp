@@ -106,11 +106,21 @@ bool waitForLaunches(const QString& bundle, int count) {
 
 Running::Running(const QString& bundle) {
     const int before = int(launches(bundle).size());
-    mProcess.setChildProcessModifier([] { ::setsid(); });
     const QString name = QFileInfo(bundle).completeBaseName();
-    mProcess.start(bundle + "/Contents/MacOS/" + name, {});
-    if (mProcess.waitForStarted() && waitForLaunches(bundle, before + 1))
+    if (start(bundle + "/Contents/MacOS/" + name, {}) && !waitForLaunches(bundle, before + 1))
+        mPid = 0;
+}
+
+Running::Running(const QString& program, const QStringList& arguments) {
+    start(program, arguments);
+}
+
+bool Running::start(const QString& program, const QStringList& arguments) {
+    mProcess.setChildProcessModifier([] { ::setsid(); });
+    mProcess.start(program, arguments);
+    if (mProcess.waitForStarted())
         mPid = pid_t(mProcess.processId());
+    return started();
 }
 
 Running::~Running() {

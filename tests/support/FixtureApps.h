@@ -38,12 +38,15 @@ QList<pid_t> launches(const QString& bundle);
 bool waitForLaunches(const QString& bundle, int count);
 
 // A process of a fixture application, started from its Contents/MacOS folder
-// as a session of its own. When the object goes, the session is killed, the
-// script and whatever it started, and the process is reaped.
+// (or any program, such as one given its script) as a session of its own.
+// When the object goes, the session is killed, the script and whatever it
+// started, and the process is reaped.
 class Running {
 public:
     // Starts the bundle's script and waits until it is ready for requests.
     explicit Running(const QString& bundle);
+    // Starts the program with the arguments and waits until it has started.
+    Running(const QString& program, const QStringList& arguments);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -55,6 +58,8 @@ public:
     bool waitForEnd(int milliseconds = 10000);
 
 private:
+    bool start(const QString& program, const QStringList& arguments);
+
     QProcess mProcess;
     pid_t mPid = 0;
 };

@@ -500,6 +500,43 @@ TEST(TextControls, ContextualCommandsEditTheSelection) {
     EXPECT_EQ(field->Text(), "ad");
 }
 
+TEST(TextControls, NoKeyCutsAPasswordField) {
+    Texts texts;
+    TextFieldUndo* field = texts->field();
+    field->setFocus();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Every key bound to Cut, typed into the window and sent straight to the
+    // field as an input method sends its commands.
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Cut);
+    ASSERT_GT(keys.size(), 1);
+    for (const QLineEdit::EchoMode mode : {QLineEdit::Password, QLineEdit::PasswordEchoOnEdit})
+        for (const QKeySequence& key : keys)
+            for (const bool typed : {true, false}) {
+                const QString what = key.toString() + (typed ? " typed" : " sent");
+                field->setEchoMode(mode);
+                field->setText("secret");
+                field->setSelection(1, 3);
+                clipboard->setText("clip");
+                const QKeyCombination combination = key[0];
+                if (typed) {
+                    QTest::keyClick(texts->windowHandle(), combination.key(),
+                                    combination.keyboardModifiers());
+                } else {
+                    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+                    QCoreApplication::sendEvent(field, &press);
+                }
+                EXPECT_EQ(field->Text(), "secret") << what.toStdString();
+                EXPECT_EQ(field->selectedText(), "ecr") << what.toStdString();
+                EXPECT_EQ(clipboard->text(), "clip") << what.toStdString();
+            }
+    // A plain field is cut by the same keys.
+    field->setEchoMode(QLineEdit::Normal);
+    field->setSelection(1, 3);
+    QTest::keyClick(texts->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->Text(), "set");
+    EXPECT_EQ(clipboard->text(), "ecr");
+}
+
 TEST(TextControls, SpeechSpeaksTheSelectionOrTheWholeText) {
     Texts texts;
     DialogResponder dialogs;

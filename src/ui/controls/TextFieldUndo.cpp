@@ -60,17 +60,19 @@ int TextFieldUndo::SelStart() const {
 
 void TextFieldUndo::keyPressEvent(QKeyEvent* event) {
     const QString key = Keyboard::KeyText(*event);
-    if (key.isEmpty()) // a modifier alone
-        return QLineEdit::keyPressEvent(event);
-    bool handled = false;
-    Events::Raise(this, "KeyDown", {Events::Arg(key)}, Q_RETURN_ARG(bool, handled));
-    if (handled)
-        return;
-    if (key == QString(QChar(3)) || key == QString(QChar(13)))
-        Events::Raise(this, "Action");
+    if (!key.isEmpty()) { // a key of no text (a modifier alone) is not raised
+        bool handled = false;
+        Events::Raise(this, "KeyDown", {Events::Arg(key)}, Q_RETURN_ARG(bool, handled));
+        if (handled)
+            return;
+        if (key == QString(QChar(3)) || key == QString(QChar(13)))
+            Events::Raise(this, "Action");
+    }
+    // Cut leaves a password field alone: its text never reaches the clipboard,
+    // so cutting it would only lose it.
     if (event->matches(QKeySequence::Undo))
         UndoAction();
-    else if (!event->matches(QKeySequence::Redo))
+    else if (!event->matches(QKeySequence::Redo) && !(Password() && event->matches(QKeySequence::Cut)))
         QLineEdit::keyPressEvent(event);
 }
 
