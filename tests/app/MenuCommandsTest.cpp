@@ -193,7 +193,7 @@ TEST(WindowMenu, UpdateEnablesTheApplicationsItems) {
         EXPECT_EQ(MenuBar::Current()->Lookup(row.item)->Enabled(), row.withoutWindow) << row.item;
 }
 
-TEST(MenuCommands, AboutAndMainWindowAndBringAllToFront) {
+TEST(MenuCommands, AboutAndBringAllToFront) {
     Start();
     DialogResponder dialogs;
     QPointer<wndDocument> back = Open("Back");
