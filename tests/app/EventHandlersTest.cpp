@@ -1,3 +1,5 @@
+#include "app/wndAbout.h"
+#include "app/wndMsgBox.h"
 #include "framework/HandlerCheck.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
@@ -30,5 +32,8 @@ TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     problems << Check<ccMain_Miscellaneous>();
     problems << Check<ccMain_Maintenance>();
     problems << Check<ccMain_Tools>();
+    problems << Check<wndAbout>();
+    problems << Check<wndMsgBox>();
+    problems << Check<wndMsgBoxModal>();
     EXPECT_EQ(problems, QStringList());
 }
