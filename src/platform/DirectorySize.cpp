@@ -67,7 +67,7 @@ public:
             const QByteArray native = QFile::encodeName(path);
             struct stat st;
             if (!native.isEmpty() && ::lstat(native.constData(), &st) == 0)
-                mTotal += Count(st, native.toStdString(), mFolders);
+                mTotal += Count(st, native.toStdString(), nullptr, mFolders);
         }
     }
 
@@ -94,16 +94,18 @@ public:
 private:
     bool Cancelled() const { return mCancelled && mCancelled->load(std::memory_order_relaxed); }
 
-    // The space of one item found by lstat, 0 when it was counted before; a
-    // folder met for the first time goes on the list to read.
-    uint64_t Count(const struct stat& st, std::string path, std::vector<std::string>& folders) {
-        const bool folder = S_ISDIR(st.st_mode);
+    // The space of one item found by lstat (the entry name of folder, or
+    // folder itself without a name), 0 when it was counted before; a folder
+    // met for the first time goes on the list to read.
+    uint64_t Count(const struct stat& st, const std::string& folder, const char* name,
+                   std::vector<std::string>& folders) {
+        const bool isFolder = S_ISDIR(st.st_mode);
         // A file with one link is reached only through its one folder, and
         // every folder is read once.
-        if ((folder || st.st_nlink > 1 || mCheckEveryItem) && !mCounted.Insert({st.st_dev, st.st_ino}))
+        if ((isFolder || st.st_nlink > 1 || mCheckEveryItem) && !mCounted.Insert({st.st_dev, st.st_ino}))
             return 0;
-        if (folder)
-            folders.push_back(std::move(path));
+        if (isFolder)
+            folders.push_back(name ? Join(folder, name) : folder);
         return uint64_t(st.st_blocks) * kBlockBytes;
     }
 
@@ -125,7 +127,7 @@ private:
                 continue;
             struct stat st;
             if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                total += Count(st, Join(path, name), folders);
+                total += Count(st, path, name, folders);
         }
         ::closedir(dir);
         return total;
