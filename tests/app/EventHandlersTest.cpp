@@ -1,4 +1,6 @@
 #include "framework/HandlerCheck.h"
+#include "panes/maintenance/ccMain_Maintenance.h"
+#include "panes/maintenance/wndLog.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
@@ -12,6 +14,16 @@ template <class Owner> QStringList Check(const QStringList& ignored = {}) {
     return HandlerCheck::Problems(*owner, ignored);
 }
 
+// The event of every control of the owner whose name begins with the prefix.
+template <class Owner> QStringList EveryEvent(const QString& prefix, const QString& event) {
+    const std::unique_ptr<Owner> owner(new Owner);
+    QStringList handlers;
+    for (int i = 0; i < owner->ControlCount(); ++i)
+        if (owner->Control(i)->objectName().startsWith(prefix))
+            handlers << owner->Control(i)->objectName() + QLatin1Char('_') + event;
+    return handlers;
+}
+
 } // namespace
 
 // Every window and pane class of the program, one line each: its check, with
@@ -20,5 +32,8 @@ template <class Owner> QStringList Check(const QStringList& ignored = {}) {
 TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     QStringList problems;
     problems << Check<wndProgress>();
+    // Ticking a box of the Maintenance page changes nothing else on it.
+    problems << Check<ccMain_Maintenance>(EveryEvent<ccMain_Maintenance>("chk", "Action"));
+    problems << Check<wndLog>();
     EXPECT_EQ(problems, QStringList());
 }
