@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -101,6 +103,11 @@ int main(int argc, char** argv) {
 
     std::printf("size walk      %8.1f ms  %llu bytes\n", walk, static_cast<unsigned long long>(walked));
     std::printf("du -s -B1      %8.1f ms  %llu bytes\n", du, static_cast<unsigned long long>(counted));
+    // The walk's threads only help on processors that other programs leave
+    // free: the load tells how many were busy.
+    double load[1] = {0};
+    if (::getloadavg(load, 1) == 1)
+        std::printf("load average   %8.1f on %u processors\n", load[0], std::thread::hardware_concurrency());
     std::printf("time ratio %.2f, bytes %s\n", walk / du, walked == counted ? "equal" : "differ");
     return 0;
 }
