@@ -295,7 +295,8 @@ Separator* ccMain_Maintenance::sepMain(int32_t index) const {
     return Control<Separator>(QStringLiteral("sepMain"), index);
 }
 
-// The buttons' tasks are the handlers' own; the page only binds them.
+// Bound to the eleven buttons. The tasks behind them are not built yet: a
+// press does nothing.
 void ccMain_Maintenance::btnHelpViewerIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {}
 void ccMain_Maintenance::btnPrebindingRebuild_Action(int32_t /*x*/, int32_t /*y*/) {}
 void ccMain_Maintenance::btnPreferencesFileCheck_Action(int32_t /*x*/, int32_t /*y*/) {}
