@@ -7,10 +7,13 @@
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
+#include "panes/maintenance/MaintenanceTasks.h"
+#include "panes/maintenance/wndLog.h"
 #include "platform/DirectorySizeQueue.h"
 #include "platform/SystemRoot.h"
 #include "platform/UserTemporaryFolders.h"
 #include "ui/controls/AlertCanvas.h"
+#include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
 #include <QFileInfo>
@@ -295,17 +298,44 @@ Separator* ccMain_Maintenance::sepMain(int32_t index) const {
     return Control<Separator>(QStringLiteral("sepMain"), index);
 }
 
-// Bound to the eleven buttons. The tasks behind them are not built yet: a
-// press does nothing.
+// Bound to the eleven buttons. The erasers behind five of them are not built
+// yet: a press of those does nothing.
 void ccMain_Maintenance::btnHelpViewerIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnPrebindingRebuild_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnPreferencesFileCheck_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnLaunchServicesRebuild_Action(int32_t /*x*/, int32_t /*y*/) {}
+
+void ccMain_Maintenance::btnPrebindingRebuild_Action(int32_t /*x*/, int32_t /*y*/) {
+    MaintenanceTasks::UpdatePrebinding();
+}
+
+void ccMain_Maintenance::btnPreferencesFileCheck_Action(int32_t /*x*/, int32_t /*y*/) {
+    // Every check that printed anything shows it in a Results window of its
+    // own, which lives until the user closes it.
+    MaintenanceTasks::CheckPreferenceFiles(chkCheckPrefsShowErrorsOnly()->isChecked(),
+                                           [](const QString& output) {
+                                               auto* results = Window::New<wndLog>();
+                                               results->txtLog()->SetText(output);
+                                               results->Show();
+                                           });
+}
+
+void ccMain_Maintenance::btnLaunchServicesRebuild_Action(int32_t /*x*/, int32_t /*y*/) {
+    MaintenanceTasks::RebuildLaunchServices();
+}
+
 void ccMain_Maintenance::btnLogsErase_Action(int32_t /*x*/, int32_t /*y*/) {}
 void ccMain_Maintenance::btnCachesErase_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnRunCronMonthly_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnRunCronWeekly_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnRunCronDaily_Action(int32_t /*x*/, int32_t /*y*/) {}
+
+void ccMain_Maintenance::btnRunCronMonthly_Action(int32_t /*x*/, int32_t /*y*/) {
+    MaintenanceTasks::RunPeriodic(MaintenanceTasks::Period::Monthly, lblCronMonthlyRun());
+}
+
+void ccMain_Maintenance::btnRunCronWeekly_Action(int32_t /*x*/, int32_t /*y*/) {
+    MaintenanceTasks::RunPeriodic(MaintenanceTasks::Period::Weekly, lblCronWeeklyRun());
+}
+
+void ccMain_Maintenance::btnRunCronDaily_Action(int32_t /*x*/, int32_t /*y*/) {
+    MaintenanceTasks::RunPeriodic(MaintenanceTasks::Period::Daily, lblCronDailyRun());
+}
+
 void ccMain_Maintenance::btnSpotlightIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {}
 void ccMain_Maintenance::btnSafariErase_Action(int32_t /*x*/, int32_t /*y*/) {}
 

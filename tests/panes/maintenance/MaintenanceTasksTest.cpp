@@ -1,8 +1,12 @@
 #include "panes/maintenance/MaintenanceTasks.h"
 #include "app/App.h"
 #include "core/XMLExtension.h"
+#include "framework/CheckBox.h"
 #include "framework/Date.h"
 #include "framework/Label.h"
+#include "framework/TabPanel.h"
+#include "panes/maintenance/ccMain_Maintenance.h"
+#include "panes/maintenance/wndLog.h"
 #include "platform/Authorization.h"
 #include "settings/wndProgress.h"
 #include "support/Children.h"
@@ -11,11 +15,13 @@
 #include "support/FixtureRoot.h"
 #include "support/ProgressWindows.h"
 #include "ui/controls/TextAreaUndo.h"
+#include "ui/controls/TexturedButtonXPN.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using Elevation = FixtureRoot::Elevation;
@@ -389,4 +395,72 @@ TEST_F(MaintenanceTasksTest, APreferenceCheckThatFailsSilentlyOrFindsNoToolSaysS
     EXPECT_EQ(dialogs.shown[0].description, "/usr/bin/plutil");
     EXPECT_EQ(dialogs.shown[1].header, "There was an error checking your preferences files.");
     EXPECT_EQ(dialogs.shown[1].description, "Code: 1");
+}
+
+TEST_F(MaintenanceTasksTest, ThePagesButtonsRunTheirTasksAndShowTheCheckInResultsWindows) {
+    BundleFolder bundle;
+    fixture.addElevationHelper(Elevation::Grant);
+    for (const QString& tool : {kLsregister105, QString("/usr/bin/update_dyld_shared_cache")})
+        fixture.addTool(tool);
+    fixture.addTool("/usr/sbin/periodic", {"done\n", "", 0, {}});
+    fixture.addTool("/usr/bin/plutil", {"", "", 0, kLint});
+    const QString folder = fixture.home() + "/Library/Preferences/";
+    fixture.writeFile("/Users/tester/Library/Preferences/fine.plist",
+                      "<plist version=\"1.0\"><dict/></plist>\n");
+    const QString broken =
+        fixture.writeFile("/Users/tester/Library/Preferences/broken.plist", "<plist><dict>\n");
+    const auto results = [] {
+        QList<wndLog*> windows;
+        for (int i = 0; i < Window::WindowCount(); ++i)
+            if (auto* window = qobject_cast<wndLog*>(Window::WindowAt(i)))
+                windows.append(window);
+        return windows;
+    };
+
+    ccMain_Maintenance pane;
+    pane.show();
+    QTest::mouseClick(pane.btnLaunchServicesRebuild(), Qt::LeftButton);
+    ASSERT_TRUE(ProgressWindows::WaitForRuns());
+    QTest::mouseClick(pane.btnPrebindingRebuild(), Qt::LeftButton);
+    ASSERT_TRUE(ProgressWindows::WaitForRuns());
+
+    // "Only show errors" ticked: the broken file alone; cleared: every file.
+    QTest::mouseClick(pane.btnPreferencesFileCheck(), Qt::LeftButton);
+    pane.chkCheckPrefsShowErrorsOnly()->setChecked(false);
+    QTest::mouseClick(pane.btnPreferencesFileCheck(), Qt::LeftButton);
+    ASSERT_EQ(results().size(), 2);
+    EXPECT_EQ(results()[1]->txtLog()->Text(),
+              folder + "broken.plist: file does not contain a valid property list\n");
+    EXPECT_EQ(results()[0]->txtLog()->Text(),
+              folder + "broken.plist: file does not contain a valid property list\n" + folder +
+                  "fine.plist: OK\n");
+    for (wndLog* window : results()) {
+        EXPECT_EQ(window->windowTitle(), "Results");
+        EXPECT_TRUE(window->isVisible());
+    }
+    // With only fine files and errors only, nothing is printed: a message.
+    QFile::remove(broken);
+    pane.chkCheckPrefsShowErrorsOnly()->setChecked(true);
+    QTest::mouseClick(pane.btnPreferencesFileCheck(), Qt::LeftButton);
+    EXPECT_EQ(results().size(), 2);
+    EXPECT_EQ(shownHeaders(), QStringList{"All preferences files are OK!"});
+
+    pane.tabMaintenanceSettings()->SetValue(4);
+    QTest::mouseClick(pane.btnRunCronDaily(), Qt::LeftButton);
+    ASSERT_TRUE(ProgressWindows::WaitForRuns());
+    EXPECT_TRUE(pane.lblCronDailyRun()->text().startsWith("Last Run: "));
+    EXPECT_NE(pane.lblCronDailyRun()->text(), "Last Run: Never");
+    EXPECT_EQ(pane.lblCronWeeklyRun()->text(), "Last Run: Never");
+
+    EXPECT_EQ(
+        runs(fixture),
+        (QStringList{"root " + kLsregister105 + ' ' + kLsregisterArguments,
+                     "root /usr/bin/update_dyld_shared_cache -root /",
+                     "user /usr/bin/plutil -lint -s " + folder + "broken.plist " + folder + "fine.plist",
+                     "user /usr/bin/plutil -lint " + folder + "broken.plist " + folder + "fine.plist",
+                     "user /usr/bin/plutil -lint -s " + folder + "fine.plist",
+                     "root /usr/sbin/periodic daily"}));
+    EXPECT_EQ(fixture.readFile("/var/log/daily.out"), "done\n");
+    for (wndLog* window : results())
+        window->Close();
 }
