@@ -1,15 +1,25 @@
 // Renders the main window with each sidebar row selected, as the program
 // shows it, into <folder>/<row>.png (the row's title in lower case, blanks as
-// hyphens). Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and
+// hyphens); then, from the Maintenance page, the Results window of a
+// preference check listing every file (results.png) and the progress window of
+// a daily periodic run as it starts and once it has completed
+// (progress-running.png, progress.png). Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and
 // HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
 #include "app/Entry.h"
+#include "framework/CheckBox.h"
+#include "framework/TabPanel.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
+#include "panes/maintenance/ccMain_Maintenance.h"
+#include "panes/maintenance/wndLog.h"
+#include "platform/Authorization.h"
+#include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <cstdio>
 
@@ -38,16 +48,50 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const auto save = [&](QWidget* widget, const QString& name) {
+        const QString file = output.filePath(name + QStringLiteral(".png"));
+        if (widget->grab().save(file))
+            return true;
+        std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    };
     SidebarListbox* list = window->lstPanels();
     for (int row = 0; row < list->ListCount(); ++row) {
         list->SetListIndex(row);
         QApplication::processEvents();
-        const QString name = list->Cell(row, 0).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QString file = output.filePath(name + QStringLiteral(".png"));
-        if (!window->grab().save(file)) {
-            std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+        if (!save(window, list->Cell(row, 0).toLower().replace(QLatin1Char(' '), QLatin1Char('-'))))
             return 1;
-        }
     }
-    return 0;
+
+    // The page's buttons, pressed as a user would. The sample system has no
+    // elevation helper: its stand-in tools run directly, inside the tree.
+    ccMain_Maintenance* maintenance = window->conMain_Maintenance();
+    maintenance->chkCheckPrefsShowErrorsOnly()->setChecked(false);
+    maintenance->btnPreferencesFileCheck_Action(0, 0);
+    auto* results = qobject_cast<wndLog*>(Window::WindowAt(0));
+    if (!results) {
+        std::fprintf(stderr, "vantor_screenshots: the preference check opened no Results window\n");
+        return 1;
+    }
+    QApplication::processEvents();
+    if (!save(results, QStringLiteral("results")))
+        return 1;
+    results->Close();
+
+    Authorization::PretendRunningAsRoot(true);
+    maintenance->btnRunCronDaily_Action(0, 0);
+    auto* progress = qobject_cast<wndProgress*>(Window::WindowAt(0));
+    if (!progress) {
+        std::fprintf(stderr, "vantor_screenshots: the daily run opened no progress window\n");
+        return 1;
+    }
+    if (!save(progress, QStringLiteral("progress-running")))
+        return 1;
+    const QDeadlineTimer deadline(10000);
+    while (!progress->bFinished && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The window grows to show the output.
+    for (const QDeadlineTimer grown(1000); !grown.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return save(progress, QStringLiteral("progress")) ? 0 : 1;
 }
