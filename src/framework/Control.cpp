@@ -1,5 +1,6 @@
 #include "framework/Control.h"
 
+#include "framework/TabPanel.h"
 #include "platform/DebugLog.h"
 
 #include <QApplication>
@@ -161,6 +162,8 @@ QWidget* HolderOf(QObject* named, int page) {
             return stack->widget(page);
         if (auto* tabs = qobject_cast<QTabWidget*>(named))
             return tabs->widget(page);
+        if (auto* panel = qobject_cast<TabPanel*>(named))
+            return panel->Page(page);
     }
     return qobject_cast<QWidget*>(named);
 }

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -131,6 +133,8 @@ public:
             return {};
         return dialog.selectedFiles().constFirst();
     }
+
+    void OpenDocument(const QString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
     MenuItem* PopupMenu(const MenuItem& item) override {
         QMenu menu;

@@ -41,6 +41,11 @@ public:
     virtual QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                                  const QString& initialFolder) = 0;
 
+    // Opens the file or folder at the path with the application the system
+    // assigns to it, and brings that application to the front. Nothing tells
+    // whether that worked.
+    virtual void OpenDocument(const QString& path) = 0;
+
     // Shows the menu's items as a pop-up menu at the mouse pointer and returns
     // when the user has chosen one (returned) or dismissed the menu (nullptr).
     virtual MenuItem* PopupMenu(const MenuItem& menu) = 0;

@@ -94,6 +94,7 @@ public:
     QString SelectFolder(const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
+    void OpenDocument(const QString&) override {}
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
 };
 
