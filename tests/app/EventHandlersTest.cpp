@@ -1,4 +1,6 @@
 #include "framework/HandlerCheck.h"
+#include "panes/system/ccMain_Miscellaneous.h"
+#include "panes/system/ccMain_System.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
@@ -20,5 +22,7 @@ template <class Owner> QStringList Check(const QStringList& ignored = {}) {
 TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     QStringList problems;
     problems << Check<wndProgress>();
+    problems << Check<ccMain_System>();
+    problems << Check<ccMain_Miscellaneous>();
     EXPECT_EQ(problems, QStringList());
 }
