@@ -162,8 +162,8 @@ QWidget* HolderOf(QObject* named, int page) {
             return stack->widget(page);
         if (auto* tabs = qobject_cast<QTabWidget*>(named))
             return tabs->widget(page);
-        if (auto* panel = qobject_cast<TabPanel*>(named))
-            return panel->Page(page);
+        if (auto* tabs = qobject_cast<TabPanel*>(named))
+            return tabs->Page(page);
     }
     return qobject_cast<QWidget*>(named);
 }

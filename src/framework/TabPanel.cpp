@@ -1,97 +1,90 @@
 #include "framework/TabPanel.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-TabPanel::TabPanel(QWidget* parent) : QWidget(parent), mBar(new QTabBar(this)) {
-    mBar->setDrawBase(false);
-    mBar->setExpanding(false);
-    mBar->setUsesScrollButtons(false);
-    connect(mBar, &QTabBar::currentChanged, this, [this] {
-        ShowSelectedPage();
-        update();
-    });
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), mTabs(new QTabBar(this)) {
+    mTabs->setDrawBase(false);
+    mTabs->setExpanding(false);
+    mTabs->setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(mTabs);
+    connect(mTabs, &QTabBar::currentChanged, this, &TabPanel::ShowPage);
 }
 
-QString TabPanel::Captions() const {
+QString TabPanel::TabDefinition() const {
     QStringList captions;
-    for (int i = 0; i < mBar->count(); ++i)
-        captions.append(mBar->tabText(i));
-    return captions.join(QLatin1Char('\n'));
+    for (int tab = 0; tab < mTabs->count(); ++tab)
+        captions << mTabs->tabText(tab);
+    return captions.join(QLatin1Char('\r'));
 }
 
-void TabPanel::SetCaptions(const QString& captions) {
-    const QStringList names = captions.split(QLatin1Char('\n'));
-    while (mBar->count() > 0)
-        mBar->removeTab(0);
+void TabPanel::SetTabDefinition(const QString& definition) {
+    const QStringList captions = definition.split(QLatin1Char('\r'));
+    while (mTabs->count() > 0)
+        mTabs->removeTab(mTabs->count() - 1);
     qDeleteAll(mPages);
     mPages.clear();
-    for (const QString& name : names) {
-        mBar->addTab(name);
-        mPages.append(new QWidget(this));
+    for (const QString& caption : captions) {
+        auto* page = new QWidget(this);
+        page->hide();
+        mPages.append(page);
+        mTabs->addTab(caption); // Qt shows "&&" as one ampersand, too
     }
-    mBar->raise();
-    Arrange();
-    ShowSelectedPage();
+    mTabs->raise();
+    PlaceTabsAndPages();
+    ShowPage(mTabs->currentIndex());
 }
 
-QWidget* TabPanel::Page(int index) const {
-    return index >= 0 && index < mPages.size() ? mPages.at(index) : nullptr;
+QString TabPanel::Caption(int tab) const {
+    return mTabs->tabText(tab);
+}
+
+QWidget* TabPanel::Page(int tab) const {
+    return tab >= 0 && tab < mPages.size() ? mPages.at(tab) : nullptr;
 }
 
 int TabPanel::Value() const {
-    return mBar->currentIndex();
+    return mTabs->currentIndex();
 }
 
-void TabPanel::SetValue(int index) {
-    mBar->setCurrentIndex(index);
+void TabPanel::SetValue(int tab) {
+    if (tab >= 0 && tab < mTabs->count())
+        mTabs->setCurrentIndex(tab);
 }
 
-void TabPanel::Arrange() {
-    mBar->setFont(font());
-    const QSize bar = mBar->sizeHint();
-    const int barWidth = qMin(bar.width(), width());
-    mBar->setGeometry((width() - barWidth) / 2, 0, barWidth, bar.height());
-    // A page spans the parent from its top left corner to the panel's far edges.
+void TabPanel::ShowPage(int tab) {
+    for (int i = 0; i < mPages.size(); ++i)
+        mPages.at(i)->setVisible(i == tab);
+    update();
+}
+
+void TabPanel::PlaceTabsAndPages() {
+    const QSize tabs = mTabs->sizeHint();
+    mTabs->setGeometry((width() - tabs.width()) / 2, 0, tabs.width(), tabs.height());
+    // From the parent's top left corner to the panel's far edges.
     for (QWidget* page : std::as_const(mPages))
         page->setGeometry(-x(), -y(), x() + width(), y() + height());
 }
 
-void TabPanel::ShowSelectedPage() {
-    for (int i = 0; i < mPages.size(); ++i)
-        mPages.at(i)->setVisible(i == mBar->currentIndex());
-}
-
-void TabPanel::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
-    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    frame.shape = QTabBar::RoundedNorth;
-    frame.tabBarSize = mBar->size();
-    frame.tabBarRect = mBar->geometry();
-    if (mBar->currentIndex() >= 0)
-        frame.selectedTabRect = mBar->tabRect(mBar->currentIndex()).translated(mBar->pos());
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    frame.rect = rect().adjusted(0, mBar->height() - overlap, 0, 0);
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
-}
-
 void TabPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Arrange();
+    PlaceTabsAndPages();
 }
 
 void TabPanel::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    Arrange();
+    PlaceTabsAndPages();
 }
 
-void TabPanel::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        Arrange();
+void TabPanel::paintEvent(QPaintEvent* /*event*/) {
+    // The box starts halfway down the tabs, which stand on its top edge.
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, mTabs->sizeHint().height() / 2, 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = mTabs->sizeHint();
+    frame.tabBarRect = mTabs->geometry();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }

@@ -1,48 +1,51 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 #include <QWidget>
 
 class QTabBar;
 
-// The framework's tab panel: a row of tabs, centred over a framed area, and
-// one page of controls for each tab, of which only the selected tab's shows.
+// The framework's tab panel: a row of tabs centred over a framed box, one
+// page of controls per tab; only the selected tab's page shows.
 //
 // The framework places every control in the coordinates of the window or pane
-// that owns it, and so does a page: it lies over the panel's parent, from that
-// parent's top left corner, and shows only inside the panel. A layout row that
-// puts a control on a page gives its position in the owner's coordinates.
+// that owns it, and so does a page: it lies over the panel's parent from that
+// parent's top left corner, and shows only inside the panel. A layout row
+// that puts a control on a page gives its place in the owner's coordinates,
+// as it does for any other control.
+//
+// The layout caption is the tab definition: the tabs' captions in order,
+// separated by carriage returns; a doubled ampersand shows as one. Setting it
+// makes the pages, so a layout sets it before it places controls on them.
 class TabPanel : public QWidget {
     Q_OBJECT
-    // The layout's caption: the captions of the tabs, one a line. Setting it
-    // makes one page for each tab, so a layout sets it before it places
-    // controls on the pages.
-    Q_PROPERTY(QString text READ Captions WRITE SetCaptions)
+    Q_PROPERTY(QString text READ TabDefinition WRITE SetTabDefinition)
 public:
     explicit TabPanel(QWidget* parent = nullptr);
 
-    QString Captions() const;
-    void SetCaptions(const QString& captions);
+    QString TabDefinition() const;
+    void SetTabDefinition(const QString& definition);
 
     int PanelCount() const { return int(mPages.size()); }
-    // The page of the tab at index (from 0), or nullptr outside the tabs.
-    QWidget* Page(int index) const;
-    // The selected tab, from 0; -1 when the panel has no tabs.
+    QString Caption(int tab) const;
+    // The page of a tab, nullptr outside the tabs.
+    QWidget* Page(int tab) const;
+
+    // The selected tab, 0 the first.
     int Value() const;
-    void SetValue(int index);
+    void SetValue(int tab);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    // Puts the tabs and the pages in place for the panel's size and position.
-    void Arrange();
-    void ShowSelectedPage();
+    void ShowPage(int tab);
+    // Centres the tabs and lays the pages over the parent for the panel's
+    // place and size.
+    void PlaceTabsAndPages();
 
-    QTabBar* mBar;
+    QTabBar* mTabs;
     QList<QWidget*> mPages;
 };

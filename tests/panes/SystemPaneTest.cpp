@@ -98,7 +98,7 @@ TEST_F(SystemPane, LaysOutFourTabsInThePagesCoordinates) {
     EXPECT_EQ(pane->ControlCount(), 55);
     EXPECT_EQ(pane->BoundControls().size(), 23);
     TabPanel* tabs = pane->tabSystemSettings();
-    EXPECT_EQ(tabs->Captions(), "Features\nAppearance\nLogin Window\nScreen Capture");
+    EXPECT_EQ(tabs->TabDefinition(), "Features\rAppearance\rLogin Window\rScreen Capture");
     EXPECT_EQ(tabs->Value(), 0);
 
     // A control on a tab sits where the page's coordinates put it, and shows

@@ -42,7 +42,7 @@ const Qt::Alignment kRight = Qt::AlignRight;
 // units further right, and each still ends or begins 8 pixels from its field.
 // clang-format off
 const ControlSpec kControls[] = {
-    {.make = Make<TabPanel>,          .name = "tabSystemSettings",                    .left = 12,  .top = 8,   .width = 424, .height = 426,                        .caption = "Features\nAppearance\nLogin Window\nScreen Capture"},
+    {.make = Make<TabPanel>,          .name = "tabSystemSettings",                    .left = 12,  .top = 8,   .width = 424, .height = 426,                        .caption = "Features\rAppearance\rLogin Window\rScreen Capture"},
 
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 50,  .width = 150, .height = 16,                        .caption = "Crash Reporter style:",                                   .index = 0,  .parent = kTabs, .page = Features,      .tabIndex = 0,                                                                                                                                         .textAlign = kRight},
     {.make = Make<CFPopupMenuXPN>,    .name = "popSystemCrashReporterStyle",          .left = 182, .top = 48,  .width = 117, .height = 20,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 1,  .binding = {.Domain = kCrashReporter, .Key = "DialogType",                         .DefaultValue = "",           .AnyHost = true}},

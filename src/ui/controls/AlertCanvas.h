@@ -2,8 +2,9 @@
 
 #include "framework/Canvas.h"
 
-// The alert sign: the picture picTypeAlert painted at the canvas's top left
-// corner, at its own size. It raises no event.
+// The alert sign: paints the picture picTypeAlert at its top left corner on
+// every paint (nothing while the picture cannot be loaded) and handles no
+// other event.
 class AlertCanvas : public Canvas {
     Q_OBJECT
     Q_CLASSINFO("OptionalEvents", "")

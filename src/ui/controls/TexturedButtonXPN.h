@@ -20,7 +20,6 @@
 class TexturedButtonXPN : public Canvas {
     Q_OBJECT
     Q_CLASSINFO("Events", "Action")
-    Q_CLASSINFO("OptionalEvents", "")
     // The layout's caption.
     Q_PROPERTY(QString text READ Caption WRITE SetCaption)
 public:
