@@ -25,6 +25,7 @@ void TabPanel::SetTabDefinition(const QString& definition) {
         mTabs->removeTab(mTabs->count() - 1);
     qDeleteAll(mPages);
     mPages.clear();
+    mPageOrigin = -pos();
     for (const QString& caption : captions) {
         auto* page = new QWidget(this);
         page->hide();
@@ -62,18 +63,12 @@ void TabPanel::ShowPage(int tab) {
 void TabPanel::PlaceTabsAndPages() {
     const QSize tabs = mTabs->sizeHint();
     mTabs->setGeometry((width() - tabs.width()) / 2, 0, tabs.width(), tabs.height());
-    // From the parent's top left corner to the panel's far edges.
     for (QWidget* page : std::as_const(mPages))
-        page->setGeometry(-x(), -y(), x() + width(), y() + height());
+        page->setGeometry(QRect(mPageOrigin, QPoint(width() - 1, height() - 1)));
 }
 
 void TabPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PlaceTabsAndPages();
-}
-
-void TabPanel::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
     PlaceTabsAndPages();
 }
 

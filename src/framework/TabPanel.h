@@ -10,9 +10,10 @@ class QTabBar;
 //
 // The framework places every control in the coordinates of the window or pane
 // that owns it, and so does a page: it lies over the panel's parent from that
-// parent's top left corner, and shows only inside the panel. A layout row
-// that puts a control on a page gives its place in the owner's coordinates,
-// as it does for any other control.
+// parent's top left corner (as the panel stood when its tabs were defined),
+// and shows only inside the panel. A layout row that puts a control on a page
+// gives its place in the owner's coordinates, as it does for any other
+// control. When the panel moves later, its pages move with it.
 //
 // The layout caption is the tab definition: the tabs' captions in order,
 // separated by carriage returns; a doubled ampersand shows as one. Setting it
@@ -38,14 +39,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void ShowPage(int tab);
-    // Centres the tabs and lays the pages over the parent for the panel's
-    // place and size.
+    // Centres the tabs and sizes the pages to reach the panel's far edges.
     void PlaceTabsAndPages();
 
     QTabBar* mTabs;
+    // Where the pages begin, in the panel's coordinates.
+    QPoint mPageOrigin;
     QList<QWidget*> mPages;
 };

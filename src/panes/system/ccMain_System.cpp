@@ -208,6 +208,7 @@ ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent) {
 
     CFTextAreaXPN* destination = txtSystemCaptureDestination();
     destination->setReadOnly(true);
+    destination->SetStyled(false);
     destination->SetKeepSelectionOnLosingFocus(false);
     destination->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     destination->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
