@@ -148,6 +148,10 @@ Dialogs* gInstalled = nullptr;
 
 } // namespace
 
+bool Dialogs::AskYes(const QString& question) {
+    return Current().MsgBox(question, ButtonsYesNo | IconQuestion, QString()) == Yes;
+}
+
 Dialogs& Dialogs::Current() {
     static QtDialogs qtDialogs;
     return gInstalled ? *gInstalled : qtDialogs;

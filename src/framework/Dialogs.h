@@ -50,6 +50,10 @@ public:
     // when the user has chosen one (returned) or dismissed the menu (nullptr).
     virtual MenuItem* PopupMenu(const MenuItem& menu) = 0;
 
+    // Asks the question in the framework's message box with Yes and No, the
+    // question icon and no title; true only when the answer is Yes.
+    static bool AskYes(const QString& question);
+
     static Dialogs& Current();
     // Installs another implementation; nullptr restores the Qt one. The caller
     // keeps ownership.

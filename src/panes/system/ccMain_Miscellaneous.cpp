@@ -61,48 +61,22 @@ ccMain_Miscellaneous::ccMain_Miscellaneous(QWidget* parent) : ContainerXPN(paren
     txtTimeMachineMaxSize()->SetLimitText(12);
 }
 
-Label* ccMain_Miscellaneous::lblBigInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
-Label* ccMain_Miscellaneous::lblSmallInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkDashboardEnabled() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkDashboardEnabled"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkDashboardDevMode() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkDashboardDevMode"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkTerminalShowScrollbar() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkTerminalShowScrollbar"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkTerminalFocusFollowsMouse() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkTerminalFocusFollowsMouse"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkTimeMachineDisablePrompt() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkTimeMachineDisablePrompt"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkTimeMachineAllowUsingUnsupportedVolumes() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkTimeMachineAllowUsingUnsupportedVolumes"));
-}
-CFTextFieldXPN* ccMain_Miscellaneous::txtTimeMachineMaxSize() const {
-    return Control<CFTextFieldXPN>(QStringLiteral("txtTimeMachineMaxSize"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkHelpViewerFloats() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkHelpViewerFloats"));
-}
-CFCheckboxXPN* ccMain_Miscellaneous::chkHelpViewerDebugging() const {
-    return Control<CFCheckboxXPN>(QStringLiteral("chkHelpViewerDebugging"));
-}
-TexturedButtonXPN* ccMain_Miscellaneous::btnMiscDefaults() const {
-    return Control<TexturedButtonXPN>(QStringLiteral("btnMiscDefaults"));
-}
-TexturedButtonXPN* ccMain_Miscellaneous::btnMiscRevert() const {
-    return Control<TexturedButtonXPN>(QStringLiteral("btnMiscRevert"));
-}
-TexturedButtonXPN* ccMain_Miscellaneous::btnMiscSaveChanges() const {
-    return Control<TexturedButtonXPN>(QStringLiteral("btnMiscSaveChanges"));
-}
+// clang-format off
+Label* ccMain_Miscellaneous::lblBigInfo(int index) const { return Control<Label>(QStringLiteral("lblBigInfo"), index); }
+Label* ccMain_Miscellaneous::lblSmallInfo(int index) const { return Control<Label>(QStringLiteral("lblSmallInfo"), index); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkDashboardEnabled() const { return Control<CFCheckboxXPN>(QStringLiteral("chkDashboardEnabled")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkDashboardDevMode() const { return Control<CFCheckboxXPN>(QStringLiteral("chkDashboardDevMode")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkTerminalShowScrollbar() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTerminalShowScrollbar")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkTerminalFocusFollowsMouse() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTerminalFocusFollowsMouse")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkTimeMachineDisablePrompt() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTimeMachineDisablePrompt")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkTimeMachineAllowUsingUnsupportedVolumes() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTimeMachineAllowUsingUnsupportedVolumes")); }
+CFTextFieldXPN* ccMain_Miscellaneous::txtTimeMachineMaxSize() const { return Control<CFTextFieldXPN>(QStringLiteral("txtTimeMachineMaxSize")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkHelpViewerFloats() const { return Control<CFCheckboxXPN>(QStringLiteral("chkHelpViewerFloats")); }
+CFCheckboxXPN* ccMain_Miscellaneous::chkHelpViewerDebugging() const { return Control<CFCheckboxXPN>(QStringLiteral("chkHelpViewerDebugging")); }
+TexturedButtonXPN* ccMain_Miscellaneous::btnMiscDefaults() const { return Control<TexturedButtonXPN>(QStringLiteral("btnMiscDefaults")); }
+TexturedButtonXPN* ccMain_Miscellaneous::btnMiscRevert() const { return Control<TexturedButtonXPN>(QStringLiteral("btnMiscRevert")); }
+TexturedButtonXPN* ccMain_Miscellaneous::btnMiscSaveChanges() const { return Control<TexturedButtonXPN>(QStringLiteral("btnMiscSaveChanges")); }
+// clang-format on
 
 void ccMain_Miscellaneous::btnMiscDefaults_Action(int /*x*/, int /*y*/) {
     Misc_LoadDefaults();
@@ -116,8 +90,7 @@ void ccMain_Miscellaneous::btnMiscSaveChanges_Action(int /*x*/, int /*y*/) {
     const QString question = QStringLiteral(
         "Applying these changes will quit Terminal, quit Help Viewer, and restart the Dock. Are "
         "you sure you wish to continue?\n\nUnsaved changes may be lost.");
-    if (Dialogs::Current().MsgBox(question, Dialogs::ButtonsYesNo | Dialogs::IconQuestion, QString()) !=
-        Dialogs::Yes)
+    if (!Dialogs::AskYes(question))
         return;
     for (const QString& process : kProcesses)
         Engine::DoTaskXPN(QStringLiteral("/usr/bin/killall"), {process});

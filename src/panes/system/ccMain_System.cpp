@@ -180,12 +180,6 @@ const QString kEjectMenuExtra = QStringLiteral("/System/Library/CoreServices/Men
 const QString kArchivesPane =
     QStringLiteral("/System/Library/CoreServices/Archive Utility.app/Contents/Resources/Archives.prefPane");
 
-// The framework's question: Yes and No, the question icon, no title.
-bool AskYes(const QString& question) {
-    return Dialogs::Current().MsgBox(question, Dialogs::ButtonsYesNo | Dialogs::IconQuestion, QString()) ==
-           Dialogs::Yes;
-}
-
 bool HoldsText(const CFObjectMBS& array, const QString& text) {
     for (int i = 0; i < array.Count(); ++i)
         if (array.Item(i).IsString() && array.Item(i).str().compare(text, Qt::CaseInsensitive) == 0)
@@ -325,7 +319,7 @@ void ccMain_System::btnSystemAddEjectMenu_Action(int /*x*/, int /*y*/) {
         preferences.SetValue(key, extras, kSystemUIServer, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
         preferences.Synchronize(kSystemUIServer, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
     }
-    if (AskYes(
+    if (Dialogs::AskYes(
             QStringLiteral("The SystemUIServer must be restarted for the menu extra to be added or removed. "
                            "Do you wish to restart it now?\n\nThe only noticeable action will be the menubar "
                            "refreshing.")))
