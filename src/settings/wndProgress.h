@@ -45,16 +45,12 @@ public slots:
 
 protected:
     bool Event_CancelClose() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Adds what is left of a last line still coming, then ends the run.
     void FinishRun(const QString& text, bool failed);
-    // Centres the window on the screen that holds the frontmost other window.
-    void Place();
 
     StreamLines mLines;
     // The height the window is growing to; 0 before it grows.
     int mGrowingTo = 0;
-    bool mPlaced = false;
 };

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -450,12 +451,14 @@ TEST_F(SystemPane, TheArchivesPaneOpensOrItsExpectedPathIsShown) {
     EXPECT_EQ(dialogs.shown[0].header,
               "The Archive Utility Archives preference pane does not exist on this computer!");
     EXPECT_EQ(dialogs.shown[0].description, "Expected Path: " + kArchivesPane);
-    EXPECT_TRUE(dialogs.openedDocuments.isEmpty());
+    EXPECT_TRUE(dialogs.urls.isEmpty());
 
     fixture.writeFile(kArchivesPane + "/Contents/Info.plist", "<plist/>");
     click(pane->btnSystemInstallArchivesPane());
     EXPECT_EQ(dialogs.shown.size(), 1) << "no further message";
-    EXPECT_EQ(dialogs.openedDocuments, QStringList({fixture.path(kArchivesPane)}));
+    EXPECT_EQ(
+        dialogs.urls,
+        QStringList({QString::fromLatin1(QUrl::fromLocalFile(fixture.path(kArchivesPane)).toEncoded())}));
 }
 
 TEST_F(SystemPane, TheDestinationChangesOnlyThroughItsButtonsUntilSaved) {

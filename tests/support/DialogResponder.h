@@ -58,14 +58,14 @@ public:
     void ShowMessage(const QString& header, const QString& description, bool modal) override;
     QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                          const QString& initialFolder) override;
-    void OpenDocument(const QString& path) override { openedDocuments.append(path); }
     MenuItem* PopupMenu(const MenuItem& menu) override;
+    void ShowURL(const QString& url) override { urls.append(url); }
 
     QList<Shown> shown;
-    // The paths given to be opened, in order; nothing is opened.
-    QStringList openedDocuments;
     QList<FolderChooser> folderChoosers;
     QList<ShownMenu> menus;
+    // The URLs handed to the system, in order.
+    QStringList urls;
 
 private:
     struct Answer {

@@ -94,8 +94,8 @@ public:
     QString SelectFolder(const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
-    void OpenDocument(const QString&) override {}
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
+    void ShowURL(const QString&) override {}
 };
 
 } // namespace

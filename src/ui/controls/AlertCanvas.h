@@ -2,9 +2,9 @@
 
 #include "framework/Canvas.h"
 
-// The alert sign: paints the picture picTypeAlert at its top left corner on
-// every paint (nothing while the picture cannot be loaded) and handles no
-// other event.
+// The alert sign (the picture picTypeAlert) at the top left of a 16 x 16
+// canvas, at the picture's own size; nothing when the picture cannot be
+// loaded. It keeps its Paint event to itself, so its window cannot draw on it.
 class AlertCanvas : public Canvas {
     Q_OBJECT
     Q_CLASSINFO("OptionalEvents", "")
