@@ -2,6 +2,9 @@
 // its bundles are found and drawn as the program finds and draws them, and its
 // stand-in tools act inside the tree only.
 #include "core/FolderItemExtension.h"
+#include "framework/CheckBox.h"
+#include "framework/Label.h"
+#include "panes/maintenance/ccMain_Maintenance.h"
 #include "platform/ApplicationBundles.h"
 #include "platform/IconFamily.h"
 #include "platform/cf/PropertyList.h"
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -173,4 +177,21 @@ TEST(SampleSystem, StandInsRemoveAndEndOnlyWhatLiesInsideTheTree) {
     EXPECT_FALSE(other.waitForFinished(300));
     other.kill();
     other.waitForFinished();
+}
+
+TEST(SampleSystem, TheMaintenancePageFindsEveryLogAndCacheAndTheLastRuns) {
+    SampleTree tree;
+    qputenv("HOME", tree.path("/Users/demo").toUtf8());
+    ccMain_Maintenance pane;
+    pane.LoadSettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.SizesPending(); }, 20000));
+    for (Label* label : pane.findChildren<Label*>()) {
+        const QString name = label->objectName();
+        if (name.startsWith("lblCron"))
+            EXPECT_NE(label->text(), "Last Run: Never") << name.toStdString();
+        if (name.startsWith("lblLogs"))
+            EXPECT_NE(label->text(), "0 bytes") << name.toStdString();
+    }
+    for (CheckBox* box : pane.findChildren<CheckBox*>())
+        EXPECT_FALSE(box->text().endsWith("(0 bytes)")) << box->objectName().toStdString();
 }
