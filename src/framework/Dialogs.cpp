@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -141,6 +142,10 @@ public:
 Dialogs* gInstalled = nullptr;
 
 } // namespace
+
+bool Dialogs::AskYes(const QString& question) {
+    return Current().MsgBox(question, ButtonsYesNo | IconQuestion, QString()) == Yes;
+}
 
 Dialogs& Dialogs::Current() {
     static QtDialogs qtDialogs;

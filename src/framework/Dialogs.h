@@ -53,6 +53,10 @@ public:
     // it in the application it chooses, normally the web browser.
     virtual void ShowURL(const QString& url) = 0;
 
+    // Asks the question in the framework's message box with Yes and No, the
+    // question icon and no title; true only when the answer is Yes.
+    static bool AskYes(const QString& question);
+
     static Dialogs& Current();
     // Installs another implementation; nullptr restores the Qt one. The caller
     // keeps ownership.

@@ -13,6 +13,7 @@
 class CFTextFieldXPN : public TextFieldUndo, public BoundControl {
     Q_OBJECT
     Q_PROPERTY(int LimitText READ LimitText WRITE SetLimitText)
+    Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
 public:
     explicit CFTextFieldXPN(QWidget* parent = nullptr);
 
@@ -30,6 +31,11 @@ public:
     // a load shows is shown whole; typing can shorten it but not lengthen it.
     int LimitText() const;
     void SetLimitText(int limit);
+    // The input mask: a mask of "#" places (one for each digit) holds what the
+    // user types to digits; empty admits any text. As with LimitText, a text
+    // that a load shows is shown whole.
+    QString Mask() const;
+    void SetMask(const QString& mask);
 
 protected:
     // What the user types, pastes or drops is held to LimitText.

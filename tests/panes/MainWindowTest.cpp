@@ -202,8 +202,9 @@ TEST_F(MainWindow, ItsControlsStandAsTheLayoutGivesThem) {
         EXPECT_STREQ(control->metaObject()->className(), e.kind);
         EXPECT_EQ(InContent(*window, control), e.place);
         EXPECT_EQ(ControlInfo::TextFont(control), QLatin1String(e.font));
-        if (!qobject_cast<TexturedButtonXPN*>(control)) // the buttons choose their own font
+        if (!qobject_cast<TexturedButtonXPN*>(control)) { // the buttons choose their own font
             EXPECT_EQ(control->font().pixelSize(), QLatin1String(e.font) == "System" ? 13 : 11);
+        }
         EXPECT_EQ(control->font().bold(), e.bold);
         EXPECT_EQ(control->property("text").toString(), QLatin1String(e.caption));
         EXPECT_EQ(ControlInfo::TabIndex(control), e.tabIndex);

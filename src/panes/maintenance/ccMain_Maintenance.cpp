@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QPointer>
-#include <vector>
 
 namespace {
 
@@ -55,8 +54,7 @@ constexpr char kCronHelp[] = "The above system maintenance scripts are automatic
                              "\n        \u2022 Updating the whatis database"
                              "\n        \u2022 Rotating fax log files";
 
-// Every frame is in the page's coordinates; a tab's controls sit on the
-// tab's page, which covers the tab panel from the panel's top left corner.
+// Every frame is in the page's coordinates, those of a tab's controls too.
 // clang-format off
 const ControlSpec kControls[] = {
     {.make = Make<TabPanel>,          .name = kTabs,                              .left = 12,  .top = 9,   .width = 424, .height = 460,                        .caption = kTabCaptions,                                                                                     .tabIndex = 0},
@@ -144,19 +142,6 @@ const ControlSpec kControls[] = {
     {.make = Make<Label>,             .name = "lblHelp",                          .left = 24,  .top = 211, .width = 400, .height = 180,                        .caption = kCronHelp,                                                            .parent = kTabs, .page = 4, .tabIndex = 10, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true},
 };
 // clang-format on
-
-// The controls of the tabs, moved from the page's coordinates into the tab
-// panel's.
-std::vector<ControlSpec> Layout() {
-    const ControlSpec& panel = kControls[0];
-    std::vector<ControlSpec> rows(std::begin(kControls), std::end(kControls));
-    for (ControlSpec& row : rows)
-        if (row.parent == QLatin1String(kTabs)) {
-            row.left -= panel.left;
-            row.top -= panel.top;
-        }
-    return rows;
-}
 
 // The periodic scripts' output files, whose modification dates tell when
 // they last ran.
@@ -267,7 +252,7 @@ ccMain_Maintenance::ccMain_Maintenance(QWidget* parent)
     : ContainerXPN(parent), xLogSizes(new DirectorySizeQueue(this)),
       xCacheSizes(new DirectorySizeQueue(this)) {
     resize(448, 480);
-    BuildControls(Layout());
+    BuildControls(kControls);
     QFont help = lblHelp()->font();
     help.setPixelSize(12);
     lblHelp()->setFont(help);
