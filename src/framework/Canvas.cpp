@@ -10,6 +10,11 @@ void Canvas::Invalidate(bool /*eraseBackground*/) {
     update();
 }
 
+void Canvas::SetBackdrop(const PictureRef& picture) {
+    mBackdrop = picture;
+    update();
+}
+
 void Canvas::Event_Paint(QPainter& g) {
     QPainter* graphics = &g;
     Events::Raise(this, "Paint", {Events::Arg(graphics)});
@@ -17,5 +22,7 @@ void Canvas::Event_Paint(QPainter& g) {
 
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
+    if (mBackdrop)
+        g.drawImage(0, 0, *mBackdrop);
     Event_Paint(g);
 }

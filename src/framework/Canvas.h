@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Picture.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -17,7 +19,15 @@ public:
     // flag only documents the caller's intent.
     virtual void Invalidate(bool eraseBackground = true);
 
+    // A picture drawn at the top left corner under whatever the control
+    // draws; nil for none.
+    PictureRef Backdrop() const { return mBackdrop; }
+    void SetBackdrop(const PictureRef& picture);
+
 protected:
     virtual void Event_Paint(QPainter& g);
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureRef mBackdrop;
 };

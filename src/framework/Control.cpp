@@ -1,5 +1,6 @@
 #include "framework/Control.h"
 
+#include "framework/TabPanel.h"
 #include "platform/DebugLog.h"
 
 #include <QApplication>
@@ -161,6 +162,8 @@ QWidget* HolderOf(QObject* named, int page) {
             return stack->widget(page);
         if (auto* tabs = qobject_cast<QTabWidget*>(named))
             return tabs->widget(page);
+        if (auto* tabs = qobject_cast<TabPanel*>(named))
+            return tabs->Page(page);
     }
     return qobject_cast<QWidget*>(named);
 }
@@ -223,6 +226,8 @@ void ControlOwner::PlaceControl(QObject* control, const ControlSpec& row, QWidge
     if (!widget) {
         if (!row.caption.isEmpty())
             RowFault(control, row, "a caption");
+        if (!row.enabled)
+            RowFault(control, row, "being disabled");
         return;
     }
     widget->setGeometry(row.left, row.top, row.width, row.height);
@@ -233,6 +238,8 @@ void ControlOwner::PlaceControl(QObject* control, const ControlSpec& row, QWidge
     }
     if (row.locks & (int(Lock::Right) | int(Lock::Bottom)))
         LockKeeper::Keep(widget, row.locks);
+    if (!row.enabled)
+        widget->setEnabled(false);
 }
 
 void ControlOwner::BuildControls(std::span<const ControlSpec> table) {

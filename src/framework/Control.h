@@ -73,6 +73,8 @@ struct ControlSpec {
     bool multiline = false;
     bool bold = false;
     QColor textColor;
+    // A disabled control cannot be used and is drawn dimmed.
+    bool enabled = true;
 };
 
 // The font of a layout table's font name.

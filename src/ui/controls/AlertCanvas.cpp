@@ -1,0 +1,12 @@
+#include "ui/controls/AlertCanvas.h"
+
+#include "core/GlobalImages.h"
+
+#include <QPainter>
+
+AlertCanvas::AlertCanvas(QWidget* parent) : Canvas(parent) {}
+
+void AlertCanvas::Event_Paint(QPainter& g) {
+    if (const PictureRef picture = GlobalImages::picTypeAlert())
+        g.drawImage(0, 0, *picture);
+}
