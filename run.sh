@@ -4,12 +4,23 @@
 # so nothing on this machine is changed.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# Said before anything is installed or built, so nobody waits for nothing.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    hint=""
+    command -v xvfb-run >/dev/null || hint=" (from the Debian package xvfb)"
+    echo "Vantor Reri needs a desktop session; without one, start it under a virtual display with: xvfb-run ./run.sh$hint" >&2
+    exit 1
+fi
+
 scripts/install-deps.sh
-scripts/build.sh
+# Only the program and the pictures its bundle ships; the tests are left out.
+scripts/build.sh vantor_app vantor_resources
 
 mkdir -p .run/system-root
 cp -Rn sample-root/. .run/system-root/
 scripts/prepare-sample-root.sh .run/system-root build/sample-icons
 export VANTOR_SYSTEM_ROOT="$PWD/.run/system-root"
 export HOME="$VANTOR_SYSTEM_ROOT/Users/demo"
+echo "Starting Vantor Reri."
 exec "build/Vantor Reri.app/Contents/MacOS/Vantor Reri" "$@"

@@ -4,13 +4,15 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev libplist-dev libpugixml-dev
+    # The build, with ccache's cache shared by every build folder.
+    cmake g++ ninja-build ccache
+    qt6-base-dev libpugixml-dev
     # Speech: the library, its engine, and the QML module that its CMake
     # package asks for even in a program without QML.
     qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    pkexec
+    libgtest-dev
+    # The property-list tests compare our codec with Python's plistlib.
+    python3
 )
 
 missing=()

@@ -22,10 +22,7 @@ QString InfoText(const QString& bundlePath, const QString& key) {
 } // namespace
 
 CFObjectMBS InfoValue(const QString& bundlePath, const QString& key) {
-    QFile file(bundlePath + QStringLiteral("/Contents/Info.plist"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const CFObjectMBS info = PropertyList::Read(file.readAll());
+    const CFObjectMBS info = PropertyList::ReadFile(bundlePath + QStringLiteral("/Contents/Info.plist"));
     return info.IsDictionary() ? info.Value(key) : CFObjectMBS();
 }
 

@@ -3,16 +3,13 @@
 #include "platform/SystemRoot.h"
 #include "platform/cf/PropertyList.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace SystemVersion {
 
 QString ProductVersion() {
-    QFile file(SystemRoot::Map(QStringLiteral("/System/Library/CoreServices/SystemVersion.plist")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const CFObjectMBS info = PropertyList::Read(file.readAll());
+    const CFObjectMBS info = PropertyList::ReadFile(
+        SystemRoot::Map(QStringLiteral("/System/Library/CoreServices/SystemVersion.plist")));
     const CFObjectMBS version = info.IsDictionary() ? info.Value("ProductVersion") : CFObjectMBS();
     return version.IsString() ? version.str().trimmed() : QString();
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -306,23 +307,85 @@ TEST(PreferenceDomainsDeathTest, PendingChangesAreWrittenWhenTheProgramEnds) {
         "at exit");
 }
 
-TEST(PreferenceDomains, AFileWhoseTextWouldBeCutIsKeptFirst) {
+TEST(PreferenceDomains, ValuesOldToolsLostAreRewrittenWhole) {
     FixtureRoot fixture;
     DebugLogFile log(fixture);
-    const QByteArray bytes("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key>"
-                           "<string>before\0after</string></dict></plist>",
-                           96);
-    const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.nul.plist", bytes);
+    static const char xml[] =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key>"
+        "<string>before\0after</string><key>never</key><date>4001-01-01T00:00:00Z</date>"
+        "<key>old</key><date>1904-01-01T00:00:00.25Z</date></dict></plist>";
+    const QByteArray bytes(xml, sizeof xml - 1);
+    for (PropertyList::Format format : {PropertyList::Format::XML, PropertyList::Format::Binary}) {
+        const QString file = "/Users/tester/Library/Preferences/com.apple.whole.plist";
+        const CFObjectMBS original = PropertyList::Read(bytes);
+        ASSERT_EQ(original.Count(), 3);
+        const QString path = fixture.writeFile(
+            file, format == PropertyList::Format::XML ? bytes : PropertyList::Write(original, format));
+        CFPreferencesMBS prefs;
+        EXPECT_EQ(prefs.CopyValue(Key("k"), "com.apple.whole", kUser, kAnyHost).StringBytes(),
+                  QByteArray("before\0after", 12));
+        prefs.SetValue(Key("other"), NewCFBooleanMBS(true), "com.apple.whole", kUser, kAnyHost);
+        ASSERT_TRUE(prefs.Synchronize("com.apple.whole", kUser, kAnyHost));
+        PropertyList::Format written = PropertyList::Format::XML;
+        const CFObjectMBS contents = FileContents(path, &written);
+        EXPECT_EQ(written, format);
+        for (const char* key : {"k", "never", "old"})
+            EXPECT_TRUE(contents.Value(key) == original.Value(key)) << key;
+        EXPECT_EQ(contents.Value("never").AbsoluteTime(), 63113904000.0);
+        QFile::remove(path);
+    }
+    // Nothing needed keeping aside.
+    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_EQ(QDir(fixture.home() + "/Library/Preferences").entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST(PreferenceDomains, AFifoOrDeviceIsReadAsMalformedWithoutBlocking) {
+    FixtureRoot fixture;
+    const QString folder = fixture.home() + "/Library/Preferences/";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "com.apple.fifo.plist").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "com.apple.zero.plist"));
+    for (const char* domain : {"com.apple.fifo", "com.apple.zero"}) {
+        CFPreferencesMBS prefs;
+        EXPECT_TRUE(prefs.CopyValue(Key("k"), domain, kUser, kAnyHost).IsNone());
+        // Never replaced by a write: the file in its place is not one.
+        prefs.SetValue(Key("k"), NewCFBooleanMBS(true), domain, kUser, kAnyHost);
+        EXPECT_FALSE(prefs.Synchronize(domain, kUser, kAnyHost)) << domain;
+        EXPECT_TRUE(prefs.CopyValue(Key("k"), domain, kUser, kAnyHost).BooleanValue());
+    }
+    struct stat info = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder + "com.apple.fifo.plist").constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST(PreferenceDomains, AWriteRemovesTheTemporaryFilesThatKilledWritesLeft) {
+    FixtureRoot fixture;
+    const QString folder = fixture.home() + "/Library/Preferences/";
+    const QString path = fixture.writeFile("/Users/tester/Library/Preferences/com.apple.dock.plist",
+                                           PlistWith("a", NewCFNumberMBSInteger(1)));
+    for (const char* leftover : {".com.apple.dock.plist.a1B2c3", ".com.apple.dock.plist.ZZZZZZ"})
+        fixture.writeFile(QString("/Users/tester/Library/Preferences/") + leftover, "half a file");
+    // Not leftovers of this file: other names, a link, a folder, one being written now.
+    const QStringList kept = {".com.apple.dock.plist.abc",     ".com.apple.dock.plist.abcdefg",
+                              ".com.apple.dockx.plist.abcdef", "com.apple.dock.plist.abcdef",
+                              ".com.apple.dock.plist.link00",  ".com.apple.dock.plist.folder",
+                              ".com.apple.dock.plist.locked"};
+    for (const QString& name : kept.mid(0, 4))
+        fixture.writeFile("/Users/tester/Library/Preferences/" + name, "other");
+    ASSERT_TRUE(QFile::link(path, folder + kept[4]));
+    ASSERT_TRUE(QDir(folder).mkdir(kept[5]));
+    fixture.writeFile("/Users/tester/Library/Preferences/" + kept[6], "being written");
+    const int locked = ::open(QFile::encodeName(folder + kept[6]).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+
     CFPreferencesMBS prefs;
-    // libplist itself reads such text only up to the NUL.
-    EXPECT_TRUE(
-        prefs.CopyValue(Key("k"), "com.apple.nul", kUser, kAnyHost).StringBytes().startsWith("before"));
-    prefs.SetValue(Key("other"), NewCFBooleanMBS(true), "com.apple.nul", kUser, kAnyHost);
-    ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
-    EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.nul.plist.unreadable"), bytes);
-    // Kept once: the next change finds the file as it was written.
-    prefs.SetValue(Key("more"), NewCFBooleanMBS(true), "com.apple.nul", kUser, kAnyHost);
-    ASSERT_TRUE(prefs.Synchronize("com.apple.nul", kUser, kAnyHost));
-    EXPECT_EQ(log.lines(), QStringList{"Kept the preference file " + path +
-                                       ", which cannot be written whole, as " + path + ".unreadable"});
+    prefs.SetValue(Key("b"), NewCFNumberMBSInteger(2), "com.apple.dock", kUser, kAnyHost);
+    ASSERT_TRUE(prefs.Synchronize("com.apple.dock", kUser, kAnyHost));
+    ::close(locked);
+    QStringList expected = kept;
+    expected.append("com.apple.dock.plist");
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                     QDir::Name),
+              expected);
+    EXPECT_EQ(FileContents(path).Value("b").integerValue(), 2);
 }

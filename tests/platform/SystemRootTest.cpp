@@ -103,10 +103,10 @@ TEST(SystemVersion, BinaryPlistsAreReadSafely) {
     ASSERT_TRUE(SystemVersion::Gestalt("sysv", version));
     EXPECT_EQ(version, 0x1058);
 
-    // A key holding a NUL, which libplist alone would stop the program over.
-    info.SetValue(QString::fromUtf8("k\xc3\xa9yZ"), NewCFBooleanMBS(true)); // stored as UTF-16
-    QByteArray nulKey = PropertyList::Write(info, PropertyList::Format::Binary);
-    nulKey[nulKey.indexOf(QByteArray("\0y\0Z", 4)) + 3] = '\0';
-    fixture.writeFile(plist, nulKey);
-    EXPECT_FALSE(SystemVersion::Gestalt("sysv", version));
+    // A key holding a NUL is a key like any other.
+    info.SetValue(QByteArray("k\xc3\xa9y\0", 5), NewCFBooleanMBS(true));
+    fixture.writeFile(plist, PropertyList::Write(info, PropertyList::Format::Binary));
+    version = 0;
+    EXPECT_TRUE(SystemVersion::Gestalt("sysv", version));
+    EXPECT_EQ(version, 0x1058);
 }

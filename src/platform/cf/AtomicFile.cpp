@@ -1,13 +1,18 @@
 #include "platform/cf/AtomicFile.h"
 
 #include "platform/PosixIO.h"
+#include "platform/cf/PropertyList.h"
 
 #include <QFile>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,12 +32,70 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-void SyncFolder(const std::string& folder) {
+// Flushes the folder's entries to disk; a file system that cannot flush a
+// folder (EINVAL) has nothing more to flush.
+bool SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    PosixIO::CloseKeepingErrno(fd);
+    return synced;
+}
+
+// The temporary files of a file are "." + its name + "." + six letters or
+// digits (mkostemp's).
+bool IsTemporaryOf(const char* entry, const std::string& prefix) {
+    const size_t length = std::strlen(entry);
+    if (length != prefix.size() + 6 || std::strncmp(entry, prefix.c_str(), prefix.size()) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < length; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i])))
+            return false;
+    return true;
+}
+
+// Removes what earlier writes of the file left behind when they were killed
+// half-way: its temporary files that are regular files of this user. A write
+// holds a lock on its temporary file for as long as it lives, so one that is
+// being written now is left alone.
+void RemoveLeftovers(const std::string& folder, const std::string& name) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory)
+        return;
+    const std::string prefix = "." + name + ".";
+    const int folderFd = ::dirfd(directory);
+    while (const struct dirent* entry = ::readdir(directory)) {
+        if (!IsTemporaryOf(entry->d_name, prefix))
+            continue;
+        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info = {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderFd, entry->d_name, 0);
         ::close(fd);
     }
+    ::closedir(directory);
+}
+
+// Makes the temporary file of a write, locked for as long as the write lives.
+int CreateTemporary(std::string& temporary) {
+    const std::string pattern = temporary;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        temporary = pattern;
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // O_CREAT | O_EXCL, mode 0600
+        if (fd < 0)
+            return -1;
+        struct stat info = {};
+        // Another write may have taken it for a leftover before the lock.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 } // namespace
@@ -52,22 +115,25 @@ bool Write(const QString& path, const QByteArray& bytes) {
         return false;
 
     const std::string folder = Folder(target);
-    std::string temporary =
-        folder + "/." + target.substr(folder.size() + (folder == "/" ? 0 : 1)) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // O_CREAT | O_EXCL, mode 0600
+    const std::string name = target.substr(folder.size() + (folder == "/" ? 0 : 1));
+    RemoveLeftovers(folder, name);
+    std::string temporary = folder + "/." + name + ".XXXXXX";
+    const int fd = CreateTemporary(temporary);
     if (fd < 0)
         return false;
     bool written = PosixIO::WriteAll(fd, bytes) && ::fsync(fd) == 0 &&
                    ::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0;
     if (written && exists && ::geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0))
         written = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    written = (::close(fd) == 0) && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    // Renamed while still locked: no other write takes it for a leftover.
+    if (written)
+        written = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!written)
         ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    written = (::close(fd) == 0) && written;
+    // The new file is in place, but whether it stays there after a crash is
+    // not known when the folder could not be flushed: that is a failure too.
+    return written && SyncFolder(folder);
 }
 
 QString KeepAside(const QString& path) {
@@ -81,11 +147,10 @@ QString KeepAside(const QString& path) {
             return name;
         if (errno == EEXIST)
             continue;
-        // No hard links here: copy the bytes instead.
-        QFile original(path);
-        if (!original.open(QIODevice::ReadOnly))
+        // No hard links here: copy the bytes instead, of a regular file only.
+        QByteArray contents;
+        if (!PropertyList::ReadRegularFile(path, contents))
             return {};
-        const QByteArray contents = original.readAll();
         const int fd = ::open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno == EEXIST)

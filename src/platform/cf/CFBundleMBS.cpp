@@ -2,7 +2,6 @@
 
 #include "platform/cf/PropertyList.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 CFBundleMBSRef CFBundleMBS::Create(const QString& folder) {
@@ -11,10 +10,11 @@ CFBundleMBSRef CFBundleMBS::Create(const QString& folder) {
     auto bundle = std::make_shared<CFBundleMBS>();
     bundle->mPath = folder;
     for (const char* place : {"/Contents/Info.plist", "/Resources/Info.plist", "/Info.plist"}) {
-        QFile file(folder + QLatin1String(place));
-        if (!file.open(QIODevice::ReadOnly))
+        PropertyList::FileState state = PropertyList::FileState::Read;
+        const CFObjectMBS info = PropertyList::ReadFile(folder + QLatin1String(place), nullptr, &state);
+        if (state == PropertyList::FileState::Missing || state == PropertyList::FileState::Inaccessible)
             continue;
-        bundle->mInfo = PropertyList::Read(file.readAll());
+        bundle->mInfo = info;
         break;
     }
     return bundle;

@@ -7,22 +7,63 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
-struct CFObjectMBS::Payload {
-    Kind kind = Kind::None;
-    QByteArray bytes; // string or data
-    int64_t integer = 0;
-    uint64_t uid = 0;
-    double real = 0; // real number or date
-    bool boolean = false;
+// What only arrays and dictionaries hold, kept apart so that the many
+// scalars of a property list stay small.
+struct Elements {
+    // A dictionary of up to this many keys is looked through; a larger one
+    // finds its keys through the index.
+    static constexpr qsizetype kIndexFrom = 9;
+
     QList<CFObjectMBS> items;                          // array
     QList<std::pair<QByteArray, CFObjectMBS>> entries; // dictionary, in order
-    QHash<QByteArray, qsizetype> index;                // dictionary key -> entry
+    QHash<QByteArray, qsizetype> index;                // dictionary key -> entry, when large
+
+    qsizetype Find(const QByteArray& key) const {
+        if (entries.size() < kIndexFrom) {
+            for (qsizetype i = 0; i < entries.size(); ++i)
+                if (entries[i].first == key)
+                    return i;
+            return -1;
+        }
+        return index.value(key, -1);
+    }
+
+    // Indexes the entries from first on, or all of them when the dictionary
+    // has just grown large enough.
+    void Index(qsizetype first) {
+        if (entries.size() < kIndexFrom)
+            return;
+        if (index.isEmpty())
+            first = 0;
+        for (qsizetype i = first; i < entries.size(); ++i)
+            index.insert(entries[i].first, i);
+    }
+};
+
+struct CFObjectMBS::Payload {
+    Payload() = default;
+    Payload(const Payload& other)
+        : kind(other.kind), boolean(other.boolean), unsignedInteger(other.unsignedInteger),
+          bytes(other.bytes), integer(other.integer), uid(other.uid), real(other.real),
+          elements(other.elements ? std::make_unique<Elements>(*other.elements) : nullptr) {}
+
+    Kind kind = Kind::None;
+    bool boolean = false;
+    bool unsignedInteger = false; // integer holds the bits of a value above INT64_MAX
+    QByteArray bytes;             // string or data
+    int64_t integer = 0;
+    uint64_t uid = 0;
+    double real = 0;                    // real number or date
+    std::unique_ptr<Elements> elements; // array or dictionary
 };
 
 CFObjectMBS::CFObjectMBS(Kind kind) : d(std::make_shared<Payload>()) {
     d->kind = kind;
+    if (kind == Kind::Array || kind == Kind::Dictionary)
+        d->elements = std::make_unique<Elements>();
 }
 
 CFObjectMBS::Payload& CFObjectMBS::detach() {
@@ -80,6 +121,14 @@ int64_t CFObjectMBS::int64Value() const {
     return 0;
 }
 
+bool CFObjectMBS::isUnsigned() const {
+    return kind() == Kind::Integer && d->unsignedInteger;
+}
+
+uint64_t CFObjectMBS::uint64Value() const {
+    return static_cast<uint64_t>(int64Value());
+}
+
 int32_t CFObjectMBS::integerValue() const {
     if (kind() == Kind::Integer)
         return static_cast<int32_t>(static_cast<uint32_t>(d->integer));
@@ -89,6 +138,8 @@ int32_t CFObjectMBS::integerValue() const {
 }
 
 double CFObjectMBS::doubleValue() const {
+    if (isUnsigned())
+        return static_cast<double>(static_cast<uint64_t>(d->integer));
     if (kind() == Kind::Integer)
         return static_cast<double>(d->integer);
     if (kind() == Kind::Real)
@@ -110,21 +161,32 @@ uint64_t CFObjectMBS::UIDValue() const {
 
 int CFObjectMBS::Count() const {
     if (IsArray())
-        return static_cast<int>(d->items.size());
+        return static_cast<int>(d->elements->items.size());
     if (IsDictionary())
-        return static_cast<int>(d->entries.size());
+        return static_cast<int>(d->elements->entries.size());
     return 0;
 }
 
+void CFObjectMBS::Reserve(int count) {
+    if (IsArray()) {
+        detach().elements->items.reserve(count);
+    } else if (IsDictionary()) {
+        Elements& elements = *detach().elements;
+        elements.entries.reserve(count);
+        if (count >= Elements::kIndexFrom)
+            elements.index.reserve(count);
+    }
+}
+
 CFObjectMBS CFObjectMBS::Item(int index) const {
-    if (!IsArray() || index < 0 || index >= d->items.size())
+    if (!IsArray() || index < 0 || index >= d->elements->items.size())
         return {};
-    return d->items.at(index);
+    return d->elements->items.at(index);
 }
 
 void CFObjectMBS::Append(const CFObjectMBS& value) {
     if (IsArray())
-        detach().items.append(value);
+        detach().elements->items.append(value);
 }
 
 CFObjectMBS CFObjectMBS::Key(int index) const {
@@ -132,50 +194,43 @@ CFObjectMBS CFObjectMBS::Key(int index) const {
 }
 
 QByteArray CFObjectMBS::KeyBytes(int index) const {
-    if (!IsDictionary() || index < 0 || index >= d->entries.size())
+    if (!IsDictionary() || index < 0 || index >= d->elements->entries.size())
         return {};
-    return d->entries.at(index).first;
+    return d->elements->entries.at(index).first;
 }
 
 CFObjectMBS CFObjectMBS::Value(int index) const {
-    if (!IsDictionary() || index < 0 || index >= d->entries.size())
+    if (!IsDictionary() || index < 0 || index >= d->elements->entries.size())
         return {};
-    return d->entries.at(index).second;
+    return d->elements->entries.at(index).second;
 }
 
 bool CFObjectMBS::HasKey(const QByteArray& key) const {
-    return IsDictionary() && d->index.contains(key);
+    return IsDictionary() && d->elements->Find(key) >= 0;
 }
 
 CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
-    if (!IsDictionary())
-        return {};
-    const auto found = d->index.constFind(key);
-    return found == d->index.constEnd() ? CFObjectMBS() : d->entries.at(*found).second;
+    const qsizetype found = IsDictionary() ? d->elements->Find(key) : -1;
+    return found < 0 ? CFObjectMBS() : d->elements->entries.at(found).second;
 }
 
 void CFObjectMBS::SetValue(const QByteArray& key, const CFObjectMBS& value) {
     if (!IsDictionary())
         return;
-    Payload& payload = detach();
-    const auto found = payload.index.constFind(key);
+    Elements& elements = *detach().elements;
+    const qsizetype found = elements.Find(key);
     if (!value.IsNone()) {
-        if (found != payload.index.constEnd())
-            payload.entries[*found].second = value;
-        else {
-            payload.index.insert(key, payload.entries.size());
-            payload.entries.append({key, value});
+        if (found >= 0) {
+            elements.entries[found].second = value;
+        } else {
+            elements.entries.append({key, value});
+            elements.Index(elements.entries.size() - 1);
         }
-        return;
+    } else if (found >= 0) {
+        elements.entries.removeAt(found);
+        elements.index.clear();
+        elements.Index(0);
     }
-    if (found == payload.index.constEnd())
-        return;
-    const qsizetype removed = *found;
-    payload.entries.removeAt(removed);
-    payload.index.remove(key);
-    for (auto it = payload.index.begin(); it != payload.index.end(); ++it)
-        if (*it > removed)
-            --*it;
 }
 
 bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
@@ -192,16 +247,16 @@ bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
     case Kind::Boolean:
         return d->boolean == other.d->boolean;
     case Kind::Integer:
-        return d->integer == other.d->integer;
+        return d->integer == other.d->integer && d->unsignedInteger == other.d->unsignedInteger;
     case Kind::Real:
     case Kind::Date:
         return d->real == other.d->real || (std::isnan(d->real) && std::isnan(other.d->real));
     case Kind::UID:
         return d->uid == other.d->uid;
     case Kind::Array:
-        return d->items == other.d->items;
+        return d->elements->items == other.d->elements->items;
     case Kind::Dictionary:
-        return d->entries == other.d->entries;
+        return d->elements->entries == other.d->elements->entries;
     }
     return false;
 }
@@ -215,6 +270,12 @@ CFObjectMBS CFObjectMBS::FromStringBytes(const QByteArray& bytes) {
 CFObjectMBS CFObjectMBS::FromInteger64(int64_t number) {
     CFObjectMBS value(Kind::Integer);
     value.d->integer = number;
+    return value;
+}
+
+CFObjectMBS CFObjectMBS::FromUnsigned64(uint64_t number) {
+    CFObjectMBS value = FromInteger64(static_cast<int64_t>(number));
+    value.d->unsignedInteger = number > static_cast<uint64_t>(INT64_MAX);
     return value;
 }
 

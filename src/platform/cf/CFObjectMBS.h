@@ -6,7 +6,8 @@
 #include <memory>
 
 // One Core Foundation value: a string, Boolean, number (64-bit integer or
-// real), date, data, array or dictionary, or no value at all. Values are
+// real), date, data, array, dictionary or keyed-archiver identifier, or no
+// value at all. Values are
 // shared on copy and copied on the first change, so handing one out is cheap.
 //
 // Strings keep the bytes they were read with. Text made by the program is
@@ -44,7 +45,11 @@ public:
 
     // Numbers. A real keeps its kind: isFloat() is true for it.
     bool isFloat() const { return kind() == Kind::Real; }
+    // An unsigned integer above the signed 64-bit range (binary property lists
+    // may hold one) gives its low 64 bits here; uint64Value() gives it whole.
     int64_t int64Value() const;
+    bool isUnsigned() const; // an integer above the signed 64-bit range
+    uint64_t uint64Value() const;
     // The number as a signed 32-bit integer: wider integers keep their low 32
     // bits, reals are cut towards 0 and held within the 32-bit range.
     int32_t integerValue() const;
@@ -59,8 +64,10 @@ public:
     // Keyed-archiver identifiers, which only pass through.
     uint64_t UIDValue() const;
 
-    // Arrays and dictionaries: the number of elements or entries.
+    // Arrays and dictionaries: the number of elements or entries, and room
+    // made for count of them (a reader that knows how many come).
     int Count() const;
+    void Reserve(int count);
 
     // Arrays.
     CFObjectMBS Item(int index) const;
@@ -79,6 +86,10 @@ public:
     void SetValue(const QString& key, const CFObjectMBS& value) { SetValue(key.toUtf8(), value); }
     void SetValue(const char* key, const CFObjectMBS& value) { SetValue(QByteArray(key), value); }
 
+    // The same for a value and its copies until one of them changes: what
+    // tells one value held in several places from equal ones.
+    const void* Identity() const { return d.get(); }
+
     // The same kind and the same contents, dictionaries in the same order.
     bool operator==(const CFObjectMBS& other) const;
     bool operator!=(const CFObjectMBS& other) const { return !(*this == other); }
@@ -86,6 +97,7 @@ public:
     // Makers for the kinds that have no maker of their own below.
     static CFObjectMBS FromStringBytes(const QByteArray& bytes);
     static CFObjectMBS FromInteger64(int64_t value);
+    static CFObjectMBS FromUnsigned64(uint64_t value);
     static CFObjectMBS FromAbsoluteTime(double absoluteTime);
     static CFObjectMBS FromData(const QByteArray& bytes);
     static CFObjectMBS FromUID(uint64_t value);

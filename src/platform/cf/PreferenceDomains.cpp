@@ -83,18 +83,17 @@ void PreferenceDomains::Refresh(Domain& domain) {
     domain.unreadable = false;
     domain.inaccessible = false;
     if (stamp.exists) {
-        QFile file(domain.path);
-        domain.inaccessible = !file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = domain.inaccessible ? QByteArray() : file.readAll();
-        if (!bytes.isEmpty()) {
-            PropertyList::Format format = PropertyList::Format::XML;
-            const CFObjectMBS root = PropertyList::Read(bytes, &format);
-            if (root.IsDictionary()) {
-                domain.contents = root;
-                domain.format = format;
-            } else {
-                domain.unreadable = true;
-            }
+        PropertyList::FileState state = PropertyList::FileState::Read;
+        PropertyList::Format format = PropertyList::Format::XML;
+        const CFObjectMBS root = PropertyList::ReadFile(domain.path, &format, &state);
+        if (state == PropertyList::FileState::Inaccessible) {
+            domain.inaccessible = true;
+        } else if (root.IsDictionary()) {
+            domain.contents = root;
+            domain.format = format;
+        } else {
+            // Not a property list dictionary; an empty or vanished file is just empty.
+            domain.unreadable = !root.IsNone() || state == PropertyList::FileState::Malformed;
         }
     }
     // The stamp from before the read: a change made while reading shows next time.
@@ -138,8 +137,7 @@ bool PreferenceDomains::Write(Domain& domain) {
     const bool changed = merged != domain.contents || domain.unreadable;
     if (changed && (domain.stamp.exists || merged.Count() > 0)) {
         PropertyList::Format format = domain.format;
-        bool whole = true;
-        QByteArray bytes = PropertyList::Write(merged, format, &whole);
+        QByteArray bytes = PropertyList::Write(merged, format);
         if (bytes.isEmpty() && format == PropertyList::Format::Binary) {
             format = PropertyList::Format::XML;
             bytes = PropertyList::Write(merged, format);
@@ -151,24 +149,20 @@ bool PreferenceDomains::Write(Domain& domain) {
             return false;
         if (!QFileInfo(domain.address.base).isDir() || !QDir().mkpath(domain.address.folder))
             return false;
-        // A file that cannot be read, or that would not be written whole, is kept as it was.
-        if ((domain.unreadable || !whole) && domain.stamp.exists) {
+        // A file that cannot be read is kept as it was.
+        if (domain.unreadable && domain.stamp.exists) {
             const QString kept = AtomicFile::KeepAside(domain.path);
             if (kept.isEmpty())
                 return false;
             System::DebugLog(
-                domain.unreadable
-                    ? QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept)
-                    : QStringLiteral("Kept the preference file %1, which cannot be written whole, as %2")
-                          .arg(domain.path, kept));
+                QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept));
             domain.unreadable = false;
         }
         if (!AtomicFile::Write(domain.path, bytes))
             return false;
         domain.format = format;
         domain.stamp = StampOf(domain.path);
-        // What was cut is read back as the file now holds it.
-        domain.recent = !whole;
+        domain.recent = false;
     }
     domain.contents = merged;
     domain.unreadable = false;
