@@ -60,10 +60,6 @@ void ApplicationPage::LoadSettings(const ApplicationXPNRef& application) {
     BoundSettings::Load(mDescription.domains, Controls());
 }
 
-void ApplicationPage::LoadDefaults() {
-    BoundSettings::LoadDefaults(Controls());
-}
-
 bool ApplicationPage::Write() {
     const bool restart = mDescription.save == PageSave::Restart;
     return BoundSettings::Save(mDescription.domains, Controls(), restart ? mDescription.process : QString());
@@ -100,7 +96,7 @@ void ApplicationPage::Revert(ApplicationXPNRef application) {
 
 void ApplicationPage::Defaults() {
     if (!bBusy)
-        LoadDefaults();
+        BoundSettings::LoadDefaults(Controls());
 }
 
 void ApplicationPage::ShowInFinder(ApplicationXPNRef application) {

@@ -67,10 +67,6 @@ public:
     // pop-up menus' rows, synchronises the domains and shows every stored
     // value, or the control's default for an absent key.
     void LoadSettings(const ApplicationXPNRef& application);
-    // The page's defaults: shows every control's default; reads and writes
-    // nothing.
-    void LoadDefaults();
-
     // The buttons. "Save Changes" stores every control (changed or not)
     // between two synchronisations of the domains, as the page's kind of save
     // says; a domain that cannot be written is told in a message, and then
@@ -78,6 +74,7 @@ public:
     void Save(ApplicationXPNRef application);
     // Shows the stored values again.
     void Revert(ApplicationXPNRef application);
+    // Shows every control's default; reads and writes nothing.
     void Defaults();
     void ShowInFinder(ApplicationXPNRef application);
     void Launch(ApplicationXPNRef application);
