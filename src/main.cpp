@@ -1,12 +1,13 @@
+#include "app/App.h"
 #include "app/Entry.h"
-
-#include <QApplication>
+#include "framework/Application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
+    Application application(argc, argv);
+    Application::setApplicationName(QStringLiteral("Vantor Reri"));
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();
-    return 0;
+    App::Instance().Event_Open();
+    return Application::exec();
 }

@@ -1,12 +1,20 @@
 #include "app/App.h"
 
+#include "app/Neighbours.h"
+#include "app/StartUp.h"
+#include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"
 #include "framework/EventLoop.h"
 #include "framework/MenuItems.h"
 #include "framework/NilObjectException.h"
 #include "framework/Window.h"
 #include "platform/AppVersion.h"
+#include "platform/DebugLog.h"
 #include "platform/ProgramBundle.h"
+#include "platform/SUUpdaterMBS.h"
+#include "settings/Engine.h"
+#include "settings/wndProgress.h"
+#include "ui/windows/WindowXPN.h"
 
 namespace {
 // 11 February 2012, 12:22:43, in seconds since 1904.
@@ -110,10 +118,8 @@ bool App::_WindowArray_Action(int32_t index) {
     if (!entry)
         throw NilObjectException();
     const int32_t handle = entry->Tag().toInt();
-    const int count = Window::WindowCount();
-    for (int i = 0; i < count; ++i) {
-        QPointer<Window> window = Window::WindowAt(i);
-        if (window && window->Handle() == handle) {
+    for (const QPointer<Window>& window : WindowSnapshot()) {
+        if (window && !window->IsClosed() && window->Handle() == handle) {
             window->Show();
             break;
         }
@@ -121,3 +127,97 @@ bool App::_WindowArray_Action(int32_t index) {
     }
     return true;
 }
+
+QList<QPointer<Window>> App::WindowSnapshot() {
+    QList<QPointer<Window>> windows;
+    const int count = Window::WindowCount();
+    for (int i = 0; i < count; ++i)
+        windows.append(Window::WindowAt(i));
+    return windows;
+}
+
+void App::Event_Open() {
+    if (!Engine::CheckImages()) {
+        AppInitFailed(QStringLiteral("Failed to load required local images from resources.\n\n"
+                                     "Please try redownloading Vantor Reri."));
+        return;
+    }
+    if (!GlobalMethods::StandardInitialize()) {
+        AppInitFailed(QString());
+        return;
+    }
+    OpenMainWindow();
+    if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup))
+        GlobalMethods::ShowCheckForUpdates(false);
+    if (GlobalMethods::xAppcastChecker)
+        GlobalMethods::xAppcastChecker->automaticallyChecksForUpdates =
+            CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup);
+    GlobalMethods::AskToRate();
+    GlobalMethods::CheckForWebNotices();
+}
+
+bool App::Event_Close() {
+    return PerformAlmostQuit();
+}
+
+bool App::Event_CancelClose() {
+    return false;
+}
+
+void App::Event_NewDocument() {
+    OpenMainWindow();
+}
+
+bool App::Event_UnhandledException(std::exception_ptr exception) {
+    return GlobalMethods::HandleException(exception);
+}
+
+void App::AppInitFailed(const QString& message) {
+    if (!message.isEmpty()) {
+        System::DebugLog(message);
+        GlobalMethods::MsgBoxXPN(message, false, true);
+    }
+    GlobalMethods::ForceQuit(GlobalMethods::kExitFailure);
+}
+
+void App::OpenMainWindow() {
+    for (const QPointer<Window>& window : WindowSnapshot()) {
+        if (!window || window->IsClosed())
+            continue;
+        if (IsMainWindow(window)) {
+            if (window->Visible())
+                window->Show();
+            return;
+        }
+        DoEvents();
+    }
+    NewMainWindow()->Show();
+}
+
+bool App::PerformAlmostQuit() {
+    const QList<QPointer<Window>> windows = WindowSnapshot();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        const QPointer<Window>& window = *it;
+        if (!window || window->IsClosed())
+            continue;
+        if (auto* xpn = qobject_cast<WindowXPN*>(window)) {
+            xpn->Close();
+            if (!xpn->bClosedForSure) {
+                xpn->SetContentsChanged(false);
+                xpn->Close();
+                // A task that runs as root must not lose its window, whose
+                // refusal has told the user why.
+                const auto* progress = qobject_cast<const wndProgress*>(xpn);
+                if (!xpn->bClosedForSure && progress && !progress->bFinished)
+                    return false;
+            }
+        } else {
+            window->Close();
+        }
+        DoEvents();
+    }
+    CorePreferences::Save();
+    return true;
+}
+
+void App::EventLoadedPrefs() {}

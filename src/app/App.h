@@ -3,9 +3,14 @@
 #include "framework/Date.h"
 #include "framework/MenuBar.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <exception>
+
+class Window;
 
 // The program's application object. It is made once at start and lives for
 // the whole run; App::Instance() is the accessor every part of the program uses.
@@ -40,6 +45,36 @@ public:
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
 
+    // The application's events.
+    // Open: the start-up. It checks the start-up pictures, initialises the
+    // program, opens the main window, checks for updates and web notices; a
+    // failed step ends the process.
+    void Event_Open();
+    // Close: the user quits. Closes every window and saves the settings; false
+    // when a window that runs a task as root stays open, which abandons the quit.
+    bool Event_Close();
+    // The program never cancels a quit.
+    bool Event_CancelClose();
+    void Event_NewDocument();
+    // An exception that nothing caught: reported by the online services, which
+    // end the program. Always true (handled).
+    bool Event_UnhandledException(std::exception_ptr exception);
+
+    // Brings the main window to the front, or makes it when there is none. A
+    // hidden main window stays hidden.
+    void OpenMainWindow();
+    // Closes every window, back to front (a window that refuses is asked a
+    // second time with its changes marked saved), then saves the settings.
+    // False, with nothing saved, when a window still refuses because it runs
+    // a task as root: the program must go on until that task has ended.
+    bool PerformAlmostQuit();
+    // Runs once the settings are loaded at start-up; it does nothing.
+    void EventLoadedPrefs();
+
+    // The open windows, front to back, as guarded pointers: walks that yield
+    // to the event loop skip those that have gone meanwhile.
+    static QList<QPointer<Window>> WindowSnapshot();
+
     // The application's menu commands; each answers true (handled).
     bool _EditPreferences_Action();
     bool _EditSpecialCharactersCarbon_Action();
@@ -55,4 +90,8 @@ public:
 
 private:
     App() = default;
+
+    // Ends a failed start: the message, when there is one, goes to the debug
+    // log and into a message box; then the process ends with a failure status.
+    void AppInitFailed(const QString& message);
 };

@@ -4,7 +4,9 @@
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
 #include "core/GlobalImages.h"
+#include "framework/Application.h"
 #include "framework/NamedPictures.h"
+#include "framework/UnhandledException.h"
 
 namespace Entry {
 
@@ -17,6 +19,12 @@ void NewAppInstance() {
     app.SetMenuBar(menuMain::Instance());
     MenuBar::SetApplication(&app);
     NamedPictures::SetLookup(GlobalImages::Named);
+    UnhandledException::SetHandler(
+        [](std::exception_ptr exception) { App::Instance().Event_UnhandledException(exception); });
+    Application::SetQuitHandler([] {
+        App& application = App::Instance();
+        return !application.Event_CancelClose() && application.Event_Close();
+    });
 }
 
 void ApplicationAddMenuHandlers() {

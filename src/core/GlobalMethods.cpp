@@ -1,17 +1,26 @@
 #include "core/GlobalMethods.h"
 
+#include "core/CoreFoundationExtension.h"
 #include "core/CorePreferences.h"
+#include "core/FolderItemExtension.h"
+#include "framework/Appearance.h"
 #include "framework/Dialogs.h"
 #include "framework/Screens.h"
 #include "platform/ChildProcess.h"
 #include "platform/DebugLog.h"
+#include "platform/ProgramBundle.h"
 #include "platform/SystemRoot.h"
 #include "platform/SystemVersion.h"
+#include "platform/cf/CFBundleMBS.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,9 +36,100 @@ QString capturedText(const QByteArray& bytes, bool convert) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// The first system version the program supports, 10.4.0.
+constexpr int32_t kTigerVersion = 0x1040;
+
+constexpr int32_t kBrushSecondaryHighlightColor = -4;
+constexpr int32_t kBrushAlternatePrimaryHighlightColor = -5;
+
+const QString kProductName = QStringLiteral("Vantor Reri");
+
+std::function<void(int32_t)>& forceQuitRecorder() {
+    static std::function<void(int32_t)> recorder;
+    return recorder;
+}
+
+// The brush's colour for the start-up, or the fallback with a debug-log line.
+QColor loadBrushColor(int32_t brush, const QColor& fallback) {
+    Appearance::RGBColor color;
+    const int32_t status = Appearance::GetThemeBrushAsColor(brush, 32, true, color);
+    if (status == 0)
+        return Appearance::ToColor(color);
+    System::DebugLog(QStringLiteral("Vantor Reri: GetThemeBrushAsColor - Error") + QString::number(status));
+    return fallback;
+}
+
 } // namespace
 
 namespace GlobalMethods {
+
+QColor DarkHighlightColor;
+QColor InactiveHighlightColor;
+
+void StandardInitialize_LoadColors() {
+    DarkHighlightColor = loadBrushColor(kBrushAlternatePrimaryHighlightColor, Appearance::HighlightColor());
+    InactiveHighlightColor = loadBrushColor(kBrushSecondaryHighlightColor, Appearance::DisabledTextColor());
+}
+
+QColor GetThemeBrushColor(int32_t brush, const QColor& defaultColor) {
+    Appearance::RGBColor color;
+    const QScreen* mainScreen = QGuiApplication::primaryScreen();
+    const int16_t depth = static_cast<int16_t>(mainScreen ? mainScreen->depth() : 32);
+    if (Appearance::GetThemeBrushAsColor(brush, depth, true, color) != 0)
+        return defaultColor;
+    return Appearance::ToColor(color);
+}
+
+bool IsSupportedOnOS() {
+    return IsAtLeastOS(kTigerVersion);
+}
+
+QString GetBundleName() {
+    const CFBundleMBSRef bundle = CFBundleMBS::Create(ProgramBundle::Folder());
+    if (!bundle)
+        return kProductName;
+    const CFObjectMBS name = bundle->GetValueForInfoDictionaryKey(QStringLiteral("CFBundleName"));
+    if (name.IsNone())
+        return kProductName;
+    return CoreFoundationExtension::ToStringXPN(name);
+}
+
+int32_t StringToIntegerXPN(const QString& code) {
+    const QByteArray bytes = code.toUtf8().left(4);
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0u);
+    return static_cast<int32_t>(value);
+}
+
+void AskToRate() {}
+
+void ShowReleaseNotes() {
+    const FolderItem notes = FolderItemExtension::GetLocalSupportFile(false, QStringLiteral("HTML"),
+                                                                      QStringLiteral("releasenotes.html"));
+    if (notes.IsNull() || !notes.Exists()) {
+        MsgBoxXPN(
+            QStringLiteral("Failed to locate the release notes for this product.\n\nPlease redownload and "
+                           "install this application. If the problem persists, please contact Tarvel "
+                           "Software."),
+            false, true);
+        return;
+    }
+    Dialogs::Current().ShowURL(notes.URLPath());
+}
+
+void ForceQuit(int32_t exitStatus) {
+    if (forceQuitRecorder()) {
+        forceQuitRecorder()(exitStatus);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(exitStatus);
+}
+
+void SetForceQuitForTesting(std::function<void(int32_t)> recorder) {
+    forceQuitRecorder() = std::move(recorder);
+}
 
 bool CBool(const Variant& value) {
     if (value.typeId() == QMetaType::Bool)

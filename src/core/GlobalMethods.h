@@ -3,12 +3,57 @@
 #include "framework/Variant.h"
 #include "platform/Random.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // Program-wide services.
 namespace GlobalMethods {
+
+// The selection colours of the source-list look, set once at start-up by
+// StandardInitialize_LoadColors.
+extern QColor DarkHighlightColor;
+extern QColor InactiveHighlightColor;
+
+// Reads the theme's alternate primary and secondary highlight colours into the
+// two colours above; a brush that cannot be read gives the system's selection
+// colour and disabled-text colour, each with a debug-log line.
+void StandardInitialize_LoadColors();
+// The theme brush as a colour; the default when the brush cannot be read.
+QColor GetThemeBrushColor(int32_t brush, const QColor& defaultColor);
+
+// The system version is at least 10.4; false when it cannot be read.
+bool IsSupportedOnOS();
+
+// The CFBundleName of the program's bundle; "Vantor Reri" when there is no
+// bundle or no such key.
+QString GetBundleName();
+
+// A four-character code ("chrp") as the big-endian 32-bit number of its
+// bytes. Only the first four bytes are read; a shorter text counts as padded
+// with zero bytes.
+int32_t StringToIntegerXPN(const QString& code);
+
+// Asks the user to rate the program; it does nothing.
+void AskToRate();
+
+// Opens the release notes of the program's support files in the system's
+// viewer; a message when they are missing.
+void ShowReleaseNotes();
+
+// Exit statuses of the program.
+constexpr int32_t kExitSuccess = 0;
+constexpr int32_t kExitFailure = 1;
+
+// Ends the process at once with the exit status: no window gets a close event
+// and nothing is saved.
+void ForceQuit(int32_t exitStatus);
+// Tests install a function that records the exit status in place of ending
+// the process; ForceQuit then runs it and returns to its caller. An empty one
+// restores the real ending. Code that calls ForceQuit returns right after it.
+void SetForceQuitForTesting(std::function<void(int32_t exitStatus)> recorder);
 
 // Reads the value as text: false when it is empty, "false", "no" or "off" (any
 // case), or a number that is 0; true otherwise.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHash>
 #include <QMenu>
@@ -138,6 +139,8 @@ public:
         FillMenu(&menu, item, chosen);
         return chosen.value(menu.exec(QCursor::pos()));
     }
+
+    void ShowURL(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
 };
 
 Dialogs* gInstalled = nullptr;

@@ -45,6 +45,10 @@ public:
     // when the user has chosen one (returned) or dismissed the menu (nullptr).
     virtual MenuItem* PopupMenu(const MenuItem& menu) = 0;
 
+    // Hands a URL (a web address or a file's URL) to the system, which opens
+    // it in the application it chooses, normally the web browser.
+    virtual void ShowURL(const QString& url) = 0;
+
     static Dialogs& Current();
     // Installs another implementation; nullptr restores the Qt one. The caller
     // keeps ownership.

@@ -1,10 +1,10 @@
 #include "framework/MenuBar.h"
 
+#include "framework/Application.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/NilObjectException.h"
+#include "framework/UnhandledException.h"
 #include "framework/Window.h"
-
-#include <QCoreApplication>
 
 namespace {
 MenuBar* gCurrent = nullptr;
@@ -65,13 +65,19 @@ void MenuBar::Update(Window* window) {
 }
 
 bool MenuBar::Dispatch(const MenuItem& item, Window* window) {
-    for (const MenuTarget* target :
-         {static_cast<const MenuTarget*>(FocusedTarget(window)), static_cast<const MenuTarget*>(window),
-          static_cast<const MenuTarget*>(gApplication)})
-        if (target && target->HandleMenuCommand(item))
-            return true;
+    try {
+        for (const MenuTarget* target :
+             {static_cast<const MenuTarget*>(FocusedTarget(window)), static_cast<const MenuTarget*>(window),
+              static_cast<const MenuTarget*>(gApplication)})
+            if (target && target->HandleMenuCommand(item))
+                return true;
+    } catch (...) {
+        // The command was taken; what became of it is the exception's report.
+        UnhandledException::Report(std::current_exception());
+        return true;
+    }
     if (qobject_cast<const QuitMenuItem*>(&item)) {
-        QCoreApplication::quit();
+        Application::RequestQuit();
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "framework/Timer.h"
 
 #include "framework/Control.h"
+#include "framework/UnhandledException.h"
 
 Timer::Timer(QObject* parent) : QObject(parent) {
     connect(&mTimer, &QTimer::timeout, this, &Timer::Fire);
@@ -26,7 +27,7 @@ void Timer::Fire() {
         return;
     if (mMode == ModeSingle)
         SetMode(ModeOff);
-    Event_Action();
+    UnhandledException::Guard([this] { Event_Action(); });
 }
 
 void Timer::Event_Action() {

@@ -86,6 +86,9 @@ public:
     int32_t TitleBarHeight() const;
 
     bool Visible() const { return isVisible(); }
+    // The window holds changes not saved yet (shown in its title bar).
+    bool ContentsChanged() const { return isWindowModified(); }
+    void SetContentsChanged(bool changed) { setWindowModified(changed); }
     // Shows the window and brings it to the front.
     void Show();
     // Shows the window and returns when it has closed.
@@ -97,6 +100,8 @@ public:
     void setVisible(bool visible) override;
     // Asks the window to close; false when it refused.
     bool Close() { return close(); }
+    // The window has closed: it has left the window list and waits to be deleted.
+    bool IsClosed() const { return mClosed; }
     void Minimize();
     void Maximize();
     void Restore();

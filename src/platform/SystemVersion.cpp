@@ -7,11 +7,22 @@
 
 namespace SystemVersion {
 
-QString ProductVersion() {
+namespace {
+// A text value of the system's SystemVersion.plist; empty when it cannot be read.
+QString Value(const char* key) {
     const CFObjectMBS info = PropertyList::ReadFile(
         SystemRoot::Map(QStringLiteral("/System/Library/CoreServices/SystemVersion.plist")));
-    const CFObjectMBS version = info.IsDictionary() ? info.Value("ProductVersion") : CFObjectMBS();
-    return version.IsString() ? version.str().trimmed() : QString();
+    const CFObjectMBS value = info.IsDictionary() ? info.Value(key) : CFObjectMBS();
+    return value.IsString() ? value.str().trimmed() : QString();
+}
+} // namespace
+
+QString ProductVersion() {
+    return Value("ProductVersion");
+}
+
+QString ProductName() {
+    return Value("ProductName");
 }
 
 bool Pack(const QString& version, int32_t& packed) {

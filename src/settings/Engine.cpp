@@ -1,5 +1,6 @@
 #include "settings/Engine.h"
 
+#include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/Label.h"
 #include "framework/Shell.h"
@@ -12,6 +13,28 @@
 #include <QFileInfo>
 
 namespace Engine {
+
+bool CheckImages() {
+    using namespace GlobalImages;
+    // clang-format off
+    static const CheckedPicture kList[] = {
+        {picAppIcon_128x128,       "picAppIcon_128x128"},
+        {picAppIcon_384x384,       "picAppIcon_384x384"},
+        {picAppIcon,               "picAppIcon"},
+        {picIconApplication32,     "picIconApplication32"},
+        {picIconApplication64,     "picIconApplication64"},
+        {picIconMaintenance,       "picIconMaintenance"},
+        {picIconMiscellaneous,     "picIconMiscellaneous"},
+        {picIconSpotlight,         "picIconSpotlight"},
+        {picIconSystem,            "picIconSystem"},
+        {picIconTools,             "picIconTools"},
+        {picIconWelcome,           "picIconWelcome"},
+        {picToolbarGeneral,        "picToolbarGeneral"},
+        {picToolbarSoftwareUpdate, "picToolbarSoftwareUpdate"},
+    };
+    // clang-format on
+    return CheckPictures(kList);
+}
 
 void DoTaskXPN(const QString& toolPath, const QStringList& arguments) {
     QString ignored;

@@ -10,6 +10,11 @@
 // Runs system tools for the settings panes and maintenance tasks.
 namespace Engine {
 
+// The start-up's first check: the program icons, the main window's pane icons
+// and the preferences window's toolbar icons, in that order. False at the first
+// picture that failed, which has been reported.
+bool CheckImages();
+
 // Runs a tool as the user, without a shell, and ignores what came of it.
 void DoTaskXPN(const QString& toolPath, const QStringList& arguments = {});
 

@@ -1,5 +1,7 @@
 #include "core/GlobalImages.h"
 #include "app/App.h"
+#include "support/DialogResponder.h"
+#include "support/FixtureRoot.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -96,6 +98,112 @@ TEST(GlobalImages, SecondOnCheckboxReadsItsCopyFile) {
     EXPECT_EQ(copy->size(), QSize(14, 14));
     EXPECT_EQ(GlobalImages::picFlatCheckboxOn(), on);
     EXPECT_EQ(on->size(), QSize(16, 16));
+}
+
+namespace {
+
+// An application bundle inside a folder of its own, so that the folder beside
+// it can hold pictures too; the debug log goes to a file.
+class CheckFixture {
+public:
+    CheckFixture() {
+        QDir().mkpath(bundleResources());
+        QDir().mkpath(besideResources());
+        App::Instance().SetBundleFolder(mDir.path() + "/Vantor Reri.app");
+        qputenv("VANTOR_DEBUG_LOG", (mDir.path() + "/debug.log").toUtf8());
+        GlobalImages::UnloadForTesting();
+    }
+    ~CheckFixture() {
+        GlobalImages::UnloadForTesting();
+        App::Instance().SetBundleFolder(QString());
+        qunsetenv("VANTOR_DEBUG_LOG");
+    }
+    QString bundleResources() const { return mDir.path() + "/Vantor Reri.app/Contents/Resources"; }
+    QString besideResources() const { return mDir.path() + "/Resources"; }
+    QStringList debugLog() const {
+        QFile file(mDir.path() + "/debug.log");
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    }
+    // Every picture the program ships, in the bundle.
+    void putBuiltPictures() const {
+        for (const QString& file : QDir(BuiltResources()).entryList({"*.png"}, QDir::Files))
+            QFile::copy(BuiltResources() + '/' + file, bundleResources() + '/' + file);
+    }
+
+    DialogResponder dialogs;
+
+private:
+    QTemporaryDir mDir;
+};
+
+const GlobalImages::CheckedPicture kTools[] = {{GlobalImages::picIconTools, "picIconTools"}};
+
+} // namespace
+
+TEST(GlobalImages, PictureFoundOnlyBesideTheBundlePassesAndIsKept) {
+    CheckFixture fixture;
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(fixture.besideResources() + "/picIconTools.png"));
+
+    EXPECT_TRUE(GlobalImages::CheckPictures(kTools));
+    EXPECT_EQ(fixture.debugLog(),
+              QStringList{"Internal Picture was null... attempting to manually load it."});
+    EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
+    // The picture the check found is what the accessor gives from now on.
+    const PictureRef kept = GlobalImages::picIconTools();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->size(), QSize(32, 32));
+}
+
+TEST(GlobalImages, DamagedPictureIsReportedAndStopsTheList) {
+    CheckFixture fixture;
+    QFile damaged(fixture.bundleResources() + "/picIconTools.png");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x89PNG damaged");
+    damaged.close();
+    bool laterAsked = false;
+    static bool* asked = &laterAsked;
+    const GlobalImages::CheckedPicture list[] = {
+        {GlobalImages::picIconTools, "picIconTools"},
+        {[] {
+             *asked = true;
+             return PictureRef();
+         },
+         "picLater"},
+    };
+
+    EXPECT_FALSE(GlobalImages::CheckPictures(list));
+    EXPECT_FALSE(laterAsked);
+    EXPECT_EQ(fixture.debugLog(), (QStringList{"Internal Picture was null... attempting to manually load it.",
+                                               "Required image not a PNG: picIconTools.png"}));
+    ASSERT_EQ(fixture.dialogs.shown.size(), 1);
+    EXPECT_EQ(fixture.dialogs.shown[0].header,
+              "Internal consistency check failed as the image \"picIconTools\" could not be loaded.");
+    EXPECT_EQ(
+        fixture.dialogs.shown[0].description,
+        "Please ensure this copy of Vantor Reri has the correct file permissions. If this error persists, "
+        "please redownload the product.");
+}
+
+TEST(GlobalImages, InitializeMakesTheFadedBackdropAndLeavesTheIconAlone) {
+    CheckFixture fixture;
+    fixture.putBuiltPictures();
+    ASSERT_TRUE(GlobalImages::Initialize());
+    EXPECT_TRUE(fixture.debugLog().isEmpty());
+    EXPECT_TRUE(fixture.dialogs.shown.isEmpty());
+
+    const PictureRef icon = GlobalImages::picAppIcon_384x384();
+    const PictureRef backdrop = GlobalImages::pApplicationBackdrop;
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_EQ(backdrop->size(), icon->size());
+    const QPoint centre(icon->width() / 2, icon->height() / 2);
+    ASSERT_EQ(qAlpha(icon->pixel(centre)), 255);
+    EXPECT_EQ(qAlpha(backdrop->pixel(centre)), 35);
+    EXPECT_EQ(qRed(backdrop->pixel(centre)), qRed(icon->pixel(centre)));
+    EXPECT_EQ(qAlpha(backdrop->pixel(0, 0)), 0);
 }
 
 TEST(GlobalImages, BundleHoldsEveryPictureAtItsSize) {

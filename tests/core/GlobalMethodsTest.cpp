@@ -3,6 +3,12 @@
 #include "support/DialogResponder.h"
 #include "support/FixtureRoot.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 TEST(GlobalMethods, CBoolReadsTheValueAsText) {
@@ -27,6 +33,83 @@ TEST(GlobalMethods, IsAtLeastOSComparesWithTheSystemVersion) {
     EXPECT_FALSE(GlobalMethods::IsAtLeastOS(0x1070));
     QFile::remove(fixture.path("/System/Library/CoreServices/SystemVersion.plist"));
     EXPECT_FALSE(GlobalMethods::IsAtLeastOS(0x1000));
+}
+
+TEST(GlobalMethods, SupportedFromTigerOnAndWhenTheVersionCanBeRead) {
+    FixtureRoot fixture;
+    for (const auto& [version, supported] : {std::pair{"10.4.0", true},
+                                             {"10.4", true},
+                                             {"10.3.9", false},
+                                             {"10.7.5", true},
+                                             {"garbage", false}}) {
+        fixture.setProductVersion(version);
+        EXPECT_EQ(GlobalMethods::IsSupportedOnOS(), supported) << version;
+    }
+}
+
+TEST(GlobalMethods, StringToIntegerReadsAtMostFourBytesBigEndian) {
+    EXPECT_EQ(GlobalMethods::StringToIntegerXPN("chrp"), 1667789424);
+    EXPECT_EQ(GlobalMethods::StringToIntegerXPN("chrp and more"), 0x63687270);
+    EXPECT_EQ(GlobalMethods::StringToIntegerXPN("ab"), 0x61620000);
+    EXPECT_EQ(GlobalMethods::StringToIntegerXPN(""), 0);
+    // The bytes are the text's UTF-8 form; a high first byte gives a negative number.
+    EXPECT_EQ(GlobalMethods::StringToIntegerXPN(QString::fromUtf8("\u00e9\u00e9")), int32_t(0xC3A9C3A9));
+}
+
+TEST(GlobalMethods, BundleNameFromInfoPlistElseTheProductName) {
+    QTemporaryDir bundle;
+    QDir().mkpath(bundle.path() + "/Contents");
+    App::Instance().SetBundleFolder(bundle.path());
+    auto info = [&](const QByteArray& entries) {
+        QFile file(bundle.path() + "/Contents/Info.plist");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n");
+    };
+    info("<key>CFBundleName</key><string>Renamed</string>");
+    EXPECT_EQ(GlobalMethods::GetBundleName(), "Renamed");
+    info("<key>CFBundleName</key><string></string>");
+    EXPECT_EQ(GlobalMethods::GetBundleName(), "");
+    info("");
+    EXPECT_EQ(GlobalMethods::GetBundleName(), "Vantor Reri");
+    App::Instance().SetBundleFolder(bundle.path() + "/missing");
+    EXPECT_EQ(GlobalMethods::GetBundleName(), "Vantor Reri");
+    App::Instance().SetBundleFolder(QString());
+}
+
+TEST(GlobalMethods, ReleaseNotesOpenInTheViewerOrAreReportedMissing) {
+    DialogResponder dialogs;
+    QTemporaryDir bundle;
+    QDir().mkpath(bundle.path() + "/Contents/Resources/HTML");
+    App::Instance().SetBundleFolder(bundle.path());
+    GlobalMethods::ShowReleaseNotes();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, "Failed to locate the release notes for this product.");
+    EXPECT_EQ(dialogs.shown[0].description, "Please redownload and install this application. If the problem "
+                                            "persists, please contact Tarvel Software.");
+    EXPECT_TRUE(dialogs.urls.isEmpty());
+
+    const QString notes = bundle.path() + "/Contents/Resources/HTML/releasenotes.html";
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    GlobalMethods::ShowReleaseNotes();
+    EXPECT_EQ(dialogs.urls, QStringList{QUrl::fromLocalFile(notes).toString()});
+    App::Instance().SetBundleFolder(QString());
+}
+
+TEST(GlobalMethods, SelectionColoursComeFromTheThemeBrushes) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x12, 0x34, 0x56));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xab, 0xcd, 0xef));
+    palette.setColor(QPalette::Active, QPalette::AlternateBase, QColor(0xed, 0xf3, 0xfe));
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(palette);
+    GlobalMethods::StandardInitialize_LoadColors();
+    EXPECT_EQ(GlobalMethods::DarkHighlightColor, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(GlobalMethods::InactiveHighlightColor, QColor(0xab, 0xcd, 0xef));
+    EXPECT_EQ(GlobalMethods::GetThemeBrushColor(57, Qt::red), QColor(0xed, 0xf3, 0xfe));
+    EXPECT_EQ(GlobalMethods::GetThemeBrushColor(1234, Qt::red), QColor(Qt::red));
+    QApplication::setPalette(saved);
 }
 
 TEST(GlobalMethods, MsgBoxSplitsHeaderAndDescription) {

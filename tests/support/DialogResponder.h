@@ -59,10 +59,13 @@ public:
     QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                          const QString& initialFolder) override;
     MenuItem* PopupMenu(const MenuItem& menu) override;
+    void ShowURL(const QString& url) override { urls.append(url); }
 
     QList<Shown> shown;
     QList<FolderChooser> folderChoosers;
     QList<ShownMenu> menus;
+    // The URLs handed to the system, in order.
+    QStringList urls;
 
 private:
     struct Answer {

@@ -95,6 +95,7 @@ public:
         return {};
     }
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
+    void ShowURL(const QString&) override {}
 };
 
 } // namespace

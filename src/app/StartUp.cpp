@@ -1,0 +1,126 @@
+#include "app/StartUp.h"
+
+#include "app/App.h"
+#include "app/Neighbours.h"
+#include "app/wndSuggestUpgrade.h"
+#include "core/CorePreferences.h"
+#include "core/FolderItemExtension.h"
+#include "core/GlobalImages.h"
+#include "core/GlobalMethods.h"
+#include "framework/FolderItem.h"
+#include "framework/MenuItem.h"
+#include "framework/MenuItems.h"
+#include "platform/DebugLog.h"
+#include "platform/SUUpdaterMBS.h"
+#include "platform/SystemVersion.h"
+
+#include <QUrl>
+
+namespace GlobalMethods {
+
+bool AppcastLoaded = false;
+SUUpdaterMBS* xAppcastChecker = nullptr;
+
+namespace {
+
+// The maker's web server; VANTOR_SERVER_URL names another one.
+const QString kServerAddress = QStringLiteral("https://www.tarvelsw.com");
+const QString kAppcastScript = QStringLiteral("/updates/appcast.php");
+// The appcast update framework's bundle in the program's Frameworks folder.
+const QString kAppcastFramework = QStringLiteral("TarvelAppcast.framework");
+const QString kAppcastHeadline = QStringLiteral("The Tarvel appcast update framework failed to load.");
+
+QString ServerAddress() {
+    const QString configured = qEnvironmentVariable("VANTOR_SERVER_URL");
+    return configured.isEmpty() ? kServerAddress : configured;
+}
+
+QString Encoded(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+// A check of the bundle failed: the headline goes to the debug log and, with
+// the advice, into a message box.
+bool CheckFailed(const QString& headline, const QString& advice) {
+    System::DebugLog(headline);
+    MsgBoxXPN(headline + QStringLiteral("\n\n") + advice, false, true);
+    return false;
+}
+
+// Loads the appcast update framework when the bundle carries it and sets up
+// its updater; the program's own update check serves otherwise.
+void LoadAppcastFramework() {
+    const FolderItem framework = FolderItemExtension::GetFramework(kAppcastFramework);
+    if (framework.IsNull() || !framework.Exists()) {
+        System::DebugLog(QStringLiteral("The Tarvel appcast update framework could not be found."));
+        return;
+    }
+    try {
+        AppcastLoaded = SUUpdaterMBS::LoadFramework(framework.NativePath());
+        if (AppcastLoaded) {
+            xAppcastChecker = NewAppcastUpdater();
+            xAppcastChecker->automaticallyChecksForUpdates = false;
+            xAppcastChecker->feedURL = AppcastFeedURL();
+        }
+    } catch (const NSExceptionMBS& error) {
+        System::DebugLog(kAppcastHeadline);
+        MsgBoxXPN(kAppcastHeadline + QStringLiteral("\n\nError Name: \n") + error.Name +
+                      QStringLiteral("\n\nError Message: \n") + error.Message +
+                      QStringLiteral("\n\nError Reason: \n") + error.Reason +
+                      QStringLiteral("\n\nProgram Stack: \n") + error.Stack.join(QLatin1Char('\n')),
+                  false, true);
+    }
+}
+
+} // namespace
+
+QString AppcastFeedURL() {
+    return ServerAddress() + kAppcastScript + QStringLiteral("?appname=") +
+           Encoded(QStringLiteral("vantorlite")).toLower() + QStringLiteral("&appversion=") +
+           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
+           Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +
+           Encoded(SystemVersion::ProductVersion());
+}
+
+bool StandardInitialize() {
+    StandardInitialize_LoadColors();
+    MasterRandom() = Random();
+    MakeOnlineCheckers();
+    if (MenuItem* specialCharacters = EditSpecialCharactersCarbon())
+        specialCharacters->SetKeyboardShortcut(QStringLiteral("Command-Option-T"));
+
+    const QString executable = App::Instance().ExecutableFile();
+    if (executable.isEmpty() || !FolderItem(executable).Exists())
+        return CheckFailed(
+            QStringLiteral(
+                "This application was unable to find the executable file from where it was launched."),
+            QStringLiteral("Please report this error to Tarvel Software along with details about the "
+                           "installation of this application."));
+    if (!GlobalImages::Initialize())
+        return CheckFailed(QStringLiteral("Failed to load required images for this application."),
+                           QStringLiteral("Please redownload this program."));
+    // A build date of 0 is "never": the build left none in the program.
+    if (App::Instance().BuildDate().TotalSeconds() == 0)
+        return CheckFailed(QStringLiteral("Unable to determine build date for this application."),
+                           QStringLiteral("Please redownload this program."));
+
+    CorePreferences::Load();
+    if (DebuggingEnabledXPN())
+        System::DebugLog(QStringLiteral("Debugging Enabled: ") + GetBundleName());
+
+    if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup)) {
+        ShowInitialSetupModal();
+        if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup))
+            return false;
+    }
+    if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowUnsupportedWarning) &&
+        !IsSupportedOnOS())
+        Window::New<wndSuggestUpgrade>()->ShowModal();
+
+    LoadAppcastFramework();
+    App::Instance().EventLoadedPrefs();
+    CrashLogCheck();
+    return true;
+}
+
+} // namespace GlobalMethods

@@ -1,0 +1,103 @@
+#include "app/wndSuggestUpgrade.h"
+
+#include "core/CorePreferences.h"
+#include "core/GlobalImages.h"
+#include "core/GlobalMethods.h"
+#include "framework/Canvas.h"
+#include "framework/CheckBox.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "framework/Screens.h"
+
+#include <QPainter>
+
+namespace {
+
+const Window::Layout kWindow = {.title = QStringLiteral("Unsupported Operating System"),
+                                .width = 458,
+                                .height = 186,
+                                .frame = 1,
+                                .closeBox = false,
+                                .minimizeButton = false,
+                                .maximizeButton = false};
+
+// clang-format off
+const ControlSpec kControls[] = {
+    {.make = Make<Canvas>,     .name = QStringLiteral("cvsAppIcon"),      .left = 20,  .top = 14,  .width = 64,  .height = 64},
+    {.make = Make<Label>,      .name = QStringLiteral("lblBigBoldInfo"),  .left = 96,  .top = 14,  .width = 346, .height = 34,
+     .locks = Lock::Left | Lock::Top | Lock::Right, .font = QStringLiteral("System"),
+     .caption = QStringLiteral("This application is not supported on this version of your operating system.")},
+    {.make = Make<Label>,      .name = QStringLiteral("lblSmallInfo"),    .left = 96,  .top = 54,  .width = 346, .height = 42,
+     .font = QStringLiteral("SmallSystem"),
+     .caption = QStringLiteral("Please check the system requirements. Launch will continue; however, keep in mind, "
+                               "some features may simply not work or cause the program to become unstable.")},
+    {.make = Make<CheckBox>,   .name = QStringLiteral("chkTigerWarning"), .left = 96,  .top = 108, .width = 346, .height = 18,
+     .font = QStringLiteral("SmallSystem"), .caption = QStringLiteral("Continue to show this warning")},
+    {.make = Make<PushButton>, .name = QStringLiteral("btnQuit"),         .left = 96,  .top = 146, .width = 69,  .height = 20,
+     .font = QStringLiteral("System"), .caption = QStringLiteral("Quit")},
+    {.make = Make<PushButton>, .name = QStringLiteral("btnSubmitReport"), .left = 333, .top = 146, .width = 105, .height = 20,
+     .font = QStringLiteral("System"), .caption = QStringLiteral("Continue...")},
+};
+// clang-format on
+
+// Black, word-wrapped text that cannot be selected.
+void MakeInfoLabel(Label* label) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette black = label->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(black);
+}
+
+} // namespace
+
+wndSuggestUpgrade::wndSuggestUpgrade() : WindowXPN(kWindow) {
+    BuildControls(kControls);
+    cvsAppIcon = Control<Canvas>(QStringLiteral("cvsAppIcon"));
+    lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));
+    lblSmallInfo = Control<Label>(QStringLiteral("lblSmallInfo"));
+    chkTigerWarning = Control<CheckBox>(QStringLiteral("chkTigerWarning"));
+    btnQuit = Control<PushButton>(QStringLiteral("btnQuit"));
+    btnSubmitReport = Control<PushButton>(QStringLiteral("btnSubmitReport"));
+
+    MakeInfoLabel(lblBigBoldInfo);
+    MakeInfoLabel(lblSmallInfo);
+    QFont bold = lblBigBoldInfo->font();
+    bold.setBold(true);
+    lblBigBoldInfo->setFont(bold);
+    // Neither button is the default or cancel button.
+    btnQuit->setAutoDefault(false);
+    btnSubmitReport->setAutoDefault(false);
+}
+
+void wndSuggestUpgrade::btnQuit_Action() {
+    GlobalMethods::ForceQuit(GlobalMethods::kExitSuccess);
+}
+
+void wndSuggestUpgrade::btnSubmitReport_Action() {
+    Close();
+}
+
+void wndSuggestUpgrade::cvsAppIcon_Paint(QPainter* g) {
+    if (const PictureRef icon = GlobalImages::picAppIcon())
+        g->drawImage(QRect(0, 0, cvsAppIcon->width(), cvsAppIcon->height()), *icon);
+}
+
+bool wndSuggestUpgrade::Event_CancelClose() {
+    CorePreferences::SetPrefsValue(CorePreferences::Key::ShowUnsupportedWarning,
+                                   chkTigerWarning->isChecked());
+    return false;
+}
+
+void wndSuggestUpgrade::showEvent(QShowEvent* event) {
+    // Placed at the centre of the main screen: the warning comes before any
+    // other window of the program is open.
+    const QList<Screens::Screen> screens = Screens::Current().List();
+    if (!screens.isEmpty()) {
+        const QRect area = screens.first().available;
+        SetLeft(area.left() + (area.width() - Width()) / 2);
+        SetTop(area.top() + (area.height() - Height()) / 2);
+    }
+    WindowXPN::showEvent(event);
+}

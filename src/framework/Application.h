@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+// The program's Qt application: it delivers every event inside a guard, so an
+// exception that an event handler let through is reported as unhandled (see
+// UnhandledException) instead of unwinding through Qt's event loop.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The user asked the program to quit (File > Quit): the quit handler runs
+    // and, when it lets the quit go on, the event loop ends.
+    static void RequestQuit();
+    // Installs the quit handler; it answers whether the quit goes on. Without
+    // one the event loop ends at once.
+    static void SetQuitHandler(std::function<bool()> handler);
+};

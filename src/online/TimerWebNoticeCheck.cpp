@@ -1,0 +1,7 @@
+#include "online/TimerWebNoticeCheck.h"
+
+#include "app/Neighbours.h"
+
+void TimerWebNoticeCheck::Event_Action() {
+    GlobalMethods::CheckForWebNotices();
+}
