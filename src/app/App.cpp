@@ -63,6 +63,11 @@ void App::SetMenuBar(::MenuBar* bar) {
     MenuBar::SetCurrent(bar);
 }
 
+void App::HandleEnableMenuItems() {
+    if (MenuItem* item = WindowMainWindow())
+        item->Enable();
+}
+
 void App::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("EditPreferences"), [this] { return _EditPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditSpecialCharactersCarbon"),
@@ -102,6 +107,7 @@ bool App::_HelpReportaBug_Action() {
     return true;
 }
 bool App::_WindowMainWindow_Action() {
+    OpenMainWindow();
     return true;
 }
 

@@ -42,6 +42,10 @@ public:
     ::MenuBar* MenuBar() const;
     void SetMenuBar(::MenuBar* bar);
 
+    // Enables the items whose commands it answers without a window: for now
+    // Window > Main Window.
+    void HandleEnableMenuItems() override;
+
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
 

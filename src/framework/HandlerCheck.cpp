@@ -45,7 +45,7 @@ QStringList Problems(ControlOwner& owner, const QStringList& ignored) {
 
     const QMetaObject* meta = owner.OwnerObject()->metaObject();
     const QString ownerClass = QString::fromLatin1(meta->className());
-    static const QRegularExpression kHandler(QStringLiteral("^([A-Za-z][A-Za-z0-9]*)_([A-Z][A-Za-z0-9]*)$"));
+    static const QRegularExpression kHandler(QStringLiteral("^([A-Za-z][A-Za-z0-9_]*)_([A-Z][A-Za-z0-9]*)$"));
     QStringList problems;
     QSet<QString> handlers;
     for (int m = 0; m < meta->methodCount(); ++m) {

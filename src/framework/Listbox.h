@@ -31,6 +31,10 @@ struct DragItem {
 // and a subclass that handles an event overrides its Event_ method.
 class Listbox : public QTreeWidget, public OpenHandler {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents",
+                "Change KeyDown CellClick MouseDown MouseUp MouseDrag DoubleClick ExpandRow "
+                "CollapseRow GotFocus LostFocus MouseEnter MouseExit CellBackgroundPaint "
+                "CellTextPaint DragRow DragReorderRows CompareRows")
 public:
     // Cell and column alignments.
     enum Alignment { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };

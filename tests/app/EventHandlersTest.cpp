@@ -1,4 +1,9 @@
 #include "framework/HandlerCheck.h"
+#include "panes/main/wndMain.h"
+#include "panes/maintenance/ccMain_Maintenance.h"
+#include "panes/system/ccMain_Miscellaneous.h"
+#include "panes/system/ccMain_System.h"
+#include "panes/tools/ccMain_Tools.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
@@ -20,5 +25,10 @@ template <class Owner> QStringList Check(const QStringList& ignored = {}) {
 TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     QStringList problems;
     problems << Check<wndProgress>();
+    problems << Check<wndMain>();
+    problems << Check<ccMain_System>();
+    problems << Check<ccMain_Miscellaneous>();
+    problems << Check<ccMain_Maintenance>();
+    problems << Check<ccMain_Tools>();
     EXPECT_EQ(problems, QStringList());
 }

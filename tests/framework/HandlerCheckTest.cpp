@@ -17,6 +17,7 @@ public:
     static inline const ControlSpec kControls[] = {
         {.make = Make<PushButton>, .name = "btnSave", .width = 80, .height = 20, .caption = "Save"},
         {.make = Make<PushButton>, .name = "btnHelp", .width = 80, .height = 20, .caption = "Help"},
+        {.make = Make<PushButton>, .name = "btnAdd_Stack", .width = 80, .height = 20, .caption = "Add"},
         {.make = Make<Label>,      .name = "lblNote", .width = 80, .height = 20},
         {.make = Make<Timer>,      .name = "tmrTick"},
         {.make = Make<Timer>,      .name = "tmrIdle"},
@@ -27,6 +28,7 @@ public:
 public slots:
     void btnSave_Acton() {}
     void btnHelp_Action() {}
+    void btnAdd_Stack_Acton() {}
     void lblNote_Open() {}
     void lblNotes_Open() {}
     void tmrTick_Action() {}
@@ -40,7 +42,9 @@ TEST(HandlerCheck, FindsMisspeltAndStrayHandlersAndUnhandledEvents) {
     wndHandlers window;
     EXPECT_EQ(HandlerCheck::Problems(window, {"tmrIdle_Action"}),
               QStringList({
+                  "wndHandlers: btnAdd_Stack (PushButton) raises Action, and there is no btnAdd_Stack_Action",
                   "wndHandlers: btnSave (PushButton) raises Action, and there is no btnSave_Action",
+                  "wndHandlers::btnAdd_Stack_Acton: btnAdd_Stack (PushButton) raises no Acton",
                   "wndHandlers::btnSave_Acton: btnSave (PushButton) raises no Acton",
                   "wndHandlers::lblNotes_Open names no control of the table",
                   "wndHandlers::tmrTick_KeyDown: tmrTick (Timer) raises no KeyDown",

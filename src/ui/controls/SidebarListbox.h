@@ -31,6 +31,10 @@
 // not in the list reads as false, 0 or none and a change to it does nothing.
 class SidebarListbox : public Listbox {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents",
+                "Change KeyDown CellClick MouseDown MouseUp MouseDrag DoubleClick ExpandRow CollapseRow "
+                "CellBackgroundPaint CellTextPaint DragRow DragReorderRows CompareRows "
+                "GetCustomRowIcon")
 public:
     explicit SidebarListbox(QWidget* parent = nullptr);
 

@@ -19,6 +19,9 @@
 // until its size, look, enabled look, caption or text style changes.
 class TexturedButtonXPN : public Canvas {
     Q_OBJECT
+    // It draws itself: its owner handles its Action alone.
+    Q_CLASSINFO("Events", "Action")
+    Q_CLASSINFO("OptionalEvents", "")
     // The layout's caption.
     Q_PROPERTY(QString text READ Caption WRITE SetCaption)
 public:

@@ -1,0 +1,53 @@
+// Renders the main window with each sidebar row selected, as the program
+// shows it, into <folder>/<row>.png (the row's title in lower case, blanks as
+// hyphens). Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and
+// HOME), offscreen:
+//   vantor_screenshots <bundle folder> <output folder>
+#include "app/App.h"
+#include "app/Entry.h"
+#include "framework/Window.h"
+#include "panes/main/wndMain.h"
+#include "ui/controls/SidebarListbox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vantor_screenshots <bundle folder> <output folder>\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
+    App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
+    const QDir output(QString::fromLocal8Bit(argv[2]));
+    if (!output.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "vantor_screenshots: cannot make %s\n", argv[2]);
+        return 1;
+    }
+
+    // The program's own start: its entry steps, then its main window.
+    Entry::InitFileTypes();
+    Entry::NewAppInstance();
+    Entry::ApplicationAddMenuHandlers();
+    App::Instance().OpenMainWindow();
+    auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
+    if (!window) {
+        std::fprintf(stderr, "vantor_screenshots: no main window\n");
+        return 1;
+    }
+
+    SidebarListbox* list = window->lstPanels();
+    for (int row = 0; row < list->ListCount(); ++row) {
+        list->SetListIndex(row);
+        QApplication::processEvents();
+        const QString name = list->Cell(row, 0).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString file = output.filePath(name + QStringLiteral(".png"));
+        if (!window->grab().save(file)) {
+            std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
