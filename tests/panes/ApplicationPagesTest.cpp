@@ -11,10 +11,13 @@
 #include "support/FixtureRoot.h"
 
 #include "PageHost.h"
+#include "panes/main/wndMain.h"
+#include "ui/controls/SidebarListbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -599,4 +602,47 @@ TEST(ApplicationPage, AWindowClosedDuringTheWaitIsLeftAlone) {
     pages.host->finder.Save(pages.finderApp);
     EXPECT_TRUE(pages.host.isNull());
     EXPECT_TRUE(Killed(pages.fixture).isEmpty());
+}
+
+namespace {
+
+void Press(wndMain& window, const char* button) {
+    auto* widget = window.Control<QWidget>(QString::fromLatin1(button));
+    ASSERT_TRUE(widget) << button;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+} // namespace
+
+// The main window's page buttons reach the pages, as a user presses them.
+TEST(MainWindowPages, TheButtonsSaveTheFinderAndTheDockAndAddTiles) {
+    FixtureRoot fixture;
+    fixture.addTool("/usr/bin/killall");
+    DialogResponder dialogs;
+    BundlePictures pictures;
+    QPointer<wndMain> window = qobject_cast<wndMain*>(wndMain::Make());
+    ASSERT_TRUE(window);
+    window->Show();
+
+    window->lstPanels()->SetListIndex(1);
+    auto* hidden = window->Control<CFCheckboxXPN>("chkFinderShowHiddenFiles");
+    ASSERT_FALSE(hidden->isChecked());
+    QTest::mouseClick(hidden, Qt::LeftButton, {}, QPoint(5, 9));
+    ASSERT_TRUE(hidden->isChecked());
+    dialogs.answer(Dialogs::Yes);
+    Press(*window, "btnFinderSaveChanges");
+    EXPECT_TRUE(Stored(fixture, "com.apple.finder").Value("AppleShowAllFiles").BooleanValue());
+    EXPECT_EQ(Killed(fixture), QStringList{"Finder"});
+
+    window->lstPanels()->SetListIndex(2);
+    EXPECT_EQ(window->Control<CFPopupMenuXPN>("popDockMinEffect")->currentText(), "Genie");
+    window->Control<TabPanel>("tabDockSettings")->SetValue(2);
+    Press(*window, "btnDockAdd_RecentApps");
+    const CFObjectMBS apps = Stored(fixture, "com.apple.dock").Value("persistent-apps");
+    ASSERT_EQ(apps.Count(), 1);
+    EXPECT_EQ(apps.Item(0).Value("tile-type").str(), "recents-tile");
+    Press(*window, "btnDockRelaunch");
+    EXPECT_EQ(Killed(fixture), (QStringList{"Finder", "Dock", "Dock"}));
+    EXPECT_EQ(dialogs.shown.size(), 1) << "the Finder's question only";
+    delete window;
 }

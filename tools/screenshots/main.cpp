@@ -1,10 +1,12 @@
 // Renders the main window with each sidebar row selected, as the program
 // shows it, into <folder>/<row>.png (the row's title in lower case, blanks as
-// hyphens). Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and
+// hyphens), and each further tab of the page's tab panel into
+// <folder>/<row>-<tab>.png. Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and
 // HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
 #include "app/Entry.h"
+#include "framework/TabPanel.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
 #include "ui/controls/SidebarListbox.h"
@@ -38,15 +40,35 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const auto fileName = [](QString title) {
+        return title.remove(QStringLiteral("&&"))
+            .simplified()
+            .toLower()
+            .replace(QLatin1Char(' '), QLatin1Char('-'));
+    };
+    const auto grab = [&](const QString& name) {
+        QApplication::processEvents();
+        const QString file = output.filePath(name + QStringLiteral(".png"));
+        if (window->grab().save(file))
+            return true;
+        std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    };
     SidebarListbox* list = window->lstPanels();
     for (int row = 0; row < list->ListCount(); ++row) {
         list->SetListIndex(row);
-        QApplication::processEvents();
-        const QString name = list->Cell(row, 0).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QString file = output.filePath(name + QStringLiteral(".png"));
-        if (!window->grab().save(file)) {
-            std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+        const QString name = fileName(list->Cell(row, 0));
+        if (!grab(name))
             return 1;
+        for (TabPanel* tabs : window->findChildren<TabPanel*>()) {
+            if (!tabs->isVisibleTo(window))
+                continue;
+            for (int tab = 1; tab < tabs->PanelCount(); ++tab) {
+                tabs->SetValue(tab);
+                if (!grab(name + QLatin1Char('-') + fileName(tabs->Caption(tab))))
+                    return 1;
+            }
+            tabs->SetValue(0);
         }
     }
     return 0;
