@@ -419,7 +419,7 @@ TEST_F(MainWindow, SelectingARowShowsItsPageAndReloadsIt) {
     QApplication::setActiveWindow(window);
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
-    QTest::mouseClick(window->Control<QWidget>("btnFinderLaunch"), Qt::LeftButton);
+    QTest::mouseClick(window->Control<QWidget>("btnFinderDefaults"), Qt::LeftButton);
     QTest::mouseClick(window->Control<QWidget>("cvsFinderIcon"), Qt::LeftButton);
     EXPECT_TRUE(list->hasFocus());
 }
