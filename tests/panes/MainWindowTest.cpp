@@ -184,6 +184,54 @@ TEST_F(MainWindow, ItsControlsStandAsTheLayoutGivesThem) {
         {"conMain_System",           -1, "ccMain_System",        {152, 0, 448, 480},   "System",      false, "",                              "panControls",          8,  0, true},
         {"conMain_Maintenance",      -1, "ccMain_Maintenance",   {152, 0, 448, 480},   "System",      false, "",                              "panControls",          10, 0, true},
         {"conMain_Tools",            -1, "ccMain_Tools",         {152, 0, 448, 480},   "System",      false, "",                              "panControls",          11, 0, true},
+        // The contents of the Finder's and the Dock's tab panels, built after the frames.
+        {"chkFinderAnimateInfoWindowPanes", -1, "CFCheckboxXPN", {176, 130, 400, 18}, "System", false, "Animate Info window panes", "tabFinderSettings", 1, 0, true},
+        {"chkFinderAnimateSnapToGrid", -1, "CFCheckboxXPN", {176, 199, 400, 18}, "System", false, "Animate snap to grid", "tabFinderSettings", 1, 2, true},
+        {"chkFinderAnimateWindowOpeningClosing", -1, "CFCheckboxXPN", {176, 281, 400, 18}, "System", false, "Animate window opening and closing", "tabFinderSettings", 1, 4, true},
+        {"chkFinderAnimateZoomFilesApps", -1, "CFCheckboxXPN", {176, 337, 400, 18}, "System", false, "Zoom animation when opening files and applications", "tabFinderSettings", 1, 6, true},
+        {"chkFinderShowUNIXPath", -1, "CFCheckboxXPN", {176, 130, 400, 18}, "System", false, "Show UNIX path in folder title bars", "tabFinderSettings", 0, 0, true},
+        {"chkFinderShowHiddenFiles", -1, "CFCheckboxXPN", {176, 173, 400, 18}, "System", false, "Show hidden files and folders", "tabFinderSettings", 0, 2, true},
+        {"chkFinderDisableDSStore", -1, "CFCheckboxXPN", {176, 242, 400, 18}, "System", false, "Disable .DS_Store creation over a network", "tabFinderSettings", 0, 4, true},
+        {"chkFinderEnableQLXRay", -1, "CFCheckboxXPN", {176, 376, 364, 18}, "System", false, "Enable QuickLook's X-Ray mode for folders", "tabFinderSettings", 0, 6, true},
+        {"chkFinderViewMenu_HideShowViewOptions", -1, "CFCheckboxXPN", {270, 130, 306, 18}, "System", false, "Hide \"Show View Options\" item", "tabFinderSettings", 2, 1, true},
+        {"lblBigInfo", 1, "Label", {176, 131, 86, 16}, "System", false, "View Menu:", "tabFinderSettings", 2, 0, true},
+        {"lblBigInfo", 2, "Label", {176, 183, 86, 16}, "System", false, "File Menu:", "tabFinderSettings", 2, 3, true},
+        {"lblBigInfo", 3, "Label", {176, 235, 86, 16}, "System", false, "Finder Menu:", "tabFinderSettings", 2, 6, true},
+        {"chkFinderViewMenu_CustomizeToolbar", -1, "CFCheckboxXPN", {270, 152, 306, 18}, "System", false, "Hide \"Customize Toolbar\" item", "tabFinderSettings", 2, 2, true},
+        {"chkFinderFileMenu_HideBurnDisc", -1, "CFCheckboxXPN", {270, 182, 306, 18}, "System", false, "Hide \"Burn Disc\" item", "tabFinderSettings", 2, 4, true},
+        {"chkFinderFileMenu_HideEject", -1, "CFCheckboxXPN", {270, 204, 306, 18}, "System", false, "Hide \"Eject\" item", "tabFinderSettings", 2, 5, true},
+        {"chkFinderFinderMenu_HideEmptyTrash", -1, "CFCheckboxXPN", {270, 234, 306, 18}, "System", false, "Hide \"Empty Trash\" item", "tabFinderSettings", 2, 7, true},
+        {"chkFinderFinderMenu_HidePreferences", -1, "CFCheckboxXPN", {270, 256, 306, 18}, "System", false, "Hide \"Preferences\" item", "tabFinderSettings", 2, 8, true},
+        {"chkFinderFinderMenu_ShowQuitFinder", -1, "CFCheckboxXPN", {270, 278, 306, 18}, "System", false, "Show \"Quit Finder\" item", "tabFinderSettings", 2, 9, true},
+        {"chkFinderAnimationsAllDisabled", -1, "CFCheckboxXPN", {176, 393, 400, 18}, "System", false, "Disable all animations", "tabFinderSettings", 1, 8, true},
+        {"lblSmallInfo", 4, "Label", {194, 152, 382, 39}, "SmallSystem", false, "In the \"Get Info\" window, there are numerous expandable panes such as \"More Info\",\"Preview\",\"Sharing & Permissions.\" This feature toggles the sliding animation when those panes are hidden or shown.", "tabFinderSettings", 1, 1, true},
+        {"lblSmallInfo", 5, "Label", {194, 221, 382, 52}, "SmallSystem", false, "In the Finder, when in Icon mode (or on your Desktop) if you hold down the command key while dragging an item, it will snap on to a grid when the mouse is released. This feature toggles the sliding animation of the icon into place.", "tabFinderSettings", 1, 3, true},
+        {"lblSmallInfo", 6, "Label", {194, 303, 382, 26}, "SmallSystem", false, "This is the animation that makes windows appear as if they're zooming towards or away from you when a window is opened or closed.", "tabFinderSettings", 1, 5, true},
+        {"lblSmallInfo", 7, "Label", {194, 359, 382, 26}, "SmallSystem", false, "This is the animation of a file or application icon zooming towards you and fading out when it is opened.", "tabFinderSettings", 1, 7, true},
+        {"lblSmallInfo", 0, "Label", {194, 152, 382, 13}, "SmallSystem", false, "Full paths like /Users/MyUser/Pictures will be shown in title bars.", "tabFinderSettings", 0, 1, true},
+        {"lblSmallInfo", 1, "Label", {194, 195, 382, 39}, "SmallSystem", false, "Files flagged as invisible by the operating system, and invisible files starting with periods will be shown in the Finder. These include files like .DS_Store, and numerous protected operating system folders.", "tabFinderSettings", 0, 3, true},
+        {"lblSmallInfo", 2, "Label", {194, 264, 382, 104}, "SmallSystem", false, "Hidden .DS_Store files reside in every folder on Mac OS X that has had custom view settings applied (ie. icon size, list style, sort directions, window position). On other non-Mac systems these files do not serve any purpose and may no longer be hidden.\n\nThese files can become a nuisance to non-Mac users on a network. Enable this feature to prevent these files from being created on network shares, therefore also disallowing saving view settings.", "tabFinderSettings", 0, 5, true},
+        {"lblSmallInfo", 3, "Label", {194, 398, 382, 26}, "SmallSystem", false, "Using QuickLook on a folder will show a preview of images and movies contained inside.", "tabFinderSettings", 0, 7, true},
+        {"chkDockAutoHide", -1, "CFCheckboxXPN", {176, 130, 400, 18}, "System", false, "Automatically hide and show the Dock", "tabDockSettings", 1, 0, true},
+        {"chkDockContentsLocked", -1, "CFCheckboxXPN", {176, 156, 400, 18}, "System", false, "Items cannot be added, moved, or removed", "tabDockSettings", 1, 1, true},
+        {"chkDockSizeLocked", -1, "CFCheckboxXPN", {176, 182, 400, 18}, "System", false, "Size cannot be changed", "tabDockSettings", 1, 2, true},
+        {"chkDockExposeApplications", -1, "CFCheckboxXPN", {176, 208, 400, 18}, "System", false, "Exposé application when file drags over Dock", "tabDockSettings", 1, 3, true},
+        {"chkDockSingleAppMode", -1, "CFCheckboxXPN", {176, 234, 400, 18}, "System", false, "Single Application Mode", "tabDockSettings", 1, 4, true},
+        {"chkDockHiddenAppsHaveTranslucentIcons", -1, "CFCheckboxXPN", {176, 130, 400, 18}, "System", false, "Hidden applications have translucent icons", "tabDockSettings", 0, 0, true},
+        {"chkDock2D", -1, "CFCheckboxXPN", {176, 156, 400, 18}, "System", false, "Two dimensional appearance", "tabDockSettings", 0, 1, true},
+        {"chkDockNewListStyleStack", -1, "CFCheckboxXPN", {176, 182, 400, 18}, "System", false, "Use new list-style stack", "tabDockSettings", 0, 2, true},
+        {"chkDockHighlightStackMouseOver", -1, "CFCheckboxXPN", {176, 238, 400, 18}, "System", false, "Highlight stack items on mouse-over", "tabDockSettings", 0, 4, true},
+        {"chkDockBounce", -1, "CFCheckboxXPN", {176, 294, 400, 18}, "System", false, "Bounce icon in the Dock during application launch", "tabDockSettings", 0, 6, true},
+        {"chkDockBackgroundNotifications", -1, "CFCheckboxXPN", {176, 320, 400, 18}, "System", false, "Allow application icons to bounce when they have alerts", "tabDockSettings", 0, 7, true},
+        {"lblBigInfo", 7, "Label", {176, 396, 224, 16}, "System", false, "Window Minimization Visual Effect:", "tabDockSettings", 0, 10, true},
+        {"popDockMinEffect", -1, "CFPopupMenuXPN", {408, 394, 80, 20}, "System", false, "", "tabDockSettings", 0, 11, true},
+        {"lblSmallInfo", 9, "Label", {194, 204, 382, 26}, "SmallSystem", false, "When a stack is in List mode, the stack icons are larger, and automatically highlight when the mouse goes over them.", "tabDockSettings", 0, 3, true},
+        {"lblSmallInfo", 10, "Label", {194, 260, 382, 26}, "SmallSystem", false, "In Fan and Grid mode, a visible selection effect is shown around the item under the mouse cursor.", "tabDockSettings", 0, 5, true},
+        {"lblSmallInfo", 11, "Label", {194, 342, 382, 26}, "SmallSystem", false, "If an application in the background shows an alert, the Dock will bounce its icon until the application is brought foremost.", "tabDockSettings", 0, 8, true},
+        {"lblSmallInfo", 12, "Label", {194, 256, 382, 26}, "SmallSystem", false, "With this mode enabled, only the foremost application will be able to show windows. Windows from all other applictions are hidden.", "tabDockSettings", 1, 5, true},
+        {"sepDock", -1, "Separator", {176, 380, 400, 2}, "System", false, "", "tabDockSettings", 0, 9, true},
+        {"lblSmallInfo", 13, "Label", {200, 383, 376, 39}, "SmallSystem", false, "The features above are applied immediately. To remove any of the items from the Dock, including the spaces, just drag them out of the Dock and let the mouse up.", "tabDockSettings", 2, 8, true},
+        {"cvsDockAlert", -1, "AlertCanvas", {176, 383, 16, 16}, "System", false, "", "tabDockSettings", 2, 7, true},
     };
     // clang-format on
 
@@ -206,7 +254,7 @@ TEST_F(MainWindow, ItsControlsStandAsTheLayoutGivesThem) {
             EXPECT_EQ(control->font().pixelSize(), QLatin1String(e.font) == "System" ? 13 : 11);
         }
         EXPECT_EQ(control->font().bold(), e.bold);
-        EXPECT_EQ(control->property("text").toString(), QLatin1String(e.caption));
+        EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(e.caption));
         EXPECT_EQ(ControlInfo::TabIndex(control), e.tabIndex);
         EXPECT_EQ(control->isEnabled(), e.enabled);
 
@@ -372,7 +420,7 @@ TEST_F(MainWindow, SelectingARowShowsItsPageAndReloadsIt) {
     QApplication::setActiveWindow(window);
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
-    QTest::mouseClick(window->Control<QWidget>("btnFinderLaunch"), Qt::LeftButton);
+    QTest::mouseClick(window->Control<QWidget>("btnFinderDefaults"), Qt::LeftButton);
     QTest::mouseClick(window->Control<QWidget>("cvsFinderIcon"), Qt::LeftButton);
     EXPECT_TRUE(list->hasFocus());
 }

@@ -1,9 +1,11 @@
 // Renders the main window with each sidebar row selected, as the program
 // shows it, into <folder>/<row>.png (the row's title in lower case, blanks as
-// hyphens); then, from the Maintenance page, the Results window of a
-// preference check listing every file (results.png) and the progress window of
-// a daily periodic run as it starts and once it has completed
-// (progress-running.png, progress.png). Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and
+// hyphens), and each further tab of the page's tab panel into
+// <folder>/<row>-<tab>.png; then, from the Maintenance page, the Results window
+// of a preference check listing every file (results.png) and the progress
+// window of a daily periodic run as it starts and once it has completed
+// (progress-running.png, progress.png). Run it against a prepared sample
+// system (VANTOR_SYSTEM_ROOT and
 // HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
@@ -48,7 +50,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const auto fileName = [](QString title) {
+        return title.remove(QStringLiteral("&&"))
+            .simplified()
+            .toLower()
+            .replace(QLatin1Char(' '), QLatin1Char('-'));
+    };
     const auto save = [&](QWidget* widget, const QString& name) {
+        QApplication::processEvents();
         const QString file = output.filePath(name + QStringLiteral(".png"));
         if (widget->grab().save(file))
             return true;
@@ -58,9 +67,19 @@ int main(int argc, char* argv[]) {
     SidebarListbox* list = window->lstPanels();
     for (int row = 0; row < list->ListCount(); ++row) {
         list->SetListIndex(row);
-        QApplication::processEvents();
-        if (!save(window, list->Cell(row, 0).toLower().replace(QLatin1Char(' '), QLatin1Char('-'))))
+        const QString name = fileName(list->Cell(row, 0));
+        if (!save(window, name))
             return 1;
+        for (TabPanel* tabs : window->findChildren<TabPanel*>()) {
+            if (!tabs->isVisibleTo(window))
+                continue;
+            for (int tab = 1; tab < tabs->PanelCount(); ++tab) {
+                tabs->SetValue(tab);
+                if (!save(window, name + QLatin1Char('-') + fileName(tabs->Caption(tab))))
+                    return 1;
+            }
+            tabs->SetValue(0);
+        }
     }
 
     // The page's buttons, pressed as a user would. The sample system has no

@@ -10,6 +10,10 @@
 #include "framework/PagePanel.h"
 #include "framework/SystemColors.h"
 #include "framework/TabPanel.h"
+#include "panes/main/DockPage.h"
+#include "panes/main/DockStackTiles.h"
+#include "panes/main/FinderPage.h"
+#include "panes/main/QuitFirstPages.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
@@ -167,9 +171,16 @@ void CentreOnFrontScreen(Window& window) {
 
 } // namespace
 
-wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
+wndMain::wndMain()
+    : WindowXPN(MainWindowLayout()), xFinderPage(*this, FinderPage::Description()),
+      xDockPage(*this, DockPage::Description()), xiTunesPage(*this, QuitFirstPages::iTunes()),
+      xMailPage(*this, QuitFirstPages::Mail()), xQuickTimeXPage(*this, QuitFirstPages::QuickTimeX()),
+      xSafariPage(*this, QuitFirstPages::Safari()) {
     CentreOnFrontScreen(*this);
     BuildControls(kControls);
+    // The contents of the pages' tab panels.
+    BuildControls(FinderPage::Controls());
+    BuildControls(DockPage::Controls());
 
     // The sidebar: one column that fills its width, rows of 40 pixels, one
     // row always selected, drawn as a source list.
@@ -354,81 +365,78 @@ PictureRef wndMain::FindApplicationIcon(const QString& bundleIdentifier, int32_t
 
 // ---- The pages' loads
 
-void wndMain::ShowSelectedApplication(const QString& iconCanvas, const QString& versionLabel) {
+void wndMain::LoadApplicationPage(ApplicationPage& page) {
     CurrentApplicationDetails = lstPanels()->RowTag(lstPanels()->ListIndex()).value<ApplicationXPNRef>();
-    if (!CurrentApplicationDetails)
-        return;
-    Control<Canvas>(iconCanvas)->SetBackdrop(CurrentApplicationDetails->Icon64);
-    Control<Label>(versionLabel)->setText(CurrentApplicationDetails->Version);
+    page.LoadSettings(CurrentApplicationDetails);
 }
 
 void wndMain::Finder_LoadSettings() {
-    ShowSelectedApplication(QStringLiteral("cvsFinderIcon"), QStringLiteral("lblVersionFinder"));
+    LoadApplicationPage(xFinderPage);
 }
 void wndMain::Dock_LoadSettings() {
-    ShowSelectedApplication(QStringLiteral("cvsDockIcon"), QStringLiteral("lblVersionDock"));
+    LoadApplicationPage(xDockPage);
 }
 void wndMain::iTunes_LoadSettings() {
-    ShowSelectedApplication(QStringLiteral("cvsiTunesIcon"), QStringLiteral("lblVersioniTunes"));
+    LoadApplicationPage(xiTunesPage);
 }
 void wndMain::Mail_LoadSettings() {
-    ShowSelectedApplication(QStringLiteral("cvsMailIcon"), QStringLiteral("lblVersionMail"));
+    LoadApplicationPage(xMailPage);
 }
 void wndMain::QuickTimeX_LoadSettings() {
-    ShowSelectedApplication(QStringLiteral("cvsQuickTimeXIcon"), QStringLiteral("lblVersionQuickTimeX"));
+    LoadApplicationPage(xQuickTimeXPage);
 }
 void wndMain::Safari_LoadSettings() {
-    ShowSelectedApplication(QStringLiteral("cvsSafariIcon"), QStringLiteral("lblVersionSafari"));
+    LoadApplicationPage(xSafariPage);
 }
 void wndMain::Spotlight_LoadSettings() {
     CurrentApplicationDetails = nullptr;
 }
 
-// ---- The page buttons. What each does comes with its page.
+// ---- The page buttons
 
 // clang-format off
-void wndMain::btnFinderSaveChanges_Action(int32_t, int32_t) {}
-void wndMain::btnFinderRevert_Action(int32_t, int32_t) {}
-void wndMain::btnFinderDefaults_Action(int32_t, int32_t) {}
-void wndMain::btnFinderShowInFinder_Action(int32_t, int32_t) {}
-void wndMain::btnFinderLaunch_Action(int32_t, int32_t) {}
-void wndMain::btnFinderQuit_Action(int32_t, int32_t) {}
-void wndMain::btnDockShowInFinder_Action(int32_t, int32_t) {}
-void wndMain::btnDockRelaunch_Action(int32_t, int32_t) {}
-void wndMain::btnDockDefaults_Action(int32_t, int32_t) {}
-void wndMain::btnDockRevert_Action(int32_t, int32_t) {}
-void wndMain::btnDockSave_Action(int32_t, int32_t) {}
-void wndMain::btniTunesDefaults_Action(int32_t, int32_t) {}
-void wndMain::btniTunesRevert_Action(int32_t, int32_t) {}
-void wndMain::btniTunesSave_Action(int32_t, int32_t) {}
-void wndMain::btniTunesLaunch_Action(int32_t, int32_t) {}
-void wndMain::btniTunesShow_Action(int32_t, int32_t) {}
-void wndMain::btniTunesQuit_Action(int32_t, int32_t) {}
-void wndMain::btnMailLaunch_Action(int32_t, int32_t) {}
-void wndMain::btnMailShow_Action(int32_t, int32_t) {}
-void wndMain::btnMailQuit_Action(int32_t, int32_t) {}
-void wndMain::btnMailSave_Action(int32_t, int32_t) {}
-void wndMain::btnMailRevert_Action(int32_t, int32_t) {}
-void wndMain::btnMailDefaults_Action(int32_t, int32_t) {}
-void wndMain::btnQuickTimeXQuit_Action(int32_t, int32_t) {}
-void wndMain::btnQuickTimeXLaunch_Action(int32_t, int32_t) {}
-void wndMain::btnQuickTimeXShow_Action(int32_t, int32_t) {}
-void wndMain::btnQuickTimeXSave_Action(int32_t, int32_t) {}
-void wndMain::btnQuickTimeXRevert_Action(int32_t, int32_t) {}
-void wndMain::btnQuickTimeXDefaults_Action(int32_t, int32_t) {}
-void wndMain::btnSafariShow_Action(int32_t, int32_t) {}
-void wndMain::btnSafariLaunch_Action(int32_t, int32_t) {}
-void wndMain::btnSafariQuit_Action(int32_t, int32_t) {}
-void wndMain::btnSafariSave_Action(int32_t, int32_t) {}
-void wndMain::btnSafariRevert_Action(int32_t, int32_t) {}
-void wndMain::btnSafariDefaults_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_RecentServers_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_RecentApps_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_RecentDocs_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_AppSpacer_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_DocsSpacer_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_FavVolumes_Action(int32_t, int32_t) {}
-void wndMain::btnDockAdd_FavItems_Action(int32_t, int32_t) {}
+void wndMain::btnFinderSaveChanges_Action(int32_t, int32_t) { xFinderPage.Save(CurrentApplicationDetails); }
+void wndMain::btnFinderRevert_Action(int32_t, int32_t) { xFinderPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnFinderDefaults_Action(int32_t, int32_t) { xFinderPage.Defaults(); }
+void wndMain::btnFinderShowInFinder_Action(int32_t, int32_t) { xFinderPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btnFinderLaunch_Action(int32_t, int32_t) { xFinderPage.Launch(CurrentApplicationDetails); }
+void wndMain::btnFinderQuit_Action(int32_t, int32_t) { xFinderPage.Quit(CurrentApplicationDetails); }
+void wndMain::btnDockShowInFinder_Action(int32_t, int32_t) { xDockPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btnDockRelaunch_Action(int32_t, int32_t) { xDockPage.Relaunch(); }
+void wndMain::btnDockDefaults_Action(int32_t, int32_t) { xDockPage.Defaults(); }
+void wndMain::btnDockRevert_Action(int32_t, int32_t) { xDockPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnDockSave_Action(int32_t, int32_t) { xDockPage.Save(CurrentApplicationDetails); }
+void wndMain::btniTunesDefaults_Action(int32_t, int32_t) { xiTunesPage.Defaults(); }
+void wndMain::btniTunesRevert_Action(int32_t, int32_t) { xiTunesPage.Revert(CurrentApplicationDetails); }
+void wndMain::btniTunesSave_Action(int32_t, int32_t) { xiTunesPage.Save(CurrentApplicationDetails); }
+void wndMain::btniTunesLaunch_Action(int32_t, int32_t) { xiTunesPage.Launch(CurrentApplicationDetails); }
+void wndMain::btniTunesShow_Action(int32_t, int32_t) { xiTunesPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btniTunesQuit_Action(int32_t, int32_t) { xiTunesPage.Quit(CurrentApplicationDetails); }
+void wndMain::btnMailLaunch_Action(int32_t, int32_t) { xMailPage.Launch(CurrentApplicationDetails); }
+void wndMain::btnMailShow_Action(int32_t, int32_t) { xMailPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btnMailQuit_Action(int32_t, int32_t) { xMailPage.Quit(CurrentApplicationDetails); }
+void wndMain::btnMailSave_Action(int32_t, int32_t) { xMailPage.Save(CurrentApplicationDetails); }
+void wndMain::btnMailRevert_Action(int32_t, int32_t) { xMailPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnMailDefaults_Action(int32_t, int32_t) { xMailPage.Defaults(); }
+void wndMain::btnQuickTimeXQuit_Action(int32_t, int32_t) { xQuickTimeXPage.Quit(CurrentApplicationDetails); }
+void wndMain::btnQuickTimeXLaunch_Action(int32_t, int32_t) { xQuickTimeXPage.Launch(CurrentApplicationDetails); }
+void wndMain::btnQuickTimeXShow_Action(int32_t, int32_t) { xQuickTimeXPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btnQuickTimeXSave_Action(int32_t, int32_t) { xQuickTimeXPage.Save(CurrentApplicationDetails); }
+void wndMain::btnQuickTimeXRevert_Action(int32_t, int32_t) { xQuickTimeXPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnQuickTimeXDefaults_Action(int32_t, int32_t) { xQuickTimeXPage.Defaults(); }
+void wndMain::btnSafariShow_Action(int32_t, int32_t) { xSafariPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btnSafariLaunch_Action(int32_t, int32_t) { xSafariPage.Launch(CurrentApplicationDetails); }
+void wndMain::btnSafariQuit_Action(int32_t, int32_t) { xSafariPage.Quit(CurrentApplicationDetails); }
+void wndMain::btnSafariSave_Action(int32_t, int32_t) { xSafariPage.Save(CurrentApplicationDetails); }
+void wndMain::btnSafariRevert_Action(int32_t, int32_t) { xSafariPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnSafariDefaults_Action(int32_t, int32_t) { xSafariPage.Defaults(); }
+void wndMain::btnDockAdd_RecentServers_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentServers); }
+void wndMain::btnDockAdd_RecentApps_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentApps); }
+void wndMain::btnDockAdd_RecentDocs_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentDocs); }
+void wndMain::btnDockAdd_AppSpacer_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::AppSpacer); }
+void wndMain::btnDockAdd_DocsSpacer_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::DocsSpacer); }
+void wndMain::btnDockAdd_FavVolumes_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavVolumes); }
+void wndMain::btnDockAdd_FavItems_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavItems); }
 void wndMain::btnSpotlightSave_Action(int32_t, int32_t) {}
 void wndMain::btnSpotlightRevert_Action(int32_t, int32_t) {}
 void wndMain::btnSpotlightDefaults_Action(int32_t, int32_t) {}

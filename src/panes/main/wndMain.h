@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Picture.h"
+#include "panes/main/ApplicationPage.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <cstdint>
@@ -15,8 +16,6 @@ class ccMain_Maintenance;
 class ccMain_Miscellaneous;
 class ccMain_System;
 class ccMain_Tools;
-
-using ApplicationXPNRef = std::shared_ptr<ApplicationXPN>;
 
 // The program's working window: a fixed 600 x 480 content area with the
 // sidebar lstPanels at its left edge and the page panel panControls to its
@@ -133,8 +132,17 @@ private:
     void QuickTimeX_LoadSettings();
     void Safari_LoadSettings();
     void Spotlight_LoadSettings();
-    // What every application page's load does first: the selected row's
-    // application becomes the current one, and the page shows its 64-pixel
-    // icon and its version.
-    void ShowSelectedApplication(const QString& iconCanvas, const QString& versionLabel);
+    // What every application page's load does: the selected row's
+    // application becomes the current one, and the page shows its icon, its
+    // version and its settings.
+    void LoadApplicationPage(ApplicationPage& page);
+
+    // The application pages' settings and buttons (their controls are the
+    // window's own, found by name).
+    ApplicationPage xFinderPage;
+    ApplicationPage xDockPage;
+    ApplicationPage xiTunesPage;
+    ApplicationPage xMailPage;
+    ApplicationPage xQuickTimeXPage;
+    ApplicationPage xSafariPage;
 };

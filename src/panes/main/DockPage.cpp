@@ -1,0 +1,93 @@
+#include "panes/main/DockPage.h"
+
+#include "framework/Label.h"
+#include "framework/Separator.h"
+#include "settings/CFCheckboxXPN.h"
+#include "settings/CFPopupMenuXPN.h"
+#include "ui/controls/AlertCanvas.h"
+
+namespace DockPage {
+namespace {
+
+const QString kDock = QStringLiteral("com.apple.dock");
+const QColor kBlack(Qt::black);
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+// A key of the Dock, for the current user and any host: a check box's check
+// mark or the pop-up menu's tag shown when the key is absent.
+Binding Key(const char* key, const Variant& shown, bool inverted = false) {
+    return {.Domain = kDock,
+            .Key = QString::fromUtf8(key),
+            .DefaultValue = shown,
+            .AnyHost = true,
+            .Inverted = inverted};
+}
+
+const QString kText9 = QStringLiteral("When a stack is in List mode, the stack icons are larger, and "
+                                      "automatically highlight when the mouse goes "
+                                      "over them.");
+const QString kText10 = QStringLiteral(
+    "In Fan and Grid mode, a visible selection effect is shown around the item under the mouse cursor.");
+const QString kText11 = QStringLiteral(
+    "If an application in the background shows an alert, the Dock will bounce its icon until the application "
+    "is brought foremost.");
+const QString kText12 = QStringLiteral(
+    "With this mode enabled, only the foremost application will be able to show windows. Windows from all "
+    "other applictions are hidden.");
+const QString kText13 = QStringLiteral(
+    "The features above are applied immediately. To remove any of the items from the Dock, including the "
+    "spaces, just drag them out of the Dock and let the mouse up.");
+
+// Tabs, counted from 0: "Appearance", "Features", "Add Stacks". The tile
+// buttons of "Add Stacks" come with the page's frame.
+// clang-format off
+const ControlSpec kControls[] = {
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockAutoHide",                       .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Automatically hide and show the Dock",                                   .parent = "tabDockSettings", .page = 1, .tabIndex = 0,  .binding = Key("autohide", true)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockContentsLocked",                 .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Items cannot be added, moved, or removed",                               .parent = "tabDockSettings", .page = 1, .tabIndex = 1,  .binding = Key("contents-immutable", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockSizeLocked",                     .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Size cannot be changed",                                                 .parent = "tabDockSettings", .page = 1, .tabIndex = 2,  .binding = Key("size-immutable", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockExposeApplications",             .left = 176, .top = 208, .width = 400, .height = 18, .caption = "Exposé application when file drags over Dock",                           .parent = "tabDockSettings", .page = 1, .tabIndex = 3,  .binding = Key("enable-spring-load-actions-on-all-items", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockSingleAppMode",                  .left = 176, .top = 234, .width = 400, .height = 18, .caption = "Single Application Mode",                                                .parent = "tabDockSettings", .page = 1, .tabIndex = 4,  .binding = Key("single-app", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockHiddenAppsHaveTranslucentIcons", .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Hidden applications have translucent icons",                             .parent = "tabDockSettings", .page = 0, .tabIndex = 0,  .binding = Key("showhidden", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDock2D",                             .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Two dimensional appearance",                                             .parent = "tabDockSettings", .page = 0, .tabIndex = 1,  .binding = Key("no-glass", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockNewListStyleStack",              .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Use new list-style stack",                                               .parent = "tabDockSettings", .page = 0, .tabIndex = 2,  .binding = Key("use-new-list-stack", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockHighlightStackMouseOver",        .left = 176, .top = 238, .width = 400, .height = 18, .caption = "Highlight stack items on mouse-over",                                    .parent = "tabDockSettings", .page = 0, .tabIndex = 4,  .binding = Key("mouse-over-hilite-stack", false)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockBounce",                         .left = 176, .top = 294, .width = 400, .height = 18, .caption = "Bounce icon in the Dock during application launch",                      .parent = "tabDockSettings", .page = 0, .tabIndex = 6,  .binding = Key("launchanim", true)},
+    {.make = Make<CFCheckboxXPN>,  .name = "chkDockBackgroundNotifications",        .left = 176, .top = 320, .width = 400, .height = 18, .caption = "Allow application icons to bounce when they have alerts",                .parent = "tabDockSettings", .page = 0, .tabIndex = 7,  .binding = Key("no-bouncing", true, true)},
+    {.make = Make<Label>,          .name = "lblBigInfo",                            .left = 176, .top = 396, .width = 224, .height = 16, .caption = "Window Minimization Visual Effect:",                         .index = 7,  .parent = "tabDockSettings", .page = 0, .tabIndex = 10, .textAlign = Qt::AlignLeft,                   .textColor = kBlack},
+    {.make = Make<CFPopupMenuXPN>, .name = "popDockMinEffect",                      .left = 408, .top = 394, .width = 80,  .height = 20,                                                                                            .parent = "tabDockSettings", .page = 0, .tabIndex = 11, .binding = Key("mineffect", "genie")},
+    {.make = Make<Label>,          .name = "lblSmallInfo",                          .left = 194, .top = 204, .width = 382, .height = 26, .font = "SmallSystem", .caption = kText9,                               .index = 9,  .parent = "tabDockSettings", .page = 0, .tabIndex = 3,  .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    {.make = Make<Label>,          .name = "lblSmallInfo",                          .left = 194, .top = 260, .width = 382, .height = 26, .font = "SmallSystem", .caption = kText10,                              .index = 10, .parent = "tabDockSettings", .page = 0, .tabIndex = 5,  .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    {.make = Make<Label>,          .name = "lblSmallInfo",                          .left = 194, .top = 342, .width = 382, .height = 26, .font = "SmallSystem", .caption = kText11,                              .index = 11, .parent = "tabDockSettings", .page = 0, .tabIndex = 8,  .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    {.make = Make<Label>,          .name = "lblSmallInfo",                          .left = 194, .top = 256, .width = 382, .height = 26, .font = "SmallSystem", .caption = kText12,                              .index = 12, .parent = "tabDockSettings", .page = 1, .tabIndex = 5,  .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    {.make = Make<Separator>,      .name = "sepDock",                               .left = 176, .top = 380, .width = 400, .height = 2,                                                                                             .parent = "tabDockSettings", .page = 0, .tabIndex = 9},
+    {.make = Make<Label>,          .name = "lblSmallInfo",                          .left = 200, .top = 383, .width = 376, .height = 39, .font = "SmallSystem", .caption = kText13,                              .index = 13, .parent = "tabDockSettings", .page = 2, .tabIndex = 8,  .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    {.make = Make<AlertCanvas>,    .name = "cvsDockAlert",                          .left = 176, .top = 383, .width = 16,  .height = 16,                                                                                            .parent = "tabDockSettings", .page = 2, .tabIndex = 7},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ControlSpec> Controls() {
+    return kControls;
+}
+
+const PageDescription& Description() {
+    static const PageDescription page{
+        .domains = {kDock},
+        // "Appearance" from the top, the pop-up menu last, then "Features".
+        .controls = {"chkDockHiddenAppsHaveTranslucentIcons", "chkDock2D", "chkDockNewListStyleStack",
+                     "chkDockHighlightStackMouseOver", "chkDockBounce", "chkDockBackgroundNotifications",
+                     "popDockMinEffect", "chkDockAutoHide", "chkDockContentsLocked", "chkDockSizeLocked",
+                     "chkDockExposeApplications", "chkDockSingleAppMode"},
+        .iconCanvas = "cvsDockIcon",
+        .versionLabel = "lblVersionDock",
+        .save = PageSave::Restart,
+        .process = "Dock",
+        .question = "To save these changes, the Dock must be restarted. Are you sure you wish to continue?",
+        .questionAdvice = "The Dock will be shutdown immediately without any further confirmations.",
+        .menus = {{"popDockMinEffect", {{"Genie", "genie"}, {"Scale", "scale"}, {"Suck", "suck"}}}},
+    };
+    return page;
+}
+
+} // namespace DockPage

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "panes/main/ApplicationPage.h"
+
+#include <span>
+
+// The Dock page of the main window: eleven check boxes and the minimising
+// effect's pop-up menu on the first two tabs of tabDockSettings, all of
+// "com.apple.dock"; saved by ending the Dock. The third tab's buttons add
+// tiles to the Dock at once (DockStackTiles).
+namespace DockPage {
+
+// The contents of the tab panel tabDockSettings besides its seven tile
+// buttons, which the holder builds after the panel. Places are in the main
+// window's content coordinates; the holder maps each control into its tab.
+std::span<const ControlSpec> Controls();
+
+const PageDescription& Description();
+
+} // namespace DockPage
