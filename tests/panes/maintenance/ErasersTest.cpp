@@ -174,6 +174,19 @@ TEST_F(Erasers, SingleLogGroupsRemoveALinkItselfAndALinkedLogsFolderIsNeverEnter
     EXPECT_EQ(headers(), (QStringList{kLogsNotAll, kLogsNotAll}));
 }
 
+TEST_F(Erasers, AHomeWithALineBreakIsNeverPutIntoACommandLine) {
+    const QString home = "/Users/two\nlines";
+    qputenv("HOME", fixture.path(home).toUtf8());
+    fixture.writeFile(home + "/Library/Logs/user.log", "kept");
+    tick({"chkLogsComputerAll"}, false);
+
+    pane.btnLogsErase_Action(0, 0);
+
+    EXPECT_EQ(fixture.readFile(home + "/Library/Logs/user.log"), "kept");
+    EXPECT_TRUE(runsOf("/bin/rm").isEmpty());
+    EXPECT_EQ(headers(), QStringList{kLogsNotAll});
+}
+
 TEST_F(Erasers, AnUnusableHomeIsRefusedBeforeAnyCommandIsBuilt) {
     fixture.writeFile("/Library/Logs/system.log", "x");
     fixture.writeFile("/Users/tester/Library/Logs/user.log", "x");
