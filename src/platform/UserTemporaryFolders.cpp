@@ -2,6 +2,7 @@
 
 #include "platform/SystemRoot.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace UserTemporaryFolders {
@@ -15,7 +16,11 @@ QString ExistingFolder(const QString& path) {
 } // namespace
 
 QString PerUser() {
-    const QString user = QFileInfo(SystemRoot::Home()).fileName();
+    // The home folder's own name, after "." and ".." are resolved, so that a
+    // home such as "/Users/tester/.." can never name a folder above ours.
+    const QString home = SystemRoot::Home();
+    const QString user =
+        home.startsWith(QLatin1Char('/')) ? QFileInfo(QDir::cleanPath(home)).fileName() : QString();
     if (user.isEmpty())
         return QString();
     return ExistingFolder(SystemRoot::Map(QStringLiteral("/private/var/folders/") + user));

@@ -7,11 +7,13 @@
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
+#include "panes/maintenance/Erasers.h"
 #include "panes/maintenance/MaintenanceTasks.h"
 #include "panes/maintenance/wndLog.h"
 #include "platform/DirectorySizeQueue.h"
 #include "platform/SystemRoot.h"
 #include "platform/UserTemporaryFolders.h"
+#include "settings/ApplicationXPN.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
@@ -283,14 +285,44 @@ Separator* ccMain_Maintenance::sepMain(int32_t index) const {
     return Control<Separator>(QStringLiteral("sepMain"), index);
 }
 
-// Bound to the eleven buttons. The erasers behind five of them are not built
-// yet: a press of those does nothing.
-void ccMain_Maintenance::btnHelpViewerIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {}
+class ccMain_Maintenance::EraseInProgress {
+public:
+    explicit EraseInProgress(ccMain_Maintenance* page) : mPage(page), mStarted(!page->bErasing) {
+        page->bErasing = true;
+    }
+    ~EraseInProgress() {
+        if (mStarted && mPage)
+            mPage->bErasing = false;
+    }
+    EraseInProgress(const EraseInProgress&) = delete;
+    EraseInProgress& operator=(const EraseInProgress&) = delete;
 
+    bool Started() const { return mStarted; }
+    bool PageAlive() const { return !mPage.isNull(); }
+
+private:
+    QPointer<ccMain_Maintenance> mPage;
+    bool mStarted;
+};
+
+QSet<QString> ccMain_Maintenance::Ticked(const QStringList& names) const {
+    QSet<QString> ticked;
+    for (const QString& name : names)
+        if (Control<CheckBox>(name)->isChecked())
+            ticked.insert(name);
+    return ticked;
+}
+
+// Bound to the eleven buttons. An erase runs one at a time; the event loop
+// runs while one waits for its tools, so after each the page may be gone.
+void ccMain_Maintenance::btnHelpViewerIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {
+    const EraseInProgress erase(this);
+    if (erase.Started())
+        Erasers::ShowOutcome(Erasers::Kind::HelpViewer, Erasers::EraseHelpViewerIndex());
+}
 void ccMain_Maintenance::btnPrebindingRebuild_Action(int32_t /*x*/, int32_t /*y*/) {
     MaintenanceTasks::UpdatePrebinding();
 }
-
 void ccMain_Maintenance::btnPreferencesFileCheck_Action(int32_t /*x*/, int32_t /*y*/) {
     // Every check that printed anything shows it in a Results window of its
     // own, which lives until the user closes it.
@@ -301,28 +333,60 @@ void ccMain_Maintenance::btnPreferencesFileCheck_Action(int32_t /*x*/, int32_t /
                                                results->Show();
                                            });
 }
-
 void ccMain_Maintenance::btnLaunchServicesRebuild_Action(int32_t /*x*/, int32_t /*y*/) {
     MaintenanceTasks::RebuildLaunchServices();
 }
-
-void ccMain_Maintenance::btnLogsErase_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnCachesErase_Action(int32_t /*x*/, int32_t /*y*/) {}
-
+void ccMain_Maintenance::btnLogsErase_Action(int32_t /*x*/, int32_t /*y*/) {
+    const EraseInProgress erase(this);
+    if (!erase.Started())
+        return;
+    const Erasers::Outcome outcome = Erasers::EraseLogs(Ticked(Erasers::LogBoxes()));
+    if (erase.PageAlive())
+        RecalculateLogSizes();
+    Erasers::ShowOutcome(Erasers::Kind::Logs, outcome);
+}
+void ccMain_Maintenance::btnCachesErase_Action(int32_t /*x*/, int32_t /*y*/) {
+    const EraseInProgress erase(this);
+    if (!erase.Started())
+        return;
+    const Erasers::Outcome outcome = Erasers::EraseCaches(Ticked(Erasers::CacheBoxes()));
+    if (outcome == Erasers::Outcome::NotStarted)
+        return;
+    if (erase.PageAlive())
+        RecalculateCacheSizes();
+    Erasers::ShowOutcome(Erasers::Kind::Caches, outcome);
+}
 void ccMain_Maintenance::btnRunCronMonthly_Action(int32_t /*x*/, int32_t /*y*/) {
     MaintenanceTasks::RunPeriodic(MaintenanceTasks::Period::Monthly, lblCronMonthlyRun());
 }
-
 void ccMain_Maintenance::btnRunCronWeekly_Action(int32_t /*x*/, int32_t /*y*/) {
     MaintenanceTasks::RunPeriodic(MaintenanceTasks::Period::Weekly, lblCronWeeklyRun());
 }
-
 void ccMain_Maintenance::btnRunCronDaily_Action(int32_t /*x*/, int32_t /*y*/) {
     MaintenanceTasks::RunPeriodic(MaintenanceTasks::Period::Daily, lblCronDailyRun());
 }
-
-void ccMain_Maintenance::btnSpotlightIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {}
-void ccMain_Maintenance::btnSafariErase_Action(int32_t /*x*/, int32_t /*y*/) {}
+void ccMain_Maintenance::btnSpotlightIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {
+    const EraseInProgress erase(this);
+    if (erase.Started())
+        Erasers::EraseSpotlightIndex();
+}
+void ccMain_Maintenance::btnSafariErase_Action(int32_t /*x*/, int32_t /*y*/) {
+    const EraseInProgress erase(this);
+    if (!erase.Started())
+        return;
+    if (!Erasers::HomeUsable()) {
+        Erasers::ShowOutcome(Erasers::Kind::Safari, Erasers::Outcome::NoHome);
+        return;
+    }
+    const QSet<QString> ticked = Ticked(Erasers::SafariBoxes());
+    if (!ApplicationXPN(QStringLiteral("com.apple.safari")).Quit(false)) {
+        Erasers::ShowSafariStillOpen();
+        return;
+    }
+    // Closing the window while Safari quit abandons the erase.
+    if (erase.PageAlive())
+        Erasers::ShowOutcome(Erasers::Kind::Safari, Erasers::EraseSafariData(ticked));
+}
 
 void ccMain_Maintenance::LoadSettings() {
     for (const CronRun& run : kCronRuns) {

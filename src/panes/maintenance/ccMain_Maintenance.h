@@ -4,6 +4,7 @@
 #include "ui/windows/ContainerXPN.h"
 
 #include <QList>
+#include <QSet>
 #include <cstdint>
 
 class AlertCanvas;
@@ -141,6 +142,13 @@ private:
     void CalculateCacheSize(CheckBox* box, const QList<FolderItem>& items);
     void QueueIdle();
 
+    // The names of the ticked boxes among names.
+    QSet<QString> Ticked(const QStringList& names) const;
+    // Marks an erase as under way for as long as it lives, unless another
+    // one already is; the page may be deleted meanwhile.
+    class EraseInProgress;
+
     DirectorySizeQueue* xLogSizes;
     DirectorySizeQueue* xCacheSizes;
+    bool bErasing = false;
 };
