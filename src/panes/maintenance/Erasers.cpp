@@ -415,8 +415,9 @@ Outcome EraseHelpViewerIndex() {
 }
 
 void EraseSpotlightIndex() {
-    const FolderItem tool = FolderItemExtension::GetLocalSupportFile(false, QStringLiteral("Tools"),
-                                                                     QStringLiteral("launchmdutil"));
+    // It runs as root: only the copy inside the bundle itself will do.
+    const FolderItem tool =
+        FolderItemExtension::GetBundleSupportFile({QStringLiteral("Tools"), QStringLiteral("launchmdutil")});
     const QString path = FolderItemExtension::UnixPathXPN(tool, false);
     // Root runs tools by their system path; a tool outside the system root
     // cannot be run as root at all.
