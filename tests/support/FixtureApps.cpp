@@ -97,7 +97,7 @@ bool waitForLaunches(const QString& bundle, int count) {
     QElapsedTimer waited;
     waited.start();
     while (launches(bundle).size() < count) {
-        if (waited.hasExpired(10000))
+        if (waited.hasExpired(kGenerousWaitMilliseconds))
             return false;
         QThread::msleep(5);
     }
@@ -127,7 +127,7 @@ Running::~Running() {
     const qint64 pid = mProcess.processId();
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
-    mProcess.waitForFinished(10000);
+    mProcess.waitForFinished(kGenerousWaitMilliseconds);
 }
 
 bool Running::waitForEnd(int milliseconds) {
