@@ -14,11 +14,9 @@
 
 namespace FixtureApps {
 
-namespace {
 QString launchesFile(const QString& bundle) {
     return bundle + "/launches";
 }
-} // namespace
 
 QString addApplication(const FixtureRoot& fixture, const QString& folder, const QString& name,
                        const QString& identifier, const CFObjectMBS& version, OnQuit onQuit) {

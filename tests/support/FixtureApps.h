@@ -33,6 +33,8 @@ QByteArray pngOfColour(int size, const QColor& colour);
 // the bytes as Contents/Resources/<file>.
 void setIcon(const QString& bundle, const QString& iconKey, const QString& file, const QByteArray& bytes);
 
+// The file the bundle's script writes its process number to.
+QString launchesFile(const QString& bundle);
 // The process numbers the bundle's script has written so far.
 QList<pid_t> launches(const QString& bundle);
 // Waits (kGenerousWaitMilliseconds at most) until the bundle's script has
