@@ -62,7 +62,7 @@ TEST(ChildProcess, ALeftChildIsReapedHoweverTheEventLoopRuns) {
                     loop.quit();
             });
             look.start(5);
-            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            QTimer::singleShot(kGenerousWaitMilliseconds, &loop, &QEventLoop::quit);
             loop.exec();
         } else if (driver == Driver::ProcessEvents) {
             RunEventsUntil(reaped);

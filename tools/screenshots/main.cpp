@@ -4,12 +4,17 @@
 // <folder>/<row>-<tab>.png; then, from the Maintenance page, the Results window
 // of a preference check listing every file (results.png) and the progress
 // window of a daily periodic run as it starts and once it has completed
-// (progress-running.png, progress.png). Run it against a prepared sample
-// system (VANTOR_SYSTEM_ROOT and
-// HOME), offscreen:
+// (progress-running.png, progress.png); then the program's other windows,
+// opened the way the program opens them: about.png, msgbox-short.png,
+// msgbox-long.png and unsupported-system.png. Run it against a prepared sample
+// system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
 #include "app/Entry.h"
+#include "app/wndAbout.h"
+#include "app/wndMsgBox.h"
+#include "app/wndSuggestUpgrade.h"
+#include "core/GlobalMethods.h"
 #include "framework/CheckBox.h"
 #include "framework/TabPanel.h"
 #include "framework/Window.h"
@@ -24,6 +29,39 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <cstdio>
+
+namespace {
+
+// Writes a picture of the window as <folder>/<name>.png; false when it cannot.
+bool Save(QWidget* window, const QDir& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    if (window && window->grab().save(file))
+        return true;
+    std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+// The newest open window of the kind, if any.
+template <typename Kind> Kind* Newest() {
+    for (int i = 0; i < Window::WindowCount(); ++i)
+        if (auto* window = qobject_cast<Kind*>(Window::WindowAt(i)))
+            return window;
+    return nullptr;
+}
+
+// Shows a message as the program does, in its own non-modal box, and saves
+// a picture of the box.
+bool SaveMessage(const QString& text, const QDir& folder, const QString& name) {
+    GlobalMethods::MsgBoxXPN(text, false, false);
+    wndMsgBox* box = Newest<wndMsgBox>();
+    const bool saved = Save(box, folder, name);
+    if (box)
+        box->Close();
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
@@ -56,14 +94,7 @@ int main(int argc, char* argv[]) {
             .toLower()
             .replace(QLatin1Char(' '), QLatin1Char('-'));
     };
-    const auto save = [&](QWidget* widget, const QString& name) {
-        QApplication::processEvents();
-        const QString file = output.filePath(name + QStringLiteral(".png"));
-        if (widget->grab().save(file))
-            return true;
-        std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
-        return false;
-    };
+    const auto save = [&](QWidget* widget, const QString& name) { return Save(widget, output, name); };
     SidebarListbox* list = window->lstPanels();
     for (int row = 0; row < list->ListCount(); ++row) {
         list->SetListIndex(row);
@@ -112,5 +143,24 @@ int main(int argc, char* argv[]) {
     // The window grows to show the output.
     for (const QDeadlineTimer grown(1000); !grown.hasExpired();)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-    return save(progress, QStringLiteral("progress")) ? 0 : 1;
+    if (!save(progress, QStringLiteral("progress")))
+        return 1;
+    progress->Close();
+
+    GlobalMethods::ShowAboutWindow();
+    if (!Save(Newest<wndAbout>(), output, QStringLiteral("about")))
+        return 1;
+    if (!SaveMessage(QStringLiteral("This application was not open and therefore could not be closed.\n\nIf "
+                                    "you believe this is in error, please contact Tarvel Software."),
+                     output, QStringLiteral("msgbox-short")) ||
+        !SaveMessage(QStringLiteral("Internal consistency check failed as the image \"picAppIcon_384x384\" "
+                                    "could not be loaded.\n\nPlease ensure this copy of Vantor Reri has the "
+                                    "correct file permissions. If this error persists, please redownload the "
+                                    "product."),
+                     output, QStringLiteral("msgbox-long")))
+        return 1;
+    // Shown without waiting for an answer, unlike at start-up.
+    wndSuggestUpgrade* warning = Window::New<wndSuggestUpgrade>();
+    warning->Show();
+    return Save(warning, output, QStringLiteral("unsupported-system")) ? 0 : 1;
 }
