@@ -8,19 +8,28 @@
 #include <limits>
 
 // Refuses an edit of the user's that would make the text longer than the
-// limit, or than the text was before the edit when it was longer already.
-// Texts the program sets are never refused, and so never cut.
+// limit (or than the text was before the edit, when it was longer already),
+// or that brings in a character the mask does not allow: with a mask of
+// digit places ("#"), anything but a digit. Texts the program sets are never
+// refused, and so never cut or changed.
 class CFTextFieldXPN::TypingLimit final : public QValidator {
 public:
     explicit TypingLimit(QObject* parent) : QValidator(parent) {}
     State validate(QString& input, int& /*position*/) const override {
-        const bool tooLong =
-            lengthBefore >= 0 && limit > 0 && input.size() > std::max<qsizetype>(limit, lengthBefore);
-        return tooLong ? Invalid : Acceptable;
+        if (!typing)
+            return Acceptable;
+        const bool tooLong = limit > 0 && input.size() > std::max<qsizetype>(limit, before.size());
+        const bool foreign = digitsOnly && NonDigits(input) > NonDigits(before);
+        return tooLong || foreign ? Invalid : Acceptable;
+    }
+    static qsizetype NonDigits(const QString& text) {
+        return std::count_if(text.begin(), text.end(), [](QChar c) { return c < u'0' || c > u'9'; });
     }
     int limit = 0;
-    // The text's length before the user's edit in progress; -1 outside one.
-    qsizetype lengthBefore = -1;
+    bool digitsOnly = false;
+    // The text before the user's edit in progress.
+    bool typing = false;
+    QString before;
 };
 
 CFTextFieldXPN::CFTextFieldXPN(QWidget* parent) : TextFieldUndo(parent), mTyping(new TypingLimit(this)) {
@@ -37,10 +46,20 @@ void CFTextFieldXPN::SetLimitText(int limit) {
     mTyping->limit = std::max(limit, 0);
 }
 
+QString CFTextFieldXPN::Mask() const {
+    return mMask;
+}
+
+void CFTextFieldXPN::SetMask(const QString& mask) {
+    mMask = mask;
+    mTyping->digitsOnly = !mask.isEmpty() && mask.count(QLatin1Char('#')) == mask.size();
+}
+
 template <class Edit> void CFTextFieldXPN::Typed(Edit edit) {
-    mTyping->lengthBefore = text().size();
+    mTyping->typing = true;
+    mTyping->before = text();
     edit();
-    mTyping->lengthBefore = -1;
+    mTyping->typing = false;
 }
 
 void CFTextFieldXPN::keyPressEvent(QKeyEvent* event) {

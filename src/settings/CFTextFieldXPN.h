@@ -13,6 +13,7 @@
 class CFTextFieldXPN : public TextFieldUndo, public BoundControl {
     Q_OBJECT
     Q_PROPERTY(int LimitText READ LimitText WRITE SetLimitText)
+    Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
 public:
     explicit CFTextFieldXPN(QWidget* parent = nullptr);
 
@@ -30,6 +31,10 @@ public:
     // a load shows is shown whole; typing can shorten it but not lengthen it.
     int LimitText() const;
     void SetLimitText(int limit);
+    // What the user may type: a mask of digit places ("######") takes digits
+    // only. Like the limit, it binds typing, never a text a load shows.
+    QString Mask() const;
+    void SetMask(const QString& mask);
 
 protected:
     // What the user types, pastes or drops is held to LimitText.
@@ -43,4 +48,5 @@ private:
     template <class Edit> void Typed(Edit edit);
 
     TypingLimit* mTyping;
+    QString mMask;
 };

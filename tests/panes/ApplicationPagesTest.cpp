@@ -620,7 +620,7 @@ TEST(MainWindowPages, TheButtonsSaveTheFinderAndTheDockAndAddTiles) {
     fixture.addTool("/usr/bin/killall");
     DialogResponder dialogs;
     BundlePictures pictures;
-    QPointer<wndMain> window = qobject_cast<wndMain*>(wndMain::Make());
+    QPointer<wndMain> window = Window::New<wndMain>();
     ASSERT_TRUE(window);
     window->Show();
 
