@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/BoundControl.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,6 +30,16 @@ struct PageMenuRows {
     QString control;
     QList<std::pair<QString, QString>> rows;
 };
+
+// A key of a page's domain, for the current user and any host: a check box's
+// check mark, or the text a field shows, when the key is absent.
+inline Binding PageKey(const QString& domain, const char* key, const Variant& shown, bool inverted = false) {
+    return {.Domain = domain,
+            .Key = QString::fromUtf8(key),
+            .DefaultValue = shown,
+            .AnyHost = true,
+            .Inverted = inverted};
+}
 
 // One settings page of the main window, as data: the preference domains its
 // load and save synchronise, its bound controls in the order every operation

@@ -13,7 +13,11 @@
 #include "panes/main/DockPage.h"
 #include "panes/main/DockStackTiles.h"
 #include "panes/main/FinderPage.h"
-#include "panes/main/QuitFirstPages.h"
+#include "panes/main/MailPage.h"
+#include "panes/main/QuickTimeXPage.h"
+#include "panes/main/SafariPage.h"
+#include "panes/main/SpotlightPage.h"
+#include "panes/main/iTunesPage.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
@@ -173,14 +177,19 @@ void CentreOnFrontScreen(Window& window) {
 
 wndMain::wndMain()
     : WindowXPN(MainWindowLayout()), xFinderPage(*this, FinderPage::Description()),
-      xDockPage(*this, DockPage::Description()), xiTunesPage(*this, QuitFirstPages::iTunes()),
-      xMailPage(*this, QuitFirstPages::Mail()), xQuickTimeXPage(*this, QuitFirstPages::QuickTimeX()),
-      xSafariPage(*this, QuitFirstPages::Safari()) {
+      xDockPage(*this, DockPage::Description()), xiTunesPage(*this, iTunesPage::Description()),
+      xMailPage(*this, MailPage::Description()), xQuickTimeXPage(*this, QuickTimeXPage::Description()),
+      xSafariPage(*this, SafariPage::Description()), xSpotlightPage(*this, SpotlightPage::Description()) {
     CentreOnFrontScreen(*this);
     BuildControls(kControls);
     // The contents of the pages' tab panels.
     BuildControls(FinderPage::Controls());
     BuildControls(DockPage::Controls());
+    BuildControls(iTunesPage::Controls());
+    BuildControls(MailPage::Controls());
+    BuildControls(QuickTimeXPage::Controls());
+    BuildControls(SafariPage::Controls());
+    BuildControls(SpotlightPage::Controls());
     // The layouts are measured for the Mac's system font; a text that would be
     // cut in this system's wider one takes the font's narrow face.
     for (Label* label : findChildren<Label*>())
@@ -394,6 +403,7 @@ void wndMain::Safari_LoadSettings() {
 }
 void wndMain::Spotlight_LoadSettings() {
     CurrentApplicationDetails = nullptr;
+    xSpotlightPage.LoadSettings(nullptr);
 }
 
 // ---- The page buttons
@@ -441,9 +451,9 @@ void wndMain::btnDockAdd_AppSpacer_Action(int32_t, int32_t) { DockStackTiles::Ad
 void wndMain::btnDockAdd_DocsSpacer_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::DocsSpacer); }
 void wndMain::btnDockAdd_FavVolumes_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavVolumes); }
 void wndMain::btnDockAdd_FavItems_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavItems); }
-void wndMain::btnSpotlightSave_Action(int32_t, int32_t) {}
-void wndMain::btnSpotlightRevert_Action(int32_t, int32_t) {}
-void wndMain::btnSpotlightDefaults_Action(int32_t, int32_t) {}
-void wndMain::btnSpotlightEnable_Action(int32_t, int32_t) {}
-void wndMain::btnSpotlightDisable_Action(int32_t, int32_t) {}
+void wndMain::btnSpotlightSave_Action(int32_t, int32_t) { xSpotlightPage.Save(nullptr); }
+void wndMain::btnSpotlightRevert_Action(int32_t, int32_t) { xSpotlightPage.Revert(nullptr); }
+void wndMain::btnSpotlightDefaults_Action(int32_t, int32_t) { xSpotlightPage.Defaults(); }
+void wndMain::btnSpotlightEnable_Action(int32_t, int32_t) { SpotlightPage::SetIndexing(Control<TexturedButtonXPN>("btnSpotlightEnable")->Caption(), true); }
+void wndMain::btnSpotlightDisable_Action(int32_t, int32_t) { SpotlightPage::SetIndexing(Control<TexturedButtonXPN>("btnSpotlightDisable")->Caption(), false); }
 // clang-format on

@@ -145,4 +145,5 @@ private:
     ApplicationPage xMailPage;
     ApplicationPage xQuickTimeXPage;
     ApplicationPage xSafariPage;
+    ApplicationPage xSpotlightPage;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "panes/main/ApplicationPage.h"
+
+#include <span>
+
+// The Mail page of the main window: four check boxes, each explained beneath,
+// over the two tabs of tabMailSettings, bound to "com.apple.mail"; saved once
+// Mail has quit.
+namespace MailPage {
+
+// The contents of the tab panel tabMailSettings, in the main window's
+// content coordinates; the holder maps each control into its tab.
+std::span<const ControlSpec> Controls();
+
+const PageDescription& Description();
+
+} // namespace MailPage

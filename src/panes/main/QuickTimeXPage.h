@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "panes/main/ApplicationPage.h"
+
+#include <span>
+
+// The QuickTime X page of the main window: five check boxes over the two tabs
+// of tabQuickTimeXSettings, bound to "com.apple.QuickTimePlayerX"; saved once
+// QuickTime Player has quit.
+namespace QuickTimeXPage {
+
+// The contents of the tab panel tabQuickTimeXSettings, in the main window's
+// content coordinates; the holder maps each control into its tab.
+std::span<const ControlSpec> Controls();
+
+const PageDescription& Description();
+
+} // namespace QuickTimeXPage

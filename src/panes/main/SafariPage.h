@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "panes/main/ApplicationPage.h"
+
+#include <span>
+
+// The Safari page of the main window: eleven check boxes and five numeric
+// fields over the four tabs of btnSafariSettings, bound to
+// "com.apple.safari"; saved once Safari has quit.
+namespace SafariPage {
+
+// The contents of the tab panel btnSafariSettings, in the main window's
+// content coordinates; the holder maps each control into its tab.
+std::span<const ControlSpec> Controls();
+
+const PageDescription& Description();
+
+} // namespace SafariPage

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "panes/main/ApplicationPage.h"
+
+#include <span>
+
+// The iTunes page of the main window: seven check boxes over the two tabs of
+// tabiTunesSettings, bound to "com.apple.itunes"; saved once iTunes has quit.
+namespace iTunesPage {
+
+// The contents of the tab panel tabiTunesSettings, in the main window's
+// content coordinates; the holder maps each control into its tab.
+std::span<const ControlSpec> Controls();
+
+const PageDescription& Description();
+
+} // namespace iTunesPage
