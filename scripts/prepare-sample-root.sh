@@ -3,6 +3,8 @@
 # drawn icon of each application bundle (build/sample-icons/<identifier>.icns)
 # into the bundle as Contents/Resources/<CFBundleIconFile>, ".icns" added when
 # the name has none. Icons are replaced on every run, so they follow the build.
+# It also makes the larger logs and caches that are not checked in; one that
+# is there already is left as it is, one that the program erased comes back.
 #
 #   scripts/prepare-sample-root.sh <run tree> <icons folder>
 set -euo pipefail
@@ -24,3 +26,23 @@ find "$tree" -path '*.app/Contents/Info.plist' -type f -print0 |
         mkdir -p "$contents/Resources"
         cp -f "$icons/$identifier.icns" "$contents/Resources/$icon"
     done
+
+# A file of the given length in kilobytes, made of the given line repeated,
+# unless something is at that path already.
+fill() {
+    [[ -e $tree/$1 || -L $tree/$1 ]] && return 0
+    mkdir -p "$(dirname "$tree/$1")"
+    { yes "$3" || true; } | head -c "$(($2 * 1024))" >"$tree/$1"
+}
+fill Library/Logs/install.log 900 "2026-11-20 18:02:11 localhost Installer[214]: Installed \"Mac OS X Update\" (10.6.8)"
+fill Users/demo/Library/Logs/CrashReporter/Mail_2026-12-01-081502_Demo-MacBook.crash 92 "Thread 0 Crashed:  Dispatch queue: com.apple.main-thread"
+fill Users/demo/Library/Logs/DiagnosticReports/Safari_2026-12-03-201144_Demo-MacBook.hang 340 "  1000 ??? (in Safari) [0x100001234]"
+fill System/Library/Caches/com.apple.kext.caches/Startup/Extensions.mkext 6200 "mkext"
+fill System/Library/Caches/com.apple.kernelcaches/kernelcache.8F3A2C41 9800 "kernelcache"
+fill System/Library/Caches/com.apple.datadetectorscore.cache.full.system 1200 "datadetectors"
+fill private/var/spool/cups/tmp/cups-job-0014.ps 240 "%!PS-Adobe-3.0 showpage"
+fill Users/demo/Library/Caches/QuickTime/downloads/trailer.mov.partial 2600 "moov"
+fill Users/demo/Library/Caches/com.apple.mail/Envelope\ Index-wal 1300 "envelope"
+fill private/var/folders/demo/-Caches-/com.apple.QuickLook.thumbnailcache/thumbnails.data 3400 "thumbnail"
+fill private/var/folders/demo/-Caches-/com.apple.SoftwareUpdate/MacOSXUpdCombo10.6.8.pkg 4700 "pkg"
+fill private/var/folders/demo/-Tmp-/TemporaryItems/Safari-download.tmp 180 "tmp"

@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();
     App::Instance().Event_Open();
+    Application::QuitWhenLastWindowCloses();
     // For the start-up benchmark: end once the shown window's first events
     // have been handled and the event loop waits for more.
     if (qEnvironmentVariableIsSet("VANTOR_QUIT_WHEN_IDLE"))

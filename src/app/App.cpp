@@ -3,7 +3,10 @@
 #include "app/Neighbours.h"
 #include "app/StartUp.h"
 #include "core/CorePreferences.h"
+#include "app/MenuCommands.h"
+#include "app/wndAbout.h"
 #include "core/GlobalMethods.h"
+#include "framework/ApplicationMenuItems.h"
 #include "framework/EventLoop.h"
 #include "framework/MenuItems.h"
 #include "framework/NilObjectException.h"
@@ -63,11 +66,6 @@ void App::SetMenuBar(::MenuBar* bar) {
     MenuBar::SetCurrent(bar);
 }
 
-void App::HandleEnableMenuItems() {
-    if (MenuItem* item = WindowMainWindow())
-        item->Enable();
-}
-
 void App::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("EditPreferences"), [this] { return _EditPreferences_Action(); });
     AddMenuHandler(QStringLiteral("EditSpecialCharactersCarbon"),
@@ -83,29 +81,50 @@ void App::AddMenuHandlers() {
     AddMenuHandler(QStringLiteral("WindowMainWindow"), [this] { return _WindowMainWindow_Action(); });
 }
 
-// The windows and services that these commands open are not part of the
-// program yet; until they are, the commands are answered and do nothing.
+void App::Event_EnableMenuItems() {
+    if (MenuItem* preferences = EditPreferences())
+        preferences->Enable();
+    if (MenuItem* mainWindow = WindowMainWindow())
+        mainWindow->Enable();
+    GlobalMethods::CreateWindowMenuEnable();
+    GlobalMethods::EnableGlobalMenuItems();
+}
+
 bool App::_EditPreferences_Action() {
+    GlobalMethods::ShowPreferencesWindow();
     return true;
 }
+
 bool App::_EditSpecialCharactersCarbon_Action() {
+    GlobalMethods::ShowSpecialCharacters();
     return true;
 }
+
 bool App::_HelpAbout_Action() {
+    GlobalMethods::ShowAboutWindow();
     return true;
 }
+
 bool App::_HelpCheckforUpdates_Action() {
+    GlobalMethods::ShowCheckForUpdates(true);
     return true;
 }
+
 bool App::_WindowBringAlltoFront_Action() {
+    GlobalMethods::BringAllWindowsToFront();
     return true;
 }
+
 bool App::_HelpReleaseNotes_Action() {
+    GlobalMethods::ShowReleaseNotes();
     return true;
 }
+
 bool App::_HelpReportaBug_Action() {
+    GlobalMethods::ShowReportABug();
     return true;
 }
+
 bool App::_WindowMainWindow_Action() {
     OpenMainWindow();
     return true;

@@ -42,9 +42,6 @@ public:
     ::MenuBar* MenuBar() const;
     void SetMenuBar(::MenuBar* bar);
 
-    // Enables the items whose commands it answers without a window: for now
-    // Window > Main Window.
-    void HandleEnableMenuItems() override;
 
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
@@ -78,6 +75,11 @@ public:
     // The open windows, front to back, as guarded pointers: walks that yield
     // to the event loop skip those that have gone meanwhile.
     static QList<QPointer<Window>> WindowSnapshot();
+
+    // The menu update: enables the application's items and lists the open
+    // windows in the Window menu.
+    void Event_EnableMenuItems();
+    void HandleEnableMenuItems() override { Event_EnableMenuItems(); }
 
     // The application's menu commands; each answers true (handled).
     bool _EditPreferences_Action();

@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "app/wndMsgBox.h"
 #include "core/GlobalImages.h"
 #include "framework/Application.h"
+#include "framework/Dialogs.h"
 #include "framework/NamedPictures.h"
 #include "framework/UnhandledException.h"
 
@@ -25,6 +27,7 @@ void NewAppInstance() {
         App& application = App::Instance();
         return !application.Event_CancelClose() && application.Event_Close();
     });
+    Dialogs::SetMessageWindow(ShowMsgBoxWindow);
 }
 
 void ApplicationAddMenuHandlers() {

@@ -25,6 +25,11 @@ void CrashLogCheck();
 void MakeOnlineCheckers();
 // A new updater of the appcast update framework, once that has loaded.
 SUUpdaterMBS* NewAppcastUpdater();
+// Opens a new bug report form.
+void ShowReportABug();
+// prefs/: brings the preferences window to the front, or opens it on the pane
+// last shown.
+void ShowPreferencesWindow();
 } // namespace GlobalMethods
 
 // prefs/: the first-run setup assistant, made, filled and shown modally; it

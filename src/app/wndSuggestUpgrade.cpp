@@ -1,15 +1,13 @@
 #include "app/wndSuggestUpgrade.h"
 
 #include "core/CorePreferences.h"
-#include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/Screens.h"
-
-#include <QPainter>
+#include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
 
@@ -23,19 +21,19 @@ const Window::Layout kWindow = {.title = QStringLiteral("Unsupported Operating S
 
 // clang-format off
 const ControlSpec kControls[] = {
-    {.make = Make<Canvas>,     .name = QStringLiteral("cvsAppIcon"),      .left = 20,  .top = 14,  .width = 64,  .height = 64},
-    {.make = Make<Label>,      .name = QStringLiteral("lblBigBoldInfo"),  .left = 96,  .top = 14,  .width = 346, .height = 34,
+    {.make = Make<ApplicationIconCanvas>, .name = QStringLiteral("cvsAppIcon"),      .left = 20,  .top = 14,  .width = 64,  .height = 64},
+    {.make = Make<Label>,                 .name = QStringLiteral("lblBigBoldInfo"),  .left = 96,  .top = 14,  .width = 346, .height = 34,
      .locks = Lock::Left | Lock::Top | Lock::Right, .font = QStringLiteral("System"),
      .caption = QStringLiteral("This application is not supported on this version of your operating system.")},
-    {.make = Make<Label>,      .name = QStringLiteral("lblSmallInfo"),    .left = 96,  .top = 54,  .width = 346, .height = 42,
+    {.make = Make<Label>,                 .name = QStringLiteral("lblSmallInfo"),    .left = 96,  .top = 54,  .width = 346, .height = 42,
      .font = QStringLiteral("SmallSystem"),
      .caption = QStringLiteral("Please check the system requirements. Launch will continue; however, keep in mind, "
                                "some features may simply not work or cause the program to become unstable.")},
-    {.make = Make<CheckBox>,   .name = QStringLiteral("chkTigerWarning"), .left = 96,  .top = 108, .width = 346, .height = 18,
+    {.make = Make<CheckBox>,              .name = QStringLiteral("chkTigerWarning"), .left = 96,  .top = 108, .width = 346, .height = 18,
      .font = QStringLiteral("SmallSystem"), .caption = QStringLiteral("Continue to show this warning")},
-    {.make = Make<PushButton>, .name = QStringLiteral("btnQuit"),         .left = 96,  .top = 146, .width = 69,  .height = 20,
+    {.make = Make<PushButton>,            .name = QStringLiteral("btnQuit"),         .left = 96,  .top = 146, .width = 69,  .height = 20,
      .font = QStringLiteral("System"), .caption = QStringLiteral("Quit")},
-    {.make = Make<PushButton>, .name = QStringLiteral("btnSubmitReport"), .left = 333, .top = 146, .width = 105, .height = 20,
+    {.make = Make<PushButton>,            .name = QStringLiteral("btnSubmitReport"), .left = 333, .top = 146, .width = 105, .height = 20,
      .font = QStringLiteral("System"), .caption = QStringLiteral("Continue...")},
 };
 // clang-format on
@@ -77,11 +75,6 @@ void wndSuggestUpgrade::btnQuit_Action() {
 
 void wndSuggestUpgrade::btnSubmitReport_Action() {
     Close();
-}
-
-void wndSuggestUpgrade::cvsAppIcon_Paint(QPainter* g) {
-    if (const PictureRef icon = GlobalImages::picAppIcon())
-        g->drawImage(QRect(0, 0, cvsAppIcon->width(), cvsAppIcon->height()), *icon);
 }
 
 bool wndSuggestUpgrade::Event_CancelClose() {

@@ -6,7 +6,6 @@ class Canvas;
 class CheckBox;
 class Label;
 class PushButton;
-class QPainter;
 
 // The warning shown at start-up on a system older than the program supports:
 // the user quits at once or continues, and the check box decides whether the
@@ -28,7 +27,6 @@ public slots:
     void btnQuit_Action();
     // Continue...: closes the window, which stores the check box.
     void btnSubmitReport_Action();
-    void cvsAppIcon_Paint(QPainter* g);
 
 protected:
     // Stores the check box as "ShowUnsupportedWarning"; the close always goes on.

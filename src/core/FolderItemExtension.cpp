@@ -181,6 +181,13 @@ FolderItem GetLocalSupportFile(bool userData, const QStringList& parts) {
     return searchBundle(QStringLiteral("Resources"), parts);
 }
 
+FolderItem GetBundleSupportFile(const QStringList& parts) {
+    const FolderItem item =
+        GetSubFolderItem(FolderItem(ProgramBundle::Folder()),
+                         QStringList{QStringLiteral("Contents"), QStringLiteral("Resources")} + parts);
+    return item.Exists() ? item : FolderItem();
+}
+
 FolderItem GetFramework(const QString& name) {
     return searchBundle(QStringLiteral("Frameworks"), {name});
 }

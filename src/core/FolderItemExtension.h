@@ -37,6 +37,13 @@ FolderItem GetLocalSupportFile(bool userData, const QString& first, const Names&
     return GetLocalSupportFile(userData, QStringList{first, rest...});
 }
 
+// A support file that runs as root, taken only from the bundle's own
+// Contents/Resources: never from the places beside the bundle that
+// GetLocalSupportFile falls back to, where anyone who can write to the folder
+// holding the program (a Downloads folder) could put one. None when the
+// program has no bundle or the file is not there.
+FolderItem GetBundleSupportFile(const QStringList& parts);
+
 // A framework bundle of that name, searched as GetLocalSupportFile searches,
 // with Frameworks in place of Resources.
 FolderItem GetFramework(const QString& name);

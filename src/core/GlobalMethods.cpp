@@ -13,6 +13,7 @@
 #include "platform/SystemVersion.h"
 #include "platform/cf/CFBundleMBS.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -165,18 +166,21 @@ int32_t GetMenuBarHeight() {
 
 int32_t GetGraphicsTextHeight(const QString& text, int32_t width, const QString& fontName, int32_t size,
                               bool bold) {
-    QImage picture(1, 1, QImage::Format_ARGB32);
-    QPainter graphics(&picture);
-    QFont font(fontName);
-    font.setPixelSize(qMax(1, size));
+    // Measured as a word-wrapping label lays its text out: the screen's
+    // metrics of the font, lines broken at word boundaries, each line end kept.
+    QFont font = QApplication::font();
+    font.setFamily(fontName);
+    if (size > 0)
+        font.setPixelSize(size);
     font.setBold(bold);
-    graphics.setFont(font);
     const QString measured = text.isEmpty() ? QStringLiteral("LINE") : text;
-    const QRect bounds =
-        graphics.fontMetrics().boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, measured);
-    return bounds.height();
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, measured)
+        .height();
 }
 
+// The release notes come with the start-up's services; until then there is
+// nothing to open.
 Random& MasterRandom() {
     static Random random;
     return random;

@@ -5,6 +5,7 @@
 #include "framework/NilObjectException.h"
 #include "platform/Format.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QStringDecoder>
 #include <QStringList>
@@ -62,7 +63,8 @@ QString HexPadXPN(const QString& text) {
 
 int32_t GetBestHeightXPN(const QLabel& label) {
     const QFont font = label.font();
-    const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
+    // A size given in points is passed as the pixels it takes on the screen.
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     return GlobalMethods::GetGraphicsTextHeight(label.text(), label.width(), font.family(), size,
                                                 font.bold());
 }

@@ -9,7 +9,11 @@ std::function<bool()>& quitHandler() {
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's own quit on the last window would skip the quit handler, and with
+    // it the closing of windows and the saving of settings.
+    setQuitOnLastWindowClosed(false);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
@@ -20,6 +24,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 void Application::RequestQuit() {
     if (!quitHandler() || quitHandler()())
         QCoreApplication::quit();
+}
+
+void Application::QuitWhenLastWindowCloses() {
+    // Queued, so that the window that closed has finished closing first.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &Application::RequestQuit,
+                     Qt::QueuedConnection);
 }
 
 void Application::SetQuitHandler(std::function<bool()> handler) {

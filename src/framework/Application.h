@@ -19,4 +19,9 @@ public:
     // Installs the quit handler; it answers whether the quit goes on. Without
     // one the event loop ends at once.
     static void SetQuitHandler(std::function<bool()> handler);
+
+    // From now on, the last window closing quits as File > Quit does (the
+    // quit handler runs). Off during start-up, when a modal window may close
+    // before the main window opens.
+    static void QuitWhenLastWindowCloses();
 };

@@ -98,10 +98,11 @@ void ApplyTabOrder(const QList<QObject*>& built) {
 }
 
 // Moves and stretches the locked children of one parent when it is resized,
-// measured from the sizes they were laid out with.
+// by the change of the parent's size. A control that the program has moved or
+// resized since is taken from where it is now.
 class LockKeeper final : public QObject {
 public:
-    explicit LockKeeper(QWidget* parent) : QObject(parent), mDesigned(parent->size()) {
+    explicit LockKeeper(QWidget* parent) : QObject(parent), mParentSize(parent->size()) {
         parent->installEventFilter(this);
     }
 
@@ -113,18 +114,25 @@ public:
                 break;
         if (!keeper)
             keeper = new LockKeeper(parent);
-        keeper->mLocked.append({control, control->geometry(), locks});
+        keeper->mLocked.append({control, control->geometry(), control->geometry(), locks});
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize && watched == parent()) {
             const QSize now = static_cast<QWidget*>(watched)->size();
-            const int dw = now.width() - mDesigned.width();
-            const int dh = now.height() - mDesigned.height();
-            for (const Locked& locked : std::as_const(mLocked))
-                if (locked.control)
-                    locked.control->setGeometry(Follow(locked.designed, locked.locks, dw, dh));
+            const int dw = now.width() - mParentSize.width();
+            const int dh = now.height() - mParentSize.height();
+            mParentSize = now;
+            for (Locked& locked : mLocked) {
+                if (!locked.control)
+                    continue;
+                if (locked.control->geometry() != locked.applied)
+                    locked.placed = locked.control->geometry();
+                locked.placed = Follow(locked.placed, locked.locks, dw, dh);
+                locked.control->setGeometry(locked.placed);
+                locked.applied = locked.control->geometry();
+            }
         }
         return false;
     }
@@ -132,7 +140,10 @@ protected:
 private:
     struct Locked {
         QPointer<QWidget> control;
-        QRect designed;
+        // Where the control belongs, even where that is smaller than nothing,
+        // and where Qt put it.
+        QRect placed;
+        QRect applied;
         int locks;
     };
 
@@ -151,7 +162,7 @@ private:
         return moved;
     }
 
-    QSize mDesigned;
+    QSize mParentSize;
     QList<Locked> mLocked;
 };
 

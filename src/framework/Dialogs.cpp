@@ -1,6 +1,7 @@
 #include "framework/Dialogs.h"
 
 #include "framework/MenuItem.h"
+#include "platform/DebugLog.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,8 +11,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
+
+Dialogs::MessageWindow gMessageWindow = nullptr;
 
 // Puts the menu model's items into a QMenu, remembering which action stands
 // for which item.
@@ -101,18 +105,10 @@ public:
     }
 
     void ShowMessage(const QString& header, const QString& description, bool modal) override {
-        auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
-        const auto html = [](const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); };
-        box->setTextFormat(Qt::RichText);
-        box->setText("<b>" + html(header) + "</b>");
-        box->setInformativeText(html(description));
-        if (modal) {
-            box->exec();
-            delete box;
-        } else {
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->show();
-        }
+        if (gMessageWindow)
+            gMessageWindow(header, description, modal);
+        else
+            System::DebugLog(header + QStringLiteral("\n\n") + description);
     }
 
     QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
@@ -147,6 +143,10 @@ Dialogs* gInstalled = nullptr;
 
 } // namespace
 
+bool Dialogs::AskYes(const QString& question) {
+    return Current().MsgBox(question, ButtonsYesNo | IconQuestion, QString()) == Yes;
+}
+
 Dialogs& Dialogs::Current() {
     static QtDialogs qtDialogs;
     return gInstalled ? *gInstalled : qtDialogs;
@@ -154,4 +154,8 @@ Dialogs& Dialogs::Current() {
 
 void Dialogs::SetCurrent(Dialogs* dialogs) {
     gInstalled = dialogs;
+}
+
+void Dialogs::SetMessageWindow(MessageWindow window) {
+    gMessageWindow = window;
 }

@@ -34,6 +34,10 @@ public:
     // The program's own message box: a bold header over a description, with an
     // OK button. A modal box returns when the user has closed it.
     virtual void ShowMessage(const QString& header, const QString& description, bool modal) = 0;
+    // The window that shows the program's own message box; the application
+    // installs it at start. Until then a message goes to the debug log only.
+    using MessageWindow = void (*)(const QString& header, const QString& description, bool modal);
+    static void SetMessageWindow(MessageWindow window);
     // The framework's folder chooser, shown modally. Empty texts leave the
     // platform's own wording; an empty initialFolder leaves the platform's
     // starting place. Returns the chosen folder's path, or empty text when the
@@ -48,6 +52,10 @@ public:
     // Hands a URL (a web address or a file's URL) to the system, which opens
     // it in the application it chooses, normally the web browser.
     virtual void ShowURL(const QString& url) = 0;
+
+    // Asks the question in the framework's message box with Yes and No, the
+    // question icon and no title; true only when the answer is Yes.
+    static bool AskYes(const QString& question);
 
     static Dialogs& Current();
     // Installs another implementation; nullptr restores the Qt one. The caller

@@ -1,5 +1,6 @@
 #include "framework/FolderItem.h"
 
+#include "framework/Dialogs.h"
 #include "platform/PosixIO.h"
 #include "platform/SystemRoot.h"
 
@@ -350,4 +351,9 @@ bool FolderItem::record(bool succeeded) const {
 bool FolderItem::setFailure(int32_t code) const {
     mLastErrorCode = code;
     return false;
+}
+
+void FolderItem::Launch() const {
+    if (!IsNull())
+        Dialogs::Current().ShowURL(URLPath());
 }

@@ -109,6 +109,10 @@ public:
     void MoveFileTo(const FolderItem& destination);
     // Deletes a file, a link or an empty folder.
     void Delete();
+    // Opens the item with the application the system assigns to it, brought
+    // to the front: its file URL goes to Dialogs::ShowURL. Nothing tells
+    // whether that worked.
+    void Launch() const;
 
     int32_t LastErrorCode() const { return mLastErrorCode; }
 

@@ -86,15 +86,31 @@ void MenuBarView::Sync(MenuItem* item) {
         Sync(parentItem);
 }
 
+namespace {
+
+// The key pressed is the item's shortcut. A character typed with Shift (the
+// "?" of "Cmd+?") comes with the Shift modifier, which its shortcut leaves out.
+bool IsShortcut(const MenuItem* item, const QKeyCombination& pressed) {
+    if (item->KeyboardShortcut().isEmpty())
+        return false;
+    const QKeySequence keys = item->ShortcutKeys();
+    return keys == QKeySequence(pressed) ||
+           (pressed.keyboardModifiers().testFlag(Qt::ShiftModifier) &&
+            keys == QKeySequence(
+                        QKeyCombination(pressed.keyboardModifiers() & ~Qt::ShiftModifier, pressed.key())));
+}
+
+} // namespace
+
 bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride || !mModel)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != mWindow)
         return false;
-    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const QKeyCombination pressed = static_cast<QKeyEvent*>(event)->keyCombination();
     for (const MenuItem* item : mModel->Descendants())
-        if (!item->KeyboardShortcut().isEmpty() && item->ShortcutKeys() == pressed) {
+        if (IsShortcut(item, pressed)) {
             mModel->Update(mWindow);
             break;
         }

@@ -8,4 +8,8 @@ class PushButton : public QPushButton {
     Q_CLASSINFO("Events", "Action")
 public:
     explicit PushButton(QWidget* parent = nullptr);
+
+    // The default button of its window: drawn as such, and Return or Enter
+    // pressed anywhere in the window presses it while it is enabled.
+    void SetDefault(bool isDefault);
 };

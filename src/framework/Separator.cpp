@@ -1,11 +1,20 @@
 #include "framework/Separator.h"
 
-Separator::Separator(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::HLine);
-    setFrameShadow(QFrame::Sunken);
+#include <QPainter>
+
+Separator::Separator(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void Separator::resizeEvent(QResizeEvent* event) {
-    setFrameShape(width() >= height() ? QFrame::HLine : QFrame::VLine);
-    QFrame::resizeEvent(event);
+void Separator::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const bool vertical = height() > width();
+    const QColor dark(0, 0, 0, 64), light(255, 255, 255, 191);
+    if (vertical) {
+        painter.fillRect(0, 0, 1, height(), dark);
+        painter.fillRect(1, 0, 1, height(), light);
+    } else {
+        painter.fillRect(0, 0, width(), 1, dark);
+        painter.fillRect(0, 1, width(), 1, light);
+    }
 }

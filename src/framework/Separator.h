@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 
-// The framework's separator: a thin etched rule, horizontal when the control
-// is wider than high, vertical otherwise.
-class Separator : public QFrame {
+// The framework's separator: an etched rule, a dark line over a light one,
+// across the control's width (horizontal) or down its height (vertical, when
+// it is higher than wide).
+class Separator : public QWidget {
     Q_OBJECT
 public:
     explicit Separator(QWidget* parent = nullptr);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

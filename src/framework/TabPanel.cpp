@@ -25,15 +25,15 @@ void TabPanel::SetTabDefinition(const QString& definition) {
         mTabs->removeTab(mTabs->count() - 1);
     qDeleteAll(mPages);
     mPages.clear();
+    mPageOrigin = -pos();
     for (const QString& caption : captions) {
         auto* page = new QWidget(this);
-        page->setGeometry(rect());
         page->hide();
         mPages.append(page);
         mTabs->addTab(caption); // Qt shows "&&" as one ampersand, too
     }
     mTabs->raise();
-    PlaceTabs();
+    PlaceTabsAndPages();
     ShowPage(mTabs->currentIndex());
 }
 
@@ -57,18 +57,19 @@ void TabPanel::SetValue(int tab) {
 void TabPanel::ShowPage(int tab) {
     for (int i = 0; i < mPages.size(); ++i)
         mPages.at(i)->setVisible(i == tab);
+    update();
 }
 
-void TabPanel::PlaceTabs() {
+void TabPanel::PlaceTabsAndPages() {
     const QSize tabs = mTabs->sizeHint();
     mTabs->setGeometry((width() - tabs.width()) / 2, 0, tabs.width(), tabs.height());
+    for (QWidget* page : std::as_const(mPages))
+        page->setGeometry(QRect(mPageOrigin, QPoint(width() - 1, height() - 1)));
 }
 
 void TabPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (QWidget* page : std::as_const(mPages))
-        page->setGeometry(rect());
-    PlaceTabs();
+    PlaceTabsAndPages();
 }
 
 void TabPanel::paintEvent(QPaintEvent* /*event*/) {

@@ -6,12 +6,18 @@
 class QTabBar;
 
 // The framework's tab panel: a row of tabs centred over a framed box, one
-// page of controls per tab. Every page covers the whole panel, tabs included,
-// so a control is placed from the panel's own top left corner; only the
-// selected tab's page shows.
+// page of controls per tab; only the selected tab's page shows.
+//
+// The framework places every control in the coordinates of the window or pane
+// that owns it, and so does a page: it lies over the panel's parent from that
+// parent's top left corner (as the panel stood when its tabs were defined),
+// and shows only inside the panel. A layout row that puts a control on a page
+// gives its place in the owner's coordinates, as it does for any other
+// control. When the panel moves later, its pages move with it.
 //
 // The layout caption is the tab definition: the tabs' captions in order,
-// separated by carriage returns; a doubled ampersand shows as one.
+// separated by carriage returns; a doubled ampersand shows as one. Setting it
+// makes the pages, so a layout sets it before it places controls on them.
 class TabPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ TabDefinition WRITE SetTabDefinition)
@@ -36,8 +42,11 @@ protected:
 
 private:
     void ShowPage(int tab);
-    void PlaceTabs();
+    // Centres the tabs and sizes the pages to reach the panel's far edges.
+    void PlaceTabsAndPages();
 
     QTabBar* mTabs;
+    // Where the pages begin, in the panel's coordinates.
+    QPoint mPageOrigin;
     QList<QWidget*> mPages;
 };

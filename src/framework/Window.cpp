@@ -2,6 +2,7 @@
 
 #include "framework/ContainerControl.h"
 #include "framework/MenuBarView.h"
+#include "framework/Screens.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -56,7 +57,7 @@ Window::Window(const Layout& windowLayout, QWidget* parent)
     : QMainWindow(parent, FlagsFor(windowLayout)), mContent(new QWidget(this)), mHandle(gNextHandle++),
       mFrame(windowLayout.frame), mResizeable(windowLayout.resizeable), mMinWidth(windowLayout.minWidth),
       mMinHeight(windowLayout.minHeight), mMaxWidth(windowLayout.maxWidth),
-      mMaxHeight(windowLayout.maxHeight) {
+      mMaxHeight(windowLayout.maxHeight), mPlacement(windowLayout.placement) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowLayout.title);
     setCentralWidget(mContent);
@@ -280,6 +281,33 @@ void Window::changeEvent(QEvent* event) {
         else if ((before & zoomedOrMinimized) && !(now & zoomedOrMinimized))
             HandleRestore();
     }
+}
+
+void Window::showEvent(QShowEvent* event) {
+    // Placed once, when it first appears: only then is its frame known.
+    if (mPlacement == 3 && !mPlaced) {
+        mPlaced = true;
+        PlaceOnFrontScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Window::PlaceOnFrontScreen() {
+    const QList<Screens::Screen> screens = Screens::Current().List();
+    if (screens.isEmpty())
+        return;
+    Screens::Screen screen = screens.first();
+    for (const Window* front : std::as_const(gWindows)) {
+        if (front == this || !front->Visible())
+            continue;
+        const QPoint centre(front->Left() + front->Width() / 2, front->Top() + front->Height() / 2);
+        for (const Screens::Screen& candidate : screens)
+            if (candidate.geometry.contains(centre))
+                screen = candidate;
+        break;
+    }
+    SetLeft(screen.geometry.left() + (screen.Width() - Width()) / 2);
+    SetTop(screen.available.top() + (screen.AvailableHeight() - Height()) / 2);
 }
 
 void Window::moveEvent(QMoveEvent* event) {

@@ -50,6 +50,9 @@ public:
         bool closeBox = true;
         bool minimizeButton = true;
         bool maximizeButton = true;
+        // Where the window first appears: 0 where the system puts it, 3
+        // centred on the screen that holds the frontmost other window.
+        int placement = 0;
     };
 
     explicit Window(const Layout& windowLayout, QWidget* parent = nullptr);
@@ -160,6 +163,7 @@ protected:
     void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) override;
 
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,12 +174,15 @@ private:
     void SetContentSize(int width, int height);
     void SetFrameButton(Qt::WindowType button, bool on);
     void ActivateControls(bool active);
+    void PlaceOnFrontScreen();
 
     QWidget* mContent;
     int32_t mHandle;
     int mFrame;
     bool mResizeable;
     int mMinWidth, mMinHeight, mMaxWidth, mMaxHeight;
+    int mPlacement;
+    bool mPlaced = false;
     // The content area's size as last set; kept until the window first appears.
     QSize mContentSize;
     bool mOpened = false;

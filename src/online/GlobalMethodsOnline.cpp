@@ -55,6 +55,7 @@ bool HandleException(std::exception_ptr exception) {
 void ShowCheckForUpdates(bool /*userStarted*/) {}
 void CheckForWebNotices() {}
 void CrashLogCheck() {}
+void ShowReportABug() {}
 
 void MakeOnlineCheckers() {
     xWebNoticeChecker = new TarvelWebNotices;

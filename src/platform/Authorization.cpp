@@ -100,9 +100,17 @@ void Authorization::grant(int status) {
 }
 
 void Authorization::Execute(const QString& toolPath, const QStringList& arguments) {
+    ExecuteFile(SystemRoot::Map(toolPath), arguments);
+}
+
+void Authorization::ExecuteFile(const QString& tool, const QStringList& arguments) {
     if (mProcess)
         ChildProcess::LetRunToEnd(mProcess.release());
-    const QString tool = SystemRoot::Map(toolPath);
+    // A bare name would be looked up on the search path: never run as root.
+    if (!tool.startsWith(QLatin1Char('/'))) {
+        mLastError = errAuthorizationToolExecuteFailure;
+        return;
+    }
     const QString elevation = helper();
     mProcess = std::make_unique<QProcess>();
     mProcess->setProcessChannelMode(QProcess::MergedChannels);

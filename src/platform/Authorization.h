@@ -58,6 +58,10 @@ public:
     // Starts the tool (a system path, mapped under the system root) as root
     // and opens a stream on what it writes, standard error included.
     void Execute(const QString& toolPath, const QStringList& arguments);
+    // The same for a file of this machine given by its real, absolute path (a
+    // support file inside the program's bundle), which is not mapped. A path
+    // that is not absolute starts nothing.
+    void ExecuteFile(const QString& filePath, const QStringList& arguments);
     // From now on ReadStream returns at once with whatever is waiting.
     void MakeStreamAsyncron() { mAsync = true; }
     // At most count bytes of output; until MakeStreamAsyncron it waits for

@@ -20,7 +20,8 @@ Result Run(const QString& program, const QStringList& arguments, Channels channe
     // Waiting reads both pipes as data arrives, so neither can fill up.
     process.waitForFinished(-1);
     result.standardOutput = process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
+    if (channels != Channels::Merged)
+        result.standardError = process.readAllStandardError();
     result.status = ExitStatus(process);
     return result;
 }

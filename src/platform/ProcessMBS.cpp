@@ -16,19 +16,43 @@ namespace {
 
 const QString kProc = QStringLiteral("/proc/");
 
-// The moment the process started, in clock ticks since boot (field 22 of
-// /proc/<pid>/stat); 0 when it cannot be read.
-unsigned long long StartTime(pid_t pid) {
+// The fields of /proc/<pid>/stat that follow the command name, the state
+// (field 3) first; empty when it cannot be read.
+QList<QByteArray> StatFields(pid_t pid) {
     QFile file(kProc + QString::number(pid) + QStringLiteral("/stat"));
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray stat = file.readAll();
     // The command name in parentheses may hold blanks and parentheses itself.
     const int end = stat.lastIndexOf(')');
-    if (end < 0)
-        return 0;
-    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    return end < 0 ? QList<QByteArray>() : stat.mid(end + 2).split(' ');
+}
+
+// The moment the process started, in clock ticks since boot (field 22 of
+// /proc/<pid>/stat); 0 when it cannot be read.
+unsigned long long StartTime(pid_t pid) {
+    const QList<QByteArray> fields = StatFields(pid);
     return fields.size() > 19 ? fields.at(19).toULongLong() : 0;
+}
+
+// Whether the process is a copy its parent made of itself and that runs
+// nothing of its own yet: a child between fork and exec, or a subshell. It
+// belongs to its parent's application and is no application of its own.
+bool IsCopyOfParent(pid_t pid) {
+    const QList<QByteArray> fields = StatFields(pid);
+    const pid_t parent = fields.size() > 1 ? pid_t(fields.at(1).toInt()) : 0;
+    if (parent <= 0)
+        return false;
+    const auto same = [&](const QString& entry) {
+        QFile mine(kProc + QString::number(pid) + entry);
+        QFile theirs(kProc + QString::number(parent) + entry);
+        return mine.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly) &&
+               mine.readAll() == theirs.readAll();
+    };
+    const QString executable = QFile::symLinkTarget(kProc + QString::number(pid) + QStringLiteral("/exe"));
+    return !executable.isEmpty() &&
+           executable == QFile::symLinkTarget(kProc + QString::number(parent) + QStringLiteral("/exe")) &&
+           same(QStringLiteral("/cmdline"));
 }
 
 // The program a name stands for on the search path, as execvp finds it; the
@@ -129,7 +153,7 @@ void ProcessMBS::Update() {
             info.st_uid != ::geteuid())
             continue;
         const QString bundle = BundleOfProcess(pid);
-        if (bundle.isEmpty())
+        if (bundle.isEmpty() || IsCopyOfParent(pid))
             continue;
         if (!identifiers.contains(bundle)) {
             const CFObjectMBS identifier =

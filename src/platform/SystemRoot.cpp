@@ -35,6 +35,18 @@ QString Map(const QString& systemPath) {
     return mapped;
 }
 
+QString SystemPathOf(const QString& realPath) {
+    if (!realPath.startsWith(QLatin1Char('/')))
+        return QString();
+    const QString clean = QDir::cleanPath(realPath);
+    const QString root = Root();
+    if (root == QLatin1String("/"))
+        return clean;
+    if (clean == root)
+        return QStringLiteral("/");
+    return clean.startsWith(root + QLatin1Char('/')) ? clean.mid(root.size()) : QString();
+}
+
 bool Exists(const QString& systemPath) {
     return systemPath.startsWith(QLatin1Char('/')) && QFileInfo::exists(Map(systemPath));
 }

@@ -7,29 +7,32 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+qsizetype NonDigits(const QString& text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+}
+} // namespace
+
 // Refuses an edit of the user's that would make the text longer than the
-// limit (or than the text was before the edit, when it was longer already),
-// or that brings in a character the mask does not allow: with a mask of
-// digit places ("#"), anything but a digit. Texts the program sets are never
-// refused, and so never cut or changed.
+// limit, or than the text was before the edit when it was longer already,
+// and, with a digit mask, one that adds anything but digits. Texts the program
+// sets are never refused, and so never cut.
 class CFTextFieldXPN::TypingLimit final : public QValidator {
 public:
     explicit TypingLimit(QObject* parent) : QValidator(parent) {}
     State validate(QString& input, int& /*position*/) const override {
-        if (!typing)
+        if (lengthBefore < 0)
             return Acceptable;
-        const bool tooLong = limit > 0 && input.size() > std::max<qsizetype>(limit, before.size());
-        const bool foreign = digitsOnly && NonDigits(input) > NonDigits(before);
-        return tooLong || foreign ? Invalid : Acceptable;
-    }
-    static qsizetype NonDigits(const QString& text) {
-        return std::count_if(text.begin(), text.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+        const bool tooLong = limit > 0 && input.size() > std::max<qsizetype>(limit, lengthBefore);
+        const bool notDigits = !mask.isEmpty() && NonDigits(input) > nonDigitsBefore;
+        return tooLong || notDigits ? Invalid : Acceptable;
     }
     int limit = 0;
-    bool digitsOnly = false;
-    // The text before the user's edit in progress.
-    bool typing = false;
-    QString before;
+    QString mask;
+    // The text's length and its characters that are no digits before the
+    // user's edit in progress; -1 outside one.
+    qsizetype lengthBefore = -1;
+    qsizetype nonDigitsBefore = -1;
 };
 
 CFTextFieldXPN::CFTextFieldXPN(QWidget* parent) : TextFieldUndo(parent), mTyping(new TypingLimit(this)) {
@@ -47,19 +50,19 @@ void CFTextFieldXPN::SetLimitText(int limit) {
 }
 
 QString CFTextFieldXPN::Mask() const {
-    return mMask;
+    return mTyping->mask;
 }
 
 void CFTextFieldXPN::SetMask(const QString& mask) {
-    mMask = mask;
-    mTyping->digitsOnly = !mask.isEmpty() && mask.count(QLatin1Char('#')) == mask.size();
+    mTyping->mask = mask;
 }
 
 template <class Edit> void CFTextFieldXPN::Typed(Edit edit) {
-    mTyping->typing = true;
-    mTyping->before = text();
+    mTyping->lengthBefore = text().size();
+    mTyping->nonDigitsBefore = NonDigits(text());
     edit();
-    mTyping->typing = false;
+    mTyping->lengthBefore = -1;
+    mTyping->nonDigitsBefore = -1;
 }
 
 void CFTextFieldXPN::keyPressEvent(QKeyEvent* event) {

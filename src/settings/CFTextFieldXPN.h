@@ -31,8 +31,9 @@ public:
     // a load shows is shown whole; typing can shorten it but not lengthen it.
     int LimitText() const;
     void SetLimitText(int limit);
-    // What the user may type: a mask of digit places ("######") takes digits
-    // only. Like the limit, it binds typing, never a text a load shows.
+    // The input mask: a mask of "#" places (one for each digit) holds what the
+    // user types to digits; empty admits any text. As with LimitText, a text
+    // that a load shows is shown whole.
     QString Mask() const;
     void SetMask(const QString& mask);
 
@@ -48,5 +49,4 @@ private:
     template <class Edit> void Typed(Edit edit);
 
     TypingLimit* mTyping;
-    QString mMask;
 };

@@ -45,17 +45,25 @@ int32_t ShellExec(const QString& commandLine, QString& output) {
     return Shell::Execute(commandLine, output);
 }
 
-void ExecuteRootWithProgress(const QString& operationName, const QString& toolPath, const QStringList& args) {
-    if (!SystemRoot::Exists(toolPath)) {
+namespace {
+
+// Runs the file at realPath as root in a new progress window; shownPath is how
+// a message names it.
+void executeRootWithProgress(const QString& operationName, const QString& shownPath, const QString& realPath,
+                             const QStringList& args, const RunEnded& ended) {
+    if (!QFileInfo::exists(realPath)) {
         GlobalMethods::MsgBoxXPN(
-            QStringLiteral("Failed to execute command as a required tool was not found!\n\n") + toolPath,
+            QStringLiteral("Failed to execute command as a required tool was not found!\n\n") + shownPath,
             false, true);
+        if (ended)
+            ended(false);
         return;
     }
     auto* window = Window::New<wndProgress>();
     window->setWindowTitle(operationName);
     window->sOperationName = operationName;
     window->lblMessage->setText(operationName);
+    window->RunEnded = ended;
     window->Show();
 
     const auto halt = [window](const QString& text) { window->AddContent(text, true, true); };
@@ -66,12 +74,26 @@ void ExecuteRootWithProgress(const QString& operationName, const QString& toolPa
     auth.SimpleAuthorize();
     if (!auth.Authorized())
         return halt(QStringLiteral("Operated halted: failed to obtain authorization."));
-    auth.Execute(toolPath, args);
+    auth.ExecuteFile(realPath, args);
     if (auth.LastError() != 0)
         return halt(
             QStringLiteral("Operated halted: failed to obtain authorization: %1").arg(auth.LastError()));
     window->tmrCheckStream->SetMode(Timer::ModeMultiple);
     auth.MakeStreamAsyncron();
+}
+
+} // namespace
+
+void ExecuteRootWithProgress(const QString& operationName, const QString& toolPath, const QStringList& args,
+                             const RunEnded& ended) {
+    // Only an absolute system path names a tool; anything else is missing.
+    const QString real = toolPath.startsWith(QLatin1Char('/')) ? SystemRoot::Map(toolPath) : QString();
+    executeRootWithProgress(operationName, toolPath, real, args, ended);
+}
+
+void ExecuteRootWithProgress(const QString& operationName, const FolderItem& tool, const QStringList& args,
+                             const RunEnded& ended) {
+    executeRootWithProgress(operationName, tool.NativePath(), tool.NativePath(), args, ended);
 }
 
 } // namespace Engine

@@ -4,17 +4,21 @@
 #include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"
-#include "framework/Screens.h"
 #include "framework/Timer.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/windows/AKCore.h"
 
 #include <QScrollBar>
+#include <utility>
 
 namespace {
 
-const Window::Layout kWindow = {
-    .title = QStringLiteral("COMMAND NAME"), .width = 500, .height = 50, .frame = 3, .maximizeButton = false};
+const Window::Layout kWindow = {.title = QStringLiteral("COMMAND NAME"),
+                                .width = 500,
+                                .height = 50,
+                                .frame = 3,
+                                .maximizeButton = false,
+                                .placement = 3};
 
 // clang-format off
 const ControlSpec kControls[] = {
@@ -57,34 +61,6 @@ wndProgress::wndProgress() : WindowXPN(kWindow) {
     blackOnWhite.setColor(QPalette::Text, Qt::black);
     txtProgress->setPalette(blackOnWhite);
     tmrCheckStream->SetPeriod(10);
-}
-
-void wndProgress::showEvent(QShowEvent* event) {
-    WindowXPN::showEvent(event);
-    // Placed once, when it first appears: only then is its frame known.
-    if (!mPlaced) {
-        mPlaced = true;
-        Place();
-    }
-}
-
-void wndProgress::Place() {
-    const QList<Screens::Screen> screens = Screens::Current().List();
-    if (screens.isEmpty())
-        return;
-    Screens::Screen screen = screens.first();
-    for (int i = 0; i < WindowCount(); ++i) {
-        const Window* front = WindowAt(i);
-        if (front == this || !front->Visible())
-            continue;
-        const QPoint centre(front->Left() + front->Width() / 2, front->Top() + front->Height() / 2);
-        for (const Screens::Screen& candidate : screens)
-            if (candidate.geometry.contains(centre))
-                screen = candidate;
-        break;
-    }
-    SetLeft(screen.geometry.left() + (screen.Width() - Width()) / 2);
-    SetTop(screen.available.top() + (screen.AvailableHeight() - Height()) / 2);
 }
 
 void wndProgress::tmrCheckStream_Action() {
@@ -148,6 +124,8 @@ void wndProgress::AddContent(const QString& text, bool finished, bool failed) {
         lblMessage->setText(sOperationName +
                             (failed ? QStringLiteral(" failed.") : QStringLiteral(" completed.")));
         bFinished = true;
+        if (const auto ended = std::exchange(RunEnded, nullptr))
+            ended(!failed);
     }
     if (!txtProgress->document()->isEmpty()) {
         const int wanted = txtProgress->y() + txtProgress->height() + 20;

@@ -4,6 +4,7 @@
 #include "platform/Authorization.h"
 #include "ui/windows/WindowXPN.h"
 
+#include <functional>
 #include <memory>
 
 class Label;
@@ -26,6 +27,10 @@ public:
     bool bFinished = false;
     // The authorization whose output is read; none before and after the run.
     std::unique_ptr<Authorization> myAuth;
+    // Told once, when the run ends, whether it completed: the tool ran to the
+    // end of its output and exited with status 0. A halt, a stop, a read
+    // error or another exit status is a failure.
+    std::function<void(bool completed)> RunEnded;
 
     ProgressWheel* arwBusy;
     Label* lblMessage;
@@ -45,16 +50,12 @@ public slots:
 
 protected:
     bool Event_CancelClose() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Adds what is left of a last line still coming, then ends the run.
     void FinishRun(const QString& text, bool failed);
-    // Centres the window on the screen that holds the frontmost other window.
-    void Place();
 
     StreamLines mLines;
     // The height the window is growing to; 0 before it grows.
     int mGrowingTo = 0;
-    bool mPlaced = false;
 };

@@ -1,9 +1,12 @@
+#include "app/wndAbout.h"
+#include "app/wndMsgBox.h"
 #include "framework/HandlerCheck.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "panes/maintenance/wndLog.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
@@ -17,6 +20,16 @@ template <class Owner> QStringList Check(const QStringList& ignored = {}) {
     return HandlerCheck::Problems(*owner, ignored);
 }
 
+// The event of every control of the owner whose name begins with the prefix.
+template <class Owner> QStringList EveryEvent(const QString& prefix, const QString& event) {
+    const std::unique_ptr<Owner> owner(new Owner);
+    QStringList handlers;
+    for (int i = 0; i < owner->ControlCount(); ++i)
+        if (owner->Control(i)->objectName().startsWith(prefix))
+            handlers << owner->Control(i)->objectName() + QLatin1Char('_') + event;
+    return handlers;
+}
+
 } // namespace
 
 // Every window and pane class of the program, one line each: its check, with
@@ -28,7 +41,12 @@ TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     problems << Check<wndMain>();
     problems << Check<ccMain_System>();
     problems << Check<ccMain_Miscellaneous>();
-    problems << Check<ccMain_Maintenance>();
     problems << Check<ccMain_Tools>();
+    problems << Check<wndAbout>();
+    problems << Check<wndMsgBox>();
+    problems << Check<wndMsgBoxModal>();
+    // Ticking a box of the Maintenance page changes nothing else on it.
+    problems << Check<ccMain_Maintenance>(EveryEvent<ccMain_Maintenance>("chk", "Action"));
+    problems << Check<wndLog>();
     EXPECT_EQ(problems, QStringList());
 }

@@ -141,11 +141,11 @@ TEST(Menu, EntryStepsInstallTheBarAndTheApplicationsHandlers) {
     EXPECT_EQ(myFileTypes::pEveryFile.MacType, "????");
     EXPECT_EQ(myFileTypes::pEveryFile.MacCreator, "????");
 
-    // The application answers its ten items, and leaves those of the windows
-    // and text controls alone.
-    for (const char* name :
-         {"EditPreferences", "EditSpecialCharactersCarbon", "HelpAbout", "HelpCheckforUpdates", "WindowArray",
-          "WindowBringAlltoFront", "HelpReleaseNotes", "HelpReportaBug", "WindowMainWindow"})
+    // The application answers its items (those that open a window or show a
+    // message are tried on their own), and leaves those of the windows and
+    // text controls alone.
+    for (const char* name : {"EditPreferences", "HelpCheckforUpdates", "WindowArray", "WindowBringAlltoFront",
+                             "HelpReportaBug", "WindowMainWindow"})
         EXPECT_TRUE(App::Instance().HandleMenuCommand(*MenuBar::Current()->Lookup(name))) << name;
     for (const char* name : {"FileClose", "WindowMinimize", "WindowZoom", "EditUndo", "ViewHideShowToolbar"})
         EXPECT_FALSE(App::Instance().HandleMenuCommand(*MenuBar::Current()->Lookup(name))) << name;

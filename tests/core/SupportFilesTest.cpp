@@ -66,10 +66,24 @@ TEST(SupportFiles, SearchOrderOfTheBundleFolders) {
     EXPECT_FALSE(GetFramework("Missing.framework").Exists());
 }
 
+TEST(SupportFiles, FilesRunAsRootComeOnlyFromTheBundlesOwnResources) {
+    BundleFixture fixture;
+    fixture.put("Vantor Reri.app/Contents/Resources/Scripts/vt_periodic");
+    fixture.put("Resources/Scripts/LaunchServices_Rebuild.sh");
+    fixture.put("Scripts/LaunchServices_Rebuild.sh");
+    fixture.put("Tools/launchmdutil");
+    EXPECT_EQ(GetBundleSupportFile({"Scripts", "vt_periodic"}).NativePath(),
+              fixture.path("Vantor Reri.app/Contents/Resources/Scripts/vt_periodic"));
+    EXPECT_TRUE(GetBundleSupportFile({"Scripts", "LaunchServices_Rebuild.sh"}).IsNull());
+    EXPECT_TRUE(GetBundleSupportFile({"Tools", "launchmdutil"}).IsNull());
+    EXPECT_TRUE(GetBundleSupportFile({"Scripts", "missing.sh"}).IsNull());
+}
+
 TEST(SupportFiles, NoBundleGivesNone) {
     App::Instance().SetBundleFolder(QString());
     EXPECT_TRUE(GetFramework("Sparkle.framework").IsNull());
     EXPECT_TRUE(GetLocalSupportFile(false, "Scripts", "vt_periodic").IsNull());
+    EXPECT_TRUE(GetBundleSupportFile({"Scripts", "vt_periodic"}).IsNull());
 }
 
 TEST(SupportFiles, UserDataLivesInTheApplicationSupportFolder) {

@@ -160,6 +160,16 @@ TEST(WindowFramework, LockedControlsFollowTheContentArea) {
     // Qt gives one resize event per change: each raises Resizing, then Resized.
     EXPECT_EQ(window->log,
               QStringList({"Resizing 500x280", "Resized 500x280", "Resizing 500x300", "Resized 500x300"}));
+
+    // A control the program has moved follows from where it is now; a window
+    // shrunk and grown again gives its controls back their sizes.
+    auto* go = window->findChild<QPushButton*>("btnGo");
+    go->move(380, 100);
+    window->SetHeight(350);
+    EXPECT_EQ(go->geometry(), QRect(380, 150, 80, 20));
+    window->SetWidth(100);
+    window->SetWidth(500);
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtWide")->geometry(), QRect(20, 80, 460, 22));
 }
 
 TEST(WindowFramework, ContentAreaHasExactlyTheGivenSize) {

@@ -272,15 +272,15 @@ TEST_F(MainWindow, ItsControlsStandAsTheLayoutGivesThem) {
         {"chkSafariShowDevelopMenu", -1, "CFCheckboxXPN", {176, 312, 400, 18}, "System", false, "Show Develop menu", "btnSafariSettings", 0, 7, true},
         {"lblBigInfo", 16, "Label", {384, 177, 53, 16}, "System", false, "points", "btnSafariSettings", 1, 4, true},
         {"txtSafariMinPageFontSize", -1, "CFTextFieldXPN", {318, 174, 58, 22}, "System", false, "", "btnSafariSettings", 1, 3, true},
-        {"lblBigInfo", 14, "Label", {168, 133, 192, 16}, "System", false, "Maximum page age:", "btnSafariSettings", 2, 0, true},
+        {"lblBigInfo", 14, "Label", {176, 133, 184, 16}, "System", false, "Maximum page age:", "btnSafariSettings", 2, 0, true},
         {"txtSafariHistoryPageAgeDays", -1, "CFTextFieldXPN", {372, 130, 58, 22}, "System", false, "", "btnSafariSettings", 2, 1, true},
         {"lblBigInfo", 17, "Label", {438, 133, 53, 16}, "System", false, "days", "btnSafariSettings", 2, 2, true},
         {"lblBigInfo", 18, "Label", {438, 164, 53, 16}, "System", false, "days", "btnSafariSettings", 2, 5, true},
-        {"lblBigInfo", 19, "Label", {168, 164, 192, 16}, "System", false, "Maximum History menu age:", "btnSafariSettings", 2, 3, true},
+        {"lblBigInfo", 19, "Label", {176, 164, 184, 16}, "System", false, "Maximum History menu age:", "btnSafariSettings", 2, 3, true},
         {"lblBigInfo", 20, "Label", {438, 195, 53, 16}, "System", false, "items", "btnSafariSettings", 2, 7, true},
         {"txtSafariHistoryMenuPageAgeItems", -1, "CFTextFieldXPN", {372, 192, 58, 22}, "System", false, "", "btnSafariSettings", 2, 6, true},
         {"txtSafariHistoryMenuPageAgeDays", -1, "CFTextFieldXPN", {372, 161, 58, 22}, "System", false, "", "btnSafariSettings", 2, 4, true},
-        {"lblSmallInfo", 19, "Label", {259, 113, 300, 13}, "SmallSystem", false, "The features above take effect immediately.", "tabSpotlightSettings", 1, 3, true},
+        {"lblSmallInfo", 19, "Label", {259, 113, 238, 13}, "SmallSystem", false, "The features above take effect immediately.", "tabSpotlightSettings", 1, 3, true},
         {"cvsAlertSpotlightIndexing", -1, "AlertCanvas", {235, 112, 16, 16}, "System", false, "", "tabSpotlightSettings", 1, 2, true},
         {"chkSpotlightCalculator", -1, "CFCheckboxXPN", {176, 48, 400, 18}, "System", false, "Enable Calculator", "tabSpotlightSettings", 0, 0, true},
         {"chkSpotlightDictionary", -1, "CFCheckboxXPN", {176, 74, 400, 18}, "System", false, "Enable Dictionary", "tabSpotlightSettings", 0, 1, true},
@@ -305,8 +305,9 @@ TEST_F(MainWindow, ItsControlsStandAsTheLayoutGivesThem) {
         EXPECT_STREQ(control->metaObject()->className(), e.kind);
         EXPECT_EQ(InContent(*window, control), e.place);
         EXPECT_EQ(ControlInfo::TextFont(control), QLatin1String(e.font));
-        if (!qobject_cast<TexturedButtonXPN*>(control)) // the buttons choose their own font
+        if (!qobject_cast<TexturedButtonXPN*>(control)) { // the buttons choose their own font
             EXPECT_EQ(control->font().pixelSize(), QLatin1String(e.font) == "System" ? 13 : 11);
+        }
         EXPECT_EQ(control->font().bold(), e.bold);
         EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(e.caption));
         EXPECT_EQ(ControlInfo::TabIndex(control), e.tabIndex);
@@ -474,7 +475,7 @@ TEST_F(MainWindow, SelectingARowShowsItsPageAndReloadsIt) {
     QApplication::setActiveWindow(window);
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
-    QTest::mouseClick(window->Control<QWidget>("btnFinderLaunch"), Qt::LeftButton);
+    QTest::mouseClick(window->Control<QWidget>("btnFinderDefaults"), Qt::LeftButton);
     QTest::mouseClick(window->Control<QWidget>("cvsFinderIcon"), Qt::LeftButton);
     EXPECT_TRUE(list->hasFocus());
 }

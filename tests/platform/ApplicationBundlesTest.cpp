@@ -98,6 +98,22 @@ TEST(ProcessMBS, ListsAScriptRunFromABundleAndAsksItToQuitWithSIGTERM) {
     EXPECT_EQ(processes.BundleID(), "");
 }
 
+TEST(ProcessMBS, ACopyAProcessMadeOfItselfIsNotListedAsAnotherApplication) {
+    FixtureRoot fixture;
+    const QString identifier = UniqueIdentifier("Forking");
+    const QString bundle = addApplication(fixture, "/Applications", "Forking", identifier);
+    // The script's loop runs in a subshell, a copy of the script's shell that
+    // runs nothing of its own, as a shell's child does between fork and exec.
+    QFile script(bundle + "/Contents/MacOS/Forking");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("#!/bin/sh\n(echo $$ >> \"" + FixtureApps::launchesFile(bundle).toUtf8() +
+                 "\"; while :; do sleep 0.1; done) &\nwait\n");
+    script.close();
+    FixtureApps::Running app(bundle);
+    ASSERT_TRUE(app.started());
+    EXPECT_EQ(Listed(identifier), QList<pid_t>{app.pid()});
+}
+
 TEST(ApplicationBundles, OpenStartsTheExecutableOnceAndLeavesARunningApplication) {
     FixtureRoot fixture;
     const QString identifier = UniqueIdentifier("Open");

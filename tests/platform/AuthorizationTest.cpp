@@ -6,8 +6,10 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ TEST(ChildProcess, ALeftChildIsReapedHoweverTheEventLoopRuns) {
                     loop.quit();
             });
             look.start(5);
-            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            QTimer::singleShot(kGenerousWaitMilliseconds, &loop, &QEventLoop::quit);
             loop.exec();
         } else if (driver == Driver::ProcessEvents) {
             RunEventsUntil(reaped);
@@ -85,4 +87,34 @@ TEST(Authorization, ReadsUntilTheEndAndReportsTheExitStatus) {
     EXPECT_EQ(auth.Wait(), 0);
     EXPECT_EQ(auth.LastError(), 3);
     EXPECT_TRUE(Children::All().isEmpty());
+}
+
+TEST(Authorization, AFileOfThisMachineRunsUnmappedAndABareNameNever) {
+    FixtureRoot fixture;
+    fixture.addElevationHelper(FixtureRoot::Elevation::Grant);
+    // A file outside the system root, run from where it lies.
+    QTemporaryDir outside;
+    const QString script = outside.filePath("support.sh");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho \"$VANTOR_ROUTE $1\"\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+    Authorization auth;
+    ASSERT_TRUE(auth.NewAuthorization());
+    auth.SimpleAuthorize();
+    auth.ExecuteFile(script, {"1"});
+    EXPECT_EQ(auth.LastError(), 0);
+    EXPECT_EQ(auth.Wait(), 0);
+    QByteArray output;
+    while (!auth.EOFStream())
+        output += auth.ReadStream(64);
+    EXPECT_EQ(output, "root 1\n");
+
+    for (const QString& bare : {QString("sh"), QString("bin/sh"), QString()}) {
+        auth.ExecuteFile(bare, {"-c", "exit 0"});
+        EXPECT_EQ(auth.LastError(), Authorization::errAuthorizationToolExecuteFailure);
+        EXPECT_TRUE(auth.EOFStream());
+    }
+    EXPECT_EQ(fixture.helperRuns().size(), 2); // the question, then the file
 }

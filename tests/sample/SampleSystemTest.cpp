@@ -2,6 +2,9 @@
 // its bundles are found and drawn as the program finds and draws them, and its
 // stand-in tools act inside the tree only.
 #include "core/FolderItemExtension.h"
+#include "framework/CheckBox.h"
+#include "framework/Label.h"
+#include "panes/maintenance/ccMain_Maintenance.h"
 #include "platform/ApplicationBundles.h"
 #include "platform/IconFamily.h"
 #include "platform/cf/PropertyList.h"
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -173,4 +177,49 @@ TEST(SampleSystem, StandInsRemoveAndEndOnlyWhatLiesInsideTheTree) {
     EXPECT_FALSE(other.waitForFinished(300));
     other.kill();
     other.waitForFinished();
+}
+
+TEST(SampleSystem, TheMaintenancePageFindsEveryLogAndCacheAndTheLastRuns) {
+    SampleTree tree;
+    qputenv("HOME", tree.path("/Users/demo").toUtf8());
+    ccMain_Maintenance pane;
+    pane.LoadSettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.SizesPending(); }, 20000));
+    for (Label* label : pane.findChildren<Label*>()) {
+        const QString name = label->objectName();
+        if (name.startsWith("lblCron"))
+            EXPECT_NE(label->text(), "Last Run: Never") << name.toStdString();
+        if (name.startsWith("lblLogs"))
+            EXPECT_NE(label->text(), "0 bytes") << name.toStdString();
+    }
+    for (CheckBox* box : pane.findChildren<CheckBox*>())
+        EXPECT_FALSE(box->text().endsWith("(0 bytes)")) << box->objectName().toStdString();
+}
+
+TEST(SampleSystem, TheBundlesSupportScriptsRunTheTreesTools) {
+    SampleTree tree;
+    const QString scripts = QStringLiteral(VANTOR_SOURCE_DIR "/resources/Scripts/");
+    const auto [rebuilt, registered] = Execute(scripts + "LaunchServices_Rebuild.sh", {});
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_TRUE(registered.contains("registered /Applications/Safari.app\n")) << registered.toStdString();
+
+    const QByteArray weekly = tree.readFile("/var/log/weekly.out");
+    const QByteArray daily = tree.readFile("/var/log/daily.out");
+    const auto [ran, printed] = Execute(scripts + "vt_periodic", {"2"});
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(printed.endsWith("-- End of weekly output --\n")) << printed.toStdString();
+    EXPECT_EQ(tree.readFile("/var/log/weekly.out"), weekly + printed);
+    EXPECT_EQ(tree.readFile("/var/log/daily.out"), daily);
+    EXPECT_EQ(Execute(scripts + "vt_periodic", {"weekly"}).first, 64);
+    EXPECT_EQ(Execute(QStringLiteral(VANTOR_SOURCE_DIR "/resources/Tools/launchmdutil"), {"-E", "/"}),
+              std::make_pair(0, QByteArray("/:\n\tIndexing enabled. \n")));
+
+    const QStringList lines = tree.log().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(
+        lines[0].endsWith("/LaunchServices.framework/Support/lsregister\t-kill\t-r\t-v\t-f\t-domain\tlocal\t"
+                          "-domain\tsystem\t-domain\tuser"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("\t/usr/sbin/periodic\tweekly")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith("\t/usr/bin/mdutil\t-E\t/")) << lines[2].toStdString();
 }

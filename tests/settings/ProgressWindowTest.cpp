@@ -11,6 +11,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeScreens.h"
 #include "support/FixtureRoot.h"
+#include "support/ProgressWindows.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/windows/AKCore.h"
 #include "ui/windows/AKTimer.h"
@@ -34,11 +35,7 @@ protected:
         Authorization::PretendRunningAsRoot(false);
     }
     ~ProgressWindowTest() override {
-        for (int i = Window::WindowCount() - 1; i >= 0; --i)
-            if (auto* window = qobject_cast<wndProgress*>(Window::WindowAt(i))) {
-                window->bFinished = true;
-                window->Close();
-            }
+        ProgressWindows::CloseAll();
         EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
         Authorization::PretendRunningAsRoot(std::nullopt);
     }

@@ -5,7 +5,7 @@
 #include <QThread>
 
 bool RunEventsUntil(const std::function<bool()>& test) {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(kGenerousWaitMilliseconds);
     while (!test() && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
         QThread::msleep(2);

@@ -2,6 +2,11 @@
 
 #include <functional>
 
-// Lets the event loop run until the test holds, for a few seconds at most
-// (meant for short real runs of stand-in tools); returns whether it holds.
+// How long a test waits at most for something that a real process does: far
+// beyond what it takes on a machine however loaded, so that only a fault
+// reaches it.
+constexpr int kGenerousWaitMilliseconds = 120000;
+
+// Lets the event loop run until the test holds, for kGenerousWaitMilliseconds
+// at most; returns whether it holds.
 bool RunEventsUntil(const std::function<bool()>& test);

@@ -14,11 +14,9 @@
 
 namespace FixtureApps {
 
-namespace {
 QString launchesFile(const QString& bundle) {
     return bundle + "/launches";
 }
-} // namespace
 
 QString addApplication(const FixtureRoot& fixture, const QString& folder, const QString& name,
                        const QString& identifier, const CFObjectMBS& version, OnQuit onQuit) {
@@ -97,7 +95,7 @@ bool waitForLaunches(const QString& bundle, int count) {
     QElapsedTimer waited;
     waited.start();
     while (launches(bundle).size() < count) {
-        if (waited.hasExpired(10000))
+        if (waited.hasExpired(kGenerousWaitMilliseconds))
             return false;
         QThread::msleep(5);
     }
@@ -127,7 +125,7 @@ Running::~Running() {
     const qint64 pid = mProcess.processId();
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
-    mProcess.waitForFinished(10000);
+    mProcess.waitForFinished(kGenerousWaitMilliseconds);
 }
 
 bool Running::waitForEnd(int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cf/CFObjectMBS.h"
+#include "support/EventWait.h"
 #include "support/FixtureRoot.h"
 
 #include <QColor>
@@ -32,9 +33,12 @@ QByteArray pngOfColour(int size, const QColor& colour);
 // the bytes as Contents/Resources/<file>.
 void setIcon(const QString& bundle, const QString& iconKey, const QString& file, const QByteArray& bytes);
 
+// The file the bundle's script writes its process number to.
+QString launchesFile(const QString& bundle);
 // The process numbers the bundle's script has written so far.
 QList<pid_t> launches(const QString& bundle);
-// Waits (at most 10 s) until the bundle's script has written count numbers.
+// Waits (kGenerousWaitMilliseconds at most) until the bundle's script has
+// written count numbers.
 bool waitForLaunches(const QString& bundle, int count);
 
 // A process of a fixture application, started from its Contents/MacOS folder
@@ -55,7 +59,7 @@ public:
     bool started() const { return mPid > 0; }
     // Waits until the script has ended, at most the given time; false when it
     // still runs.
-    bool waitForEnd(int milliseconds = 10000);
+    bool waitForEnd(int milliseconds = kGenerousWaitMilliseconds);
 
 private:
     bool start(const QString& program, const QStringList& arguments);

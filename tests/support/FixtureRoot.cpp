@@ -134,3 +134,42 @@ void FixtureRoot::addElevationHelper(Elevation behaviour) const {
 QList<QStringList> FixtureRoot::helperRuns() const {
     return logLines(readFile(QStringLiteral("/.tools/helper-log")));
 }
+
+void FixtureRoot::addNvram() const {
+    const QString script =
+        QStringLiteral("store=%1\n"
+                       "[ -f \"$store\" ] || : >\"$store\"\n"
+                       "case $1 in\n"
+                       "*=*) name=${1%%=*}\n"
+                       "    { awk -F '\\t' -v name=\"$name\" '$1 != name' \"$store\"; printf '%s\\t%s\\n' "
+                       "\"$name\" \"${1#*=}\"; } >\"$store.new\"\n"
+                       "    mv \"$store.new\" \"$store\"; exit 0 ;;\n"
+                       "esac\n"
+                       "line=$(awk -F '\\t' -v name=\"$1\" '$1 == name' \"$store\" | head -n 1)\n"
+                       "[ -n \"$line\" ] && { printf '%s\\n' \"$line\"; exit 0; }\n"
+                       "echo \"nvram: Error getting variable - '$1': data was not found\" >&2\n"
+                       "exit 1");
+    addTool(QStringLiteral("/usr/sbin/nvram"),
+            {{}, {}, 0, script.arg(shellQuoted(path(QStringLiteral("/.tools/nvram"))))});
+}
+
+std::optional<QString> FixtureRoot::nvramVariable(const QString& name) const {
+    const QByteArray store = readFile(QStringLiteral("/.tools/nvram"));
+    for (const QByteArray& line : store.split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab >= 0 && QString::fromUtf8(line.left(tab)) == name)
+            return QString::fromUtf8(line.mid(tab + 1));
+    }
+    return std::nullopt;
+}
+
+void FixtureRoot::setNvramVariable(const QString& name, const std::optional<QString>& value) const {
+    QByteArray kept;
+    const QByteArray store = readFile(QStringLiteral("/.tools/nvram"));
+    for (const QByteArray& line : store.split('\n'))
+        if (!line.isEmpty() && !line.startsWith(name.toUtf8() + '\t'))
+            kept += line + '\n';
+    if (value)
+        kept += name.toUtf8() + '\t' + value->toUtf8() + '\n';
+    writeFile(QStringLiteral("/.tools/nvram"), kept);
+}

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 // A system root in a temporary folder for one test. While it lives,
 // VANTOR_SYSTEM_ROOT points at it and HOME at Users/tester inside it; both are
@@ -60,6 +61,16 @@ public:
     void addElevationHelper(Elevation behaviour) const;
     // The arguments of every run of the elevation helper, in order.
     QList<QStringList> helperRuns() const;
+
+    // Puts a stand-in nvram at /usr/sbin/nvram that keeps the firmware
+    // variables in a file of the fixture: "nvram name" prints the name, a tab
+    // and the value, or fails as the tool does when the variable is not set;
+    // "nvram name=value" sets it. Its runs are logged like any stand-in's.
+    void addNvram() const;
+    // A variable of the stand-in nvram; no value when it is not set.
+    std::optional<QString> nvramVariable(const QString& name) const;
+    // Sets a variable of the stand-in nvram, or with no value removes it.
+    void setNvramVariable(const QString& name, const std::optional<QString>& value) const;
 
 private:
     QTemporaryDir mDir;

@@ -7,6 +7,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // A death test starts this program again from the name it was started
+    // by; a build that replaces the file meanwhile would give the test another
+    // program, or half of one. The running program's own file stays the same.
+    char self[] = "/proc/self/exe";
+    if (argc > 0)
+        argv[0] = self;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

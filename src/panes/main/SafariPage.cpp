@@ -34,9 +34,7 @@ QObject* MakeNumberField(QWidget* parent) {
     return field;
 }
 
-// Tabs, counted from 0: "Features", "Appearance", "History", "Printing". The
-// History captions reach 8 pixels further left than the other rows, so that
-// "Maximum History menu age:" shows whole in the desktop's wider fonts.
+// Tabs, counted from 0: "Features", "Appearance", "History", "Printing".
 // clang-format off
 const ControlSpec kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkSafariEnablePDF",                  .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Enable in-browser PDF support",                               .parent = "btnSafariSettings", .page = 0, .tabIndex = 0,  .binding = Key("WebKitOmitPDFSupport", true, true)},
@@ -58,11 +56,11 @@ const ControlSpec kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkSafariShowDevelopMenu",            .left = 176, .top = 312, .width = 400, .height = 18, .caption = "Show Develop menu",                                           .parent = "btnSafariSettings", .page = 0, .tabIndex = 7,  .binding = Key("IncludeDevelopMenu", false)},
     {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 384, .top = 177, .width = 53,  .height = 16, .caption = "points",                          .index = 16, .parent = "btnSafariSettings", .page = 1, .tabIndex = 4,  .textAlign = kUnit,    .textColor = kBlack},
     {.make = MakeNumberField,     .name = "txtSafariMinPageFontSize",            .left = 318, .top = 174, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 1, .tabIndex = 3,  .binding = Number("WebKitMinimumFontSize", "")},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 168, .top = 133, .width = 192, .height = 16, .caption = "Maximum page age:",               .index = 14, .parent = "btnSafariSettings", .page = 2, .tabIndex = 0,  .textAlign = kCaption, .textColor = kBlack},
+    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 176, .top = 133, .width = 184, .height = 16, .caption = "Maximum page age:",               .index = 14, .parent = "btnSafariSettings", .page = 2, .tabIndex = 0,  .textAlign = kCaption, .textColor = kBlack},
     {.make = MakeNumberField,     .name = "txtSafariHistoryPageAgeDays",         .left = 372, .top = 130, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 2, .tabIndex = 1,  .binding = Number("HistoryAgeInDaysLimit", "31")},
     {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 438, .top = 133, .width = 53,  .height = 16, .caption = "days",                            .index = 17, .parent = "btnSafariSettings", .page = 2, .tabIndex = 2,  .textAlign = kUnit,    .textColor = kBlack},
     {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 438, .top = 164, .width = 53,  .height = 16, .caption = "days",                            .index = 18, .parent = "btnSafariSettings", .page = 2, .tabIndex = 5,  .textAlign = kUnit,    .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 168, .top = 164, .width = 192, .height = 16, .caption = "Maximum History menu age:",       .index = 19, .parent = "btnSafariSettings", .page = 2, .tabIndex = 3,  .textAlign = kCaption, .textColor = kBlack},
+    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 176, .top = 164, .width = 184, .height = 16, .caption = "Maximum History menu age:",       .index = 19, .parent = "btnSafariSettings", .page = 2, .tabIndex = 3,  .textAlign = kCaption, .textColor = kBlack},
     {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 438, .top = 195, .width = 53,  .height = 16, .caption = "items",                           .index = 20, .parent = "btnSafariSettings", .page = 2, .tabIndex = 7,  .textAlign = kUnit,    .textColor = kBlack},
     {.make = MakeNumberField,     .name = "txtSafariHistoryMenuPageAgeItems",    .left = 372, .top = 192, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 2, .tabIndex = 6,  .binding = Number("RecentHistoryMenuItemsLimit", "20")},
     {.make = MakeNumberField,     .name = "txtSafariHistoryMenuPageAgeDays",     .left = 372, .top = 161, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 2, .tabIndex = 4,  .binding = Number("HistoryDaysMenuItemsLimit", "7")},

@@ -12,12 +12,10 @@ const QString kSpotlight = QStringLiteral("com.apple.spotlight");
 const QString kDictionary = QStringLiteral("com.apple.dictionary");
 const QColor kBlack(Qt::black);
 
-// Tabs, counted from 0: "Features", "Indexing". The note of "Indexing" is
-// wider than its text needs on a Mac, so that it shows whole in the desktop's
-// wider fonts.
+// Tabs, counted from 0: "Features", "Indexing".
 // clang-format off
 const ControlSpec kControls[] = {
-    {.make = Make<Label>,         .name = "lblSmallInfo",                    .left = 259, .top = 113, .width = 300, .height = 13, .font = "SmallSystem", .caption = "The features above take effect immediately.", .index = 19, .parent = "tabSpotlightSettings", .page = 1, .tabIndex = 3, .textAlign = Qt::AlignLeft, .textColor = kBlack},
+    {.make = Make<Label>,         .name = "lblSmallInfo",                    .left = 259, .top = 113, .width = 238, .height = 13, .font = "SmallSystem", .caption = "The features above take effect immediately.", .index = 19, .parent = "tabSpotlightSettings", .page = 1, .tabIndex = 3, .textAlign = Qt::AlignLeft, .textColor = kBlack},
     {.make = Make<AlertCanvas>,   .name = "cvsAlertSpotlightIndexing",       .left = 235, .top = 112, .width = 16,  .height = 16,                                                                                                .parent = "tabSpotlightSettings", .page = 1, .tabIndex = 2},
     {.make = Make<CFCheckboxXPN>, .name = "chkSpotlightCalculator",          .left = 176, .top = 48,  .width = 400, .height = 18,                       .caption = "Enable Calculator",                                           .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 0, .binding = PageKey(kSpotlight, "CalculationEnabled", true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkSpotlightDictionary",          .left = 176, .top = 74,  .width = 400, .height = 18,                       .caption = "Enable Dictionary",                                           .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 1, .binding = PageKey(kSpotlight, "DictionaryLookupEnabled", true)},

@@ -190,6 +190,10 @@ wndMain::wndMain()
     BuildControls(QuickTimeXPage::Controls());
     BuildControls(SafariPage::Controls());
     BuildControls(SpotlightPage::Controls());
+    // The layouts are measured for the Mac's system font; a text that would be
+    // cut in this system's wider one takes the font's narrow face.
+    for (Label* label : findChildren<Label*>())
+        label->CondenseToFit();
 
     // The sidebar: one column that fills its width, rows of 40 pixels, one
     // row always selected, drawn as a source list.

@@ -2,13 +2,46 @@
 
 #include "ui/windows/ContainerXPN.h"
 
-// The Miscellaneous page: Dashboard, Terminal, Time Machine and Help Viewer settings.
-// A pane of 448 x 480 pixels that the main window embeds as one of its pages.
+class CFCheckboxXPN;
+class CFTextFieldXPN;
+class Label;
+class TexturedButtonXPN;
+
+// The "Miscellaneous" page of the main window: hidden settings of Dashboard,
+// Terminal, Time Machine and Help Viewer. Nothing is written until "Save
+// Changes", which ends Terminal, Help Viewer and the Dock first, so that none
+// of them writes its old settings over the new ones as it quits.
 class ccMain_Miscellaneous : public ContainerXPN {
     Q_OBJECT
 public:
     explicit ccMain_Miscellaneous(QWidget* parent = nullptr);
 
-    // Reloads the pane's settings from the system; the main window calls it each time the page is selected.
-    void Misc_LoadSettings();
+    Label* lblBigInfo(int index) const;
+    Label* lblSmallInfo(int index) const;
+    CFCheckboxXPN* chkDashboardEnabled() const;
+    CFCheckboxXPN* chkDashboardDevMode() const;
+    CFCheckboxXPN* chkTerminalShowScrollbar() const;
+    CFCheckboxXPN* chkTerminalFocusFollowsMouse() const;
+    CFCheckboxXPN* chkTimeMachineDisablePrompt() const;
+    CFCheckboxXPN* chkTimeMachineAllowUsingUnsupportedVolumes() const;
+    CFTextFieldXPN* txtTimeMachineMaxSize() const;
+    CFCheckboxXPN* chkHelpViewerFloats() const;
+    CFCheckboxXPN* chkHelpViewerDebugging() const;
+    TexturedButtonXPN* btnMiscDefaults() const;
+    TexturedButtonXPN* btnMiscRevert() const;
+    TexturedButtonXPN* btnMiscSaveChanges() const;
+
+public slots:
+    virtual void btnMiscDefaults_Action(int x, int y);
+    virtual void btnMiscRevert_Action(int x, int y);
+    virtual void btnMiscSaveChanges_Action(int x, int y);
+
+public:
+    // Shows the stored value of every setting; the main window calls it each
+    // time it shows the page.
+    virtual void Misc_LoadSettings();
+
+private:
+    void Misc_LoadDefaults();
+    void Misc_SaveSettings();
 };

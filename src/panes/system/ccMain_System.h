@@ -1,14 +1,94 @@
 #pragma once
 
+#include "panes/system/BootArgs.h"
 #include "ui/windows/ContainerXPN.h"
 
-// The System page: system-wide hidden settings and the kernel boot mode.
-// A pane of 448 x 480 pixels that the main window embeds as one of its pages.
+class AlertCanvas;
+class CFCheckboxXPN;
+class CFPopupMenuXPN;
+class CFTextAreaXPN;
+class CFTextFieldXPN;
+class Label;
+class PopupMenuXPN;
+class Separator;
+class TabPanel;
+class TexturedButtonXPN;
+
+// The "System" page of the main window: hidden system-wide settings on four
+// tabs, the kernel's boot mode (the "arch" word of the firmware variable
+// boot-args), and two actions that take effect at once: adding the Eject menu
+// extra to the menu bar and opening the Archives preference pane. Nothing
+// else is written until "Save Changes", which then restarts the menu-bar
+// server SystemUIServer so that it takes the changes.
 class ccMain_System : public ContainerXPN {
     Q_OBJECT
 public:
     explicit ccMain_System(QWidget* parent = nullptr);
 
-    // Reloads the whole pane from the system; the main window calls it each time the page is selected.
-    void System_LoadSettings();
+    TabPanel* tabSystemSettings() const;
+    Label* lblBigInfo(int index) const;
+    CFTextFieldXPN* txtSystemMaxRecentItems() const;
+    AlertCanvas* cvsAlertSystem() const;
+    Label* lblSmallInfo(int index) const;
+    Separator* sepSystem(int index) const;
+    TexturedButtonXPN* btnSystemAddEjectMenu() const;
+    TexturedButtonXPN* btnSystemInstallArchivesPane() const;
+    PopupMenuXPN* popSystemKernelBootMode() const;
+    CFCheckboxXPN* chkSystemSkipDiskVerifyChecksum() const;
+    CFPopupMenuXPN* popSystemCrashReporterStyle() const;
+    CFTextFieldXPN* txtSystemTooltipDelay() const;
+    CFTextFieldXPN* txtSystemSheetSpeed() const;
+    CFTextFieldXPN* txtSystemInterfaceScaling() const;
+    CFCheckboxXPN* chkSystemAlwaysExpandPrint() const;
+    CFCheckboxXPN* chkSystemAlwaysExpandSave() const;
+    CFPopupMenuXPN* popSystemScrollArrowStyle() const;
+    CFTextFieldXPN* txtSystemLoginMessage() const;
+    CFPopupMenuXPN* popSystemLoginHostInfo() const;
+    CFCheckboxXPN* chkSystemLoginShowSleepButton() const;
+    CFCheckboxXPN* chkSystemLoginShowShutdownButton() const;
+    CFCheckboxXPN* chkSystemLoginShowRestartButton() const;
+    CFCheckboxXPN* chkSystemLoginShowLocalUsers() const;
+    CFCheckboxXPN* chkSystemLoginShowAdminUsers() const;
+    CFCheckboxXPN* chkSystemLoginShowNetworkUsers() const;
+    CFCheckboxXPN* chkSystemLoginShowInternationalInput() const;
+    CFCheckboxXPN* chkSystemLoginDisableConsole() const;
+    CFPopupMenuXPN* popSystemCaptureImageFormat() const;
+    TexturedButtonXPN* btnSystemScreenCapturePathClear() const;
+    TexturedButtonXPN* btnSystemScreenCapturePathChoose() const;
+    CFTextFieldXPN* txtSystemCaptureNamePrefix() const;
+    CFTextAreaXPN* txtSystemCaptureDestination() const;
+    CFCheckboxXPN* chkSystemCaptureExcludeShadow() const;
+    TexturedButtonXPN* btnSystemDefaults() const;
+    TexturedButtonXPN* btnSystemRevert() const;
+    TexturedButtonXPN* btnSystemSave() const;
+
+public slots:
+    virtual void btnSystemAddEjectMenu_Action(int x, int y);
+    virtual void btnSystemInstallArchivesPane_Action(int x, int y);
+    virtual void btnSystemScreenCapturePathClear_Action(int x, int y);
+    virtual void btnSystemScreenCapturePathChoose_Action(int x, int y);
+    virtual void btnSystemDefaults_Action(int x, int y);
+    virtual void btnSystemRevert_Action(int x, int y);
+    virtual void btnSystemSave_Action(int x, int y);
+
+public:
+    // Shows the stored value of every setting and the kernel's boot mode; the
+    // main window calls it each time it shows the page.
+    virtual void System_LoadSettings();
+
+private:
+    // What reading boot-args found.
+    enum class BootArgsRead {
+        Found,  // the variable's words were appended
+        Absent, // there is no such variable
+        Failed, // the tool failed, or printed no value of the variable
+    };
+    // Reads boot-args with nvram and appends its words.
+    BootArgsRead System_BootArgs_Get(QList<BootArgs::Word>& words);
+    // Writes boot-args as root with the "arch" word of the chosen boot mode,
+    // keeping every other word. Writes nothing when no mode is chosen or the
+    // variable could not be read, as the other words would be lost.
+    void System_BootArgs_Save();
+    void System_LoadDefaults();
+    void System_SaveSettings();
 };

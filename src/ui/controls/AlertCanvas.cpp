@@ -7,6 +7,6 @@
 AlertCanvas::AlertCanvas(QWidget* parent) : Canvas(parent) {}
 
 void AlertCanvas::Event_Paint(QPainter& g) {
-    if (const PictureRef picture = GlobalImages::picTypeAlert())
-        g.drawImage(0, 0, *picture);
+    if (const PictureRef alert = GlobalImages::picTypeAlert())
+        g.drawImage(QPoint(0, 0), *alert);
 }

@@ -1,0 +1,2 @@
+Process:         WindowServer [71]
+Event:           spin

@@ -1,0 +1,93 @@
+#include "app/wndMsgBox.h"
+
+#include "core/UniversalExtension.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "ui/controls/ApplicationIconCanvas.h"
+
+namespace {
+
+// Both boxes are 475 pixels wide; the height is set from the text.
+const Window::Layout kBox = {.width = 475,
+                             .height = 106,
+                             .frame = 0,
+                             .minimizeButton = false,
+                             .maximizeButton = false,
+                             .placement = 3};
+const Window::Layout kModalBox = {.width = 475,
+                                  .height = 106,
+                                  .frame = 1,
+                                  .closeBox = false,
+                                  .minimizeButton = false,
+                                  .maximizeButton = false,
+                                  .placement = 3};
+
+constexpr int kLabelTopLeftRight = Lock::Left | Lock::Top | Lock::Right;
+
+// clang-format off
+const ControlSpec kControls[] = {
+    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",     .left = 24,  .top = 15, .width = 64,  .height = 64, .tabIndex = 0},
+    {.make = Make<Label>,                 .name = "lblHeader",      .left = 104, .top = 15, .width = 347, .height = 17, .locks = kLabelTopLeftRight, .font = "System",      .caption = "lblHeader",      .tabIndex = 1, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true, .bold = true, .textColor = Qt::black},
+    {.make = Make<Label>,                 .name = "lblDescription", .left = 104, .top = 40, .width = 347, .height = 14, .locks = kLabelTopLeftRight, .font = "SmallSystem", .caption = "lblDescription", .tabIndex = 2, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true,               .textColor = Qt::black},
+    {.make = Make<PushButton>,            .name = "btnDismiss",     .left = 371, .top = 66, .width = 80,  .height = 20, .locks = int(Lock::Right),   .font = "System",      .caption = "OK",             .tabIndex = 3},
+};
+// clang-format on
+
+// Space between the header and the description, above "OK" and below it.
+constexpr int kHeaderGap = 8;
+constexpr int kButtonGap = 12;
+constexpr int kBottomMargin = 20;
+
+} // namespace
+
+MsgBoxWindow::MsgBoxWindow(const Layout& windowLayout) : WindowXPN(windowLayout) {
+    BuildControls(kControls);
+    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
+    lblHeader = Control<Label>(QStringLiteral("lblHeader"));
+    lblDescription = Control<Label>(QStringLiteral("lblDescription"));
+    btnDismiss = Control<PushButton>(QStringLiteral("btnDismiss"));
+    for (Label* label : {lblHeader, lblDescription})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btnDismiss->SetDefault(true);
+}
+
+void MsgBoxWindow::Event_Open() {
+    IncludeInWindowMenu = false;
+}
+
+void MsgBoxWindow::btnDismiss_Action() {
+    Close();
+}
+
+void MsgBoxWindow::SetMessage(const QString& header, const QString& description) {
+    if (header.isEmpty()) {
+        lblHeader->setVisible(false);
+        lblDescription->move(lblDescription->x(), lblHeader->y());
+    } else {
+        lblHeader->setText(header);
+        lblHeader->resize(lblHeader->width(), UniversalExtension::GetBestHeightXPN(*lblHeader));
+        lblDescription->move(lblDescription->x(), lblHeader->y() + lblHeader->height() + kHeaderGap);
+    }
+    lblDescription->setText(description);
+    lblDescription->resize(lblDescription->width(), UniversalExtension::GetBestHeightXPN(*lblDescription));
+    const int buttonTop = qMax(lblDescription->y() + lblDescription->height() + kButtonGap,
+                               cvsAppIcon->y() + cvsAppIcon->height() + kButtonGap);
+    btnDismiss->move(btnDismiss->x(), buttonTop);
+    SetHeight(buttonTop + btnDismiss->height() + kBottomMargin);
+}
+
+wndMsgBox::wndMsgBox() : MsgBoxWindow(kBox) {}
+
+wndMsgBoxModal::wndMsgBoxModal() : MsgBoxWindow(kModalBox) {}
+
+void ShowMsgBoxWindow(const QString& header, const QString& description, bool modal) {
+    if (modal) {
+        auto* box = Window::New<wndMsgBoxModal>();
+        box->SetMessage(header, description);
+        box->ShowModal();
+    } else {
+        auto* box = Window::New<wndMsgBox>();
+        box->SetMessage(header, description);
+        box->Show();
+    }
+}

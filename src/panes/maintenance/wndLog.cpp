@@ -1,0 +1,35 @@
+#include "panes/maintenance/wndLog.h"
+
+#include "ui/controls/TextAreaUndo.h"
+
+namespace {
+
+const Window::Layout kWindow = {
+    .title = QStringLiteral("Results"), .width = 500, .height = 350, .resizeable = true};
+
+// clang-format off
+const ControlSpec kControls[] = {
+    {.make = Make<TextAreaUndo>, .name = "txtLog", .left = 0, .top = 0, .width = 500, .height = 350, .locks = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, .font = "Monaco"},
+};
+// clang-format on
+
+} // namespace
+
+wndLog::wndLog() : WindowXPN(kWindow) {
+    BuildControls(kControls);
+    TextAreaUndo* text = txtLog();
+    text->setFrameShape(QFrame::NoFrame);
+    text->setLineWrapMode(QTextEdit::WidgetWidth);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The tab key moves the focus on; it is never typed into the text.
+    text->setTabChangesFocus(true);
+    QPalette blackOnWhite = text->palette();
+    blackOnWhite.setColor(QPalette::Base, Qt::white);
+    blackOnWhite.setColor(QPalette::Text, Qt::black);
+    text->setPalette(blackOnWhite);
+}
+
+TextAreaUndo* wndLog::txtLog() const {
+    return Control<TextAreaUndo>(QStringLiteral("txtLog"));
+}
