@@ -13,6 +13,8 @@ packages=(
     libgtest-dev
     # The property-list tests compare our codec with Python's plistlib.
     python3
+    # The shortcut tests type real keys on a virtual X display.
+    xvfb xauth libxtst6
 )
 
 missing=()
