@@ -47,15 +47,15 @@ CFObjectMBS Record(const TileRecord& tile) {
 } // namespace
 
 void Add(Tile tile) {
-    const TileRecord& spec = kTiles[tile];
-    const CFObjectMBS key = NewCFStringMBS(QString::fromUtf8(spec.array));
+    const TileRecord& entry = kTiles[tile];
+    const CFObjectMBS key = NewCFStringMBS(QString::fromUtf8(entry.array));
     CFPreferencesMBS preferences;
     // The array as the Dock last stored it, not as the page was loaded.
     preferences.Synchronize(kDock, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
     CFObjectMBS tiles = preferences.CopyValue(key, kDock, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
     if (!tiles.IsArray())
         tiles = NewCFMutableArrayMBS();
-    tiles.Append(Record(spec));
+    tiles.Append(Record(entry));
     preferences.SetValue(key, tiles, kDock, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
     // Stores nothing of its own: it writes the domain and, once written, ends the Dock.
     BoundSettings::Save({kDock}, {}, QStringLiteral("Dock"));
