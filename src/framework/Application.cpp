@@ -22,8 +22,15 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::RequestQuit() {
-    if (!quitHandler() || quitHandler()())
+    // A second request while the first one ends the program (the last window
+    // closing as File > Quit closes it) has nothing left to do.
+    static bool quitting = false;
+    if (quitting)
+        return;
+    if (!quitHandler() || quitHandler()()) {
+        quitting = true;
         QCoreApplication::quit();
+    }
 }
 
 void Application::QuitWhenLastWindowCloses() {
