@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Entry.h"
 #include "framework/Application.h"
+#include "platform/cf/PreferenceDomains.h"
 
 #include <QTimer>
 
@@ -16,5 +17,8 @@ int main(int argc, char* argv[]) {
     // have been handled and the event loop waits for more.
     if (qEnvironmentVariableIsSet("VANTOR_QUIT_WHEN_IDLE"))
         QTimer::singleShot(0, &application, [] { QTimer::singleShot(0, &QCoreApplication::quit); });
-    return Application::exec();
+    const int status = Application::exec();
+    // Pending preference changes are written while everything still exists.
+    PreferenceDomains::Instance().SynchronizePending();
+    return status;
 }

@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -307,6 +311,32 @@ TEST(PreferenceDomainsDeathTest, PendingChangesAreWrittenWhenTheProgramEnds) {
         "at exit");
 }
 
+// Runs only as the child of the test below, in a program of its own: one key
+// synchronised, another left pending, and the program ends by returning from
+// main, with every static object of the run going in its own order.
+TEST(PreferenceDomainsAtExit, DISABLED_Child) {
+    CFPreferencesMBS prefs;
+    prefs.SetValue(Key("a"), NewCFStringMBS("synchronised"), "com.apple.finder", kUser, kAnyHost);
+    ASSERT_TRUE(prefs.Synchronize("com.apple.finder", kUser, kAnyHost));
+    prefs.SetValue(Key("b"), NewCFStringMBS("pending"), "com.apple.finder", kUser, kAnyHost);
+}
+
+TEST(PreferenceDomainsAtExit, AChangePendingWhenTheProgramEndsIsWrittenBesideTheOthers) {
+    FixtureRoot fixture;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start("/proc/self/exe",
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=PreferenceDomainsAtExit.DISABLED_Child"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    const QByteArray bytes = fixture.readFile("/Users/tester/Library/Preferences/com.apple.finder.plist");
+    EXPECT_FALSE(bytes.contains('\b'));
+    const CFObjectMBS contents = PropertyList::Read(bytes);
+    EXPECT_EQ(contents.Value("a").str(), "synchronised");
+    EXPECT_EQ(contents.Value("b").str(), "pending");
+}
+
 TEST(PreferenceDomains, ValuesOldToolsLostAreRewrittenWhole) {
     FixtureRoot fixture;
     DebugLogFile log(fixture);
@@ -339,19 +369,39 @@ TEST(PreferenceDomains, ValuesOldToolsLostAreRewrittenWhole) {
     EXPECT_EQ(QDir(fixture.home() + "/Library/Preferences").entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
-TEST(PreferenceDomains, AFifoOrDeviceIsReadAsMalformedWithoutBlocking) {
+TEST(PreferenceDomains, AFileThatIsNotRegularIsReadEmptyAndLeftAlone) {
     FixtureRoot fixture;
+    DebugLogFile log(fixture);
     const QString folder = fixture.home() + "/Library/Preferences/";
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "com.apple.fifo.plist").constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", folder + "com.apple.zero.plist"));
-    for (const char* domain : {"com.apple.fifo", "com.apple.zero"}) {
+    ASSERT_TRUE(QDir(folder).mkdir("com.apple.folder.plist"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(folder + "com.apple.socket.plist");
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList expectedLog;
+    for (const char* domain : {"com.apple.fifo", "com.apple.zero", "com.apple.folder", "com.apple.socket"}) {
         CFPreferencesMBS prefs;
         EXPECT_TRUE(prefs.CopyValue(Key("k"), domain, kUser, kAnyHost).IsNone());
-        // Never replaced by a write: the file in its place is not one.
+        // Never kept aside nor replaced, however often a write is tried.
         prefs.SetValue(Key("k"), NewCFBooleanMBS(true), domain, kUser, kAnyHost);
-        EXPECT_FALSE(prefs.Synchronize(domain, kUser, kAnyHost)) << domain;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_FALSE(prefs.Synchronize(domain, kUser, kAnyHost)) << domain;
+            expectedLog << "Preference file " + folder + domain +
+                               ".plist is not a regular file; the changes were not written.";
+        }
         EXPECT_TRUE(prefs.CopyValue(Key("k"), domain, kUser, kAnyHost).BooleanValue());
     }
+    ::close(sock);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              entries);
+    EXPECT_EQ(log.lines(), expectedLog);
     struct stat info = {};
     ASSERT_EQ(::lstat(QFile::encodeName(folder + "com.apple.fifo.plist").constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -22,11 +23,16 @@ int64_t NowNanoseconds() {
 } // namespace
 
 PreferenceDomains& PreferenceDomains::Instance() {
-    static PreferenceDomains domains;
-    return domains;
+    // Never destroyed, so no order of static destruction can reach it.
+    static PreferenceDomains* const domains = [] {
+        auto* made = new PreferenceDomains;
+        std::atexit([] { Instance().SynchronizePending(); });
+        return made;
+    }();
+    return *domains;
 }
 
-PreferenceDomains::~PreferenceDomains() {
+void PreferenceDomains::SynchronizePending() {
     QList<Address> waiting;
     for (const std::shared_ptr<Domain>& domain : std::as_const(mDomains))
         if (domain->pending.Count() > 0 || !domain->removed.isEmpty())
@@ -39,8 +45,9 @@ PreferenceDomains::Stamp PreferenceDomains::StampOf(const QString& path) {
     struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    return {true, info.st_dev, info.st_ino, info.st_size,
-            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return {true,         S_ISREG(info.st_mode),
+            info.st_dev,  info.st_ino,
+            info.st_size, int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 QString PreferenceDomains::Resolve(const Address& address) {
@@ -126,6 +133,13 @@ bool PreferenceDomains::Synchronize(const Address& address) {
 }
 
 bool PreferenceDomains::Write(Domain& domain) {
+    // A FIFO, socket, device or folder in the file's place is never kept aside nor replaced.
+    if (domain.stamp.exists && !domain.stamp.regular) {
+        System::DebugLog(
+            QStringLiteral("Preference file %1 is not a regular file; the changes were not written.")
+                .arg(domain.path));
+        return false;
+    }
     if (domain.inaccessible)
         return false; // what cannot be read is never replaced
     CFObjectMBS merged = domain.contents;

@@ -12,8 +12,10 @@
 
 // The preference domains of the run: each file's parsed contents and the
 // changes not yet written, shared by every CFPreferencesMBS object. The one
-// instance lives until the program ends; its destructor writes every pending
-// change, so a normal end (return from main or exit) loses nothing.
+// instance is never destroyed: what is pending when the program ends normally
+// (return from main or exit) is written by a handler registered with
+// std::atexit when the instance is made. Nothing the writer uses may be an
+// object with a destructor of static storage: it may be gone by then.
 class PreferenceDomains {
 public:
     // Where a domain's file lives: the folder, the file name as asked for, and
@@ -25,7 +27,9 @@ public:
     };
 
     static PreferenceDomains& Instance();
-    ~PreferenceDomains();
+
+    // Writes every domain that has changes pending (the end of the run).
+    void SynchronizePending();
 
     CFObjectMBS CopyValue(const Address& address, const QByteArray& key);
     void SetValue(const Address& address, const QByteArray& key, const CFObjectMBS& value);
@@ -35,6 +39,7 @@ private:
     // What identifies one version of a file on disk.
     struct Stamp {
         bool exists = false;
+        bool regular = false;
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = 0;

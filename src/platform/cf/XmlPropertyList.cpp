@@ -486,12 +486,8 @@ class Writer {
 public:
     QByteArray out;
 
-    void Indent(int level) {
-        static const QByteArray tabs(64, '\t');
-        for (; level > 64; level -= 64)
-            out.append(tabs);
-        out.append(tabs.constData(), level);
-    }
+    // No static buffer: the writer also runs at exit, when such objects may be gone.
+    void Indent(int level) { out.append(qsizetype(level), '\t'); }
 
     bool Value(const CFObjectMBS& value, int level) {
         if (out.size() > PropertyList::kMaxBytes)
