@@ -5,14 +5,17 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,77 @@ TEST(PropertyList, XmlDatesCarryTheirFraction) {
     EXPECT_TRUE(xml.contains("<date>2012-05-06T13:45:09.7Z</date>"));
     EXPECT_TRUE(xml.contains("<date>2000-12-31T23:58:20.25Z</date>"));
     EXPECT_TRUE(xml.contains("<date>2012-05-06T13:45:09Z</date>"));
+}
+
+namespace {
+
+uint64_t Bits(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+// Zero aside (a date has no sign for it), every date from 1e15 s before 2001
+// to 1e15 s after reads back from XML as the same double, bit for bit.
+TEST(PropertyList, XmlDatesReadBackBitForBit) {
+    std::vector<double> times = {-4.947651177643878e-10,
+                                 -1e-17,
+                                 1e-17,
+                                 std::nextafter(-1.0, 0.0),
+                                 std::nextafter(1.0, 0.0),
+                                 std::nextafter(0.0, -1.0),
+                                 std::nextafter(0.0, 1.0),
+                                 -0.5,
+                                 -1,
+                                 std::nextafter(-1.0, -2.0),
+                                 1e15,
+                                 -1e15,
+                                 std::nextafter(1e15, 0.0),
+                                 std::nextafter(-1e15, 0.0),
+                                 999999999999999.9,
+                                 -999999999999999.9,
+                                 -63113904000.5,
+                                 358004709.7};
+    // Every power of two in the second around 2001, and random times in it and in the whole range.
+    for (double power = 0.5; power > 0; power /= 2)
+        times.insert(times.end(), {power, -power, 1 - power, power - 1});
+    std::mt19937_64 random(2001);
+    std::uniform_real_distribution<double> second(-1.0, 1.0);
+    std::uniform_real_distribution<double> range(-1e15, 1e15);
+    for (int i = 0; i < 2000; ++i)
+        times.insert(times.end(), {second(random), range(random), range(random) / 1e9});
+    for (double time : times) {
+        CFObjectMBS root = NewCFMutableDictionaryMBS();
+        root.SetValue("k", CFObjectMBS::FromAbsoluteTime(time));
+        const QByteArray xml = PropertyList::Write(root, PropertyList::Format::XML);
+        ASSERT_FALSE(xml.isEmpty()) << time;
+        EXPECT_FALSE(xml.contains(".Z")) << xml.toStdString();
+        const CFObjectMBS read = PropertyList::Read(xml);
+        ASSERT_TRUE(read.IsDictionary()) << xml.toStdString();
+        EXPECT_EQ(Bits(read.Value("k").AbsoluteTime()), Bits(time)) << xml.toStdString();
+    }
+    CFObjectMBS root = NewCFMutableDictionaryMBS();
+    root.SetValue("k", CFObjectMBS::FromAbsoluteTime(-1e-17));
+    EXPECT_TRUE(PropertyList::Write(root, PropertyList::Format::XML)
+                    .contains("<date>2000-12-31T23:59:59.99999999999999999Z</date>"));
+}
+
+// A raw carriage return reads as a line feed in every XML reader but ours.
+TEST(PropertyList, CarriageReturnsAreWrittenAsReferences) {
+    CFObjectMBS root = NewCFMutableDictionaryMBS();
+    root.SetValue("line\rkey", NewCFStringMBS("a\rb\r\nc"));
+    const QByteArray xml = PropertyList::Write(root, PropertyList::Format::XML);
+    EXPECT_TRUE(xml.contains("<key>line&#13;key</key>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<string>a&#13;b&#13;\nc</string>")) << xml.toStdString();
+    EXPECT_TRUE(PropertyList::Read(xml) == root);
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (reader.readNextStartElement() || !reader.atEnd())
+        if (reader.isStartElement() && (reader.name() == u"key" || reader.name() == u"string"))
+            texts << reader.readElementText();
+    EXPECT_EQ(texts, (QStringList{"line\rkey", "a\rb\r\nc"}));
 }
 
 TEST(PropertyList, StringsThatAreNotUtf8StayOutOfBinaryLists) {

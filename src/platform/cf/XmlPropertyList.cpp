@@ -63,6 +63,15 @@ unsigned DaysInMonth(int64_t year, unsigned month) {
     return month == 2 && IsLeap(year) ? 29 : days[month - 1];
 }
 
+// 1 - 0.ddd as the digits after the point, digit by digit (the last digit is not 0).
+std::string Complement(std::string_view digits) {
+    std::string complement(digits);
+    for (size_t i = 0; i + 1 < complement.size(); ++i)
+        complement[i] = char('9' - (complement[i] - '0'));
+    complement.back() = char('0' + 10 - (complement.back() - '0'));
+    return complement;
+}
+
 // The date of whole seconds since 2001 and the digits of a fraction of a
 // second after them: the double nearest to the exact decimal number.
 double ComposeTime(int64_t seconds, std::string_view digits) {
@@ -70,38 +79,26 @@ double ComposeTime(int64_t seconds, std::string_view digits) {
         digits.remove_suffix(1);
     if (digits.empty())
         return static_cast<double>(seconds);
-    std::string text;
-    if (seconds >= 0) {
-        text = std::to_string(seconds) + '.' + std::string(digits);
-    } else {
-        // seconds + 0.ddd = -((-seconds - 1) + (1 - 0.ddd)), 1 - 0.ddd digit by digit.
-        std::string complement(digits);
-        for (size_t i = 0; i + 1 < complement.size(); ++i)
-            complement[i] = char('9' - (complement[i] - '0'));
-        complement.back() = char('0' + 10 - (complement.back() - '0'));
-        text = '-' + std::to_string(-(seconds + 1)) + '.' + complement;
-    }
+    // seconds + 0.ddd = -((-seconds - 1) + (1 - 0.ddd)) when seconds is negative.
+    const std::string text = seconds >= 0 ? std::to_string(seconds) + '.' + std::string(digits)
+                                          : '-' + std::to_string(-(seconds + 1)) + '.' + Complement(digits);
     double time = 0;
     std::from_chars(text.data(), text.data() + text.size(), time);
     return time;
 }
 
-// The fewest digits of a fraction of a second that give the date back.
-std::string FractionDigits(int64_t seconds, double fraction, double time) {
+// The fewest digits of the fraction of a second after floor(time) that give
+// the date back. They come from the shortest exact decimal form of the time
+// itself: time - floor(time) in doubles may round off low bits, or round up
+// to a whole second just before 2001.
+std::string FractionDigits(double time) {
     char text[400];
-    const int first = std::max(1, static_cast<int>(-std::floor(std::log10(fraction))));
-    std::string_view digits;
-    for (int count = first; count < 360; ++count) {
-        const int length = std::snprintf(text, sizeof text, "%.*f", count, fraction);
-        if (text[0] != '0') // rounded up to a whole second
-            continue;
-        digits = std::string_view(text + 2, size_t(length - 2));
-        if (ComposeTime(seconds, digits) == time)
-            break;
-    }
-    while (!digits.empty() && digits.back() == '0')
-        digits.remove_suffix(1);
-    return std::string(digits);
+    char* end = std::to_chars(text, text + sizeof text, std::fabs(time), std::chars_format::fixed).ptr;
+    const char* point = std::find(text, end, '.');
+    if (point == end)
+        return {};
+    const std::string_view digits(point + 1, size_t(end - point - 1));
+    return time < 0 ? Complement(digits) : std::string(digits);
 }
 
 bool AppendDate(QByteArray& out, double time) {
@@ -126,7 +123,7 @@ bool AppendDate(QByteArray& out, double time) {
     out.append(text, length);
     if (time != whole) {
         out.append('.');
-        out.append(FractionDigits(seconds, time - whole, time));
+        out.append(FractionDigits(time));
     }
     out.append("Z</date>\n");
     return true;
@@ -569,13 +566,19 @@ private:
         return true;
     }
 
-    // As Mac OS X writes text: only the three characters that XML needs
-    // escaped are, everything else goes as it is.
+    // As Mac OS X writes text: the three characters that XML needs escaped
+    // are, and a carriage return is written as a reference, which every XML
+    // reader keeps (a raw one reads as a line feed); everything else goes as
+    // it is, the control characters that XML 1.0 cannot carry included.
     void AppendEscaped(const QByteArray& text) {
         const char* run = text.constData();
         const char* end = run + text.size();
         for (const char* p = run; p < end; ++p) {
-            const char* escaped = *p == '<' ? "&lt;" : *p == '>' ? "&gt;" : *p == '&' ? "&amp;" : nullptr;
+            const char* escaped = *p == '<'    ? "&lt;"
+                                  : *p == '>'  ? "&gt;"
+                                  : *p == '&'  ? "&amp;"
+                                  : *p == '\r' ? "&#13;"
+                                               : nullptr;
             if (!escaped)
                 continue;
             out.append(run, p - run);
