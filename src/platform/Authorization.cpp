@@ -112,6 +112,7 @@ void Authorization::ExecuteFile(const QString& tool, const QStringList& argument
         return;
     }
     const QString elevation = helper();
+    mElevated = !elevation.isEmpty();
     mProcess = std::make_unique<QProcess>();
     mProcess->setProcessChannelMode(QProcess::MergedChannels);
     mProcess->setStandardInputFile(QProcess::nullDevice());
@@ -133,8 +134,13 @@ QByteArray Authorization::ReadStream(int count) {
     if (!mAsync && mProcess->bytesAvailable() == 0)
         mProcess->waitForReadyRead(-1);
     const QByteArray chunk = mProcess->read(count);
-    mLastError = EOFStream() ? ChildProcess::ExitStatus(*mProcess) : 0;
+    mLastError = EOFStream() ? endStatus() : 0;
     return chunk;
+}
+
+int32_t Authorization::endStatus() const {
+    const int status = ChildProcess::ExitStatus(*mProcess);
+    return mElevated && status == kHelperDismissed ? errAuthorizationCanceled : status;
 }
 
 bool Authorization::EOFStream() const {
@@ -145,7 +151,7 @@ int Authorization::Wait() {
     if (!mProcess)
         return -1;
     mProcess->waitForFinished(-1);
-    mLastError = ChildProcess::ExitStatus(*mProcess);
+    mLastError = endStatus();
     return 0;
 }
 

@@ -51,7 +51,9 @@ public:
     void Authorize(const QStringList& rights, uint32_t flags);
     bool Authorized() const { return mAuthorized; }
     // The status of the last operation, 0 for success. After the end of the
-    // output and after Wait it is the tool's exit status.
+    // output and after Wait it is the tool's exit status, or
+    // errAuthorizationCanceled when the user dismissed the helper's dialog for
+    // this run (a kept grant does not spare the helper's own prompt).
     int32_t LastError() const { return mLastError; }
     QString ExternalForm() const { return mForm; }
 
@@ -83,11 +85,13 @@ public:
 
 private:
     void grant(int status);
+    int32_t endStatus() const;
 
     std::unique_ptr<QProcess> mProcess;
     QString mForm;
     bool mKeepRights = false;
     bool mAuthorized = false;
     bool mAsync = false;
+    bool mElevated = false; // the tool runs through the helper
     int32_t mLastError = 0;
 };

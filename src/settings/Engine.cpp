@@ -70,10 +70,10 @@ void executeRootWithProgress(const QString& operationName, const QString& shownP
     window->myAuth = std::make_unique<Authorization>();
     Authorization& auth = *window->myAuth;
     if (!auth.NewAuthorization())
-        return halt(QStringLiteral("Operated halted: failed to obtain authorization."));
+        return halt(wndProgress::kNoAuthorization);
     auth.SimpleAuthorize();
     if (!auth.Authorized())
-        return halt(QStringLiteral("Operated halted: failed to obtain authorization."));
+        return halt(wndProgress::kNoAuthorization);
     auth.ExecuteFile(realPath, args);
     if (auth.LastError() != 0)
         return halt(

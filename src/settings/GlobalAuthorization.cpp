@@ -4,7 +4,11 @@
 #include "core/UniversalExtension.h"
 #include "framework/EventLoop.h"
 #include "platform/Authorization.h"
+#include "platform/ProgramBundle.h"
 #include "platform/SystemRoot.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -27,6 +31,32 @@ QStringList utf8Copy(const QStringList& args) {
     return copy;
 }
 
+// A tool to run: the path messages show, and the file run (empty when missing).
+struct Tool {
+    QString shown;
+    QString real;
+};
+
+// A system tool, by its path under the system root.
+Tool SystemTool(const QString& toolPath) {
+    const bool exists = SystemRoot::Exists(toolPath);
+    return {toolPath, exists ? SystemRoot::Map(toolPath) : QString()};
+}
+
+// One of the program's own tools: a file inside its bundle's Contents folder.
+Tool BundleTool(const FolderItem& item) {
+    const QString path = item.NativePath();
+    const QString bundle = ProgramBundle::Folder();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString contents = QFileInfo(bundle + QStringLiteral("/Contents")).canonicalFilePath();
+    const bool inside = !bundle.isEmpty() && !contents.isEmpty() && !real.isEmpty() &&
+                        real.startsWith(contents + QLatin1Char('/')) && QFileInfo(real).isFile();
+    return {path, inside ? real : QString()};
+}
+
+int32_t Run(const QString& opName, QString& output, bool showSuccess, bool showErrors, bool showResult,
+            bool silent, const Tool& tool, const QStringList& args);
+
 // Shows header and description as the program's message box.
 void show(const QString& header, const QString& description) {
     GlobalMethods::MsgBoxXPN(header + QStringLiteral("\n\n") + description, false, true);
@@ -43,19 +73,41 @@ int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors,
                                     utf8Copy(args));
 }
 
+int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
+                       const FolderItem& bundleTool, const QStringList& args) {
+    QString output;
+    return Run(opName, output, showSuccess, showErrors, showResult, silent, BundleTool(bundleTool),
+               utf8Copy(args));
+}
+
 int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
                                  bool showResult, bool silent, const QString& toolPath,
                                  const QStringList& args) {
+    return Run(opName, output, showSuccess, showErrors, showResult, silent, SystemTool(toolPath), args);
+}
+
+int32_t GetStandardPreAuthorization() {
+    return DoStandardAuth(QStringLiteral("Pre-Authorization"), false, true, true, false,
+                          QStringLiteral("/usr/bin/whoami"));
+}
+
+} // namespace GlobalAuthorization
+
+namespace {
+
+int32_t Run(const QString& opName, QString& output, bool showSuccess, bool showErrors, bool showResult,
+            bool silent, const Tool& tool, const QStringList& args) {
+    using GlobalAuthorization::kNothingStarted;
     output.clear();
     const QString q = QLatin1Char('"') + opName + QLatin1Char('"');
     const bool errors = showErrors && !silent;
     const bool successes = showSuccess && !silent;
 
-    if (!SystemRoot::Exists(toolPath)) {
+    if (tool.real.isEmpty()) {
         if (errors)
             show(QStringLiteral("Failed to execute ") + q +
                      QStringLiteral(" as a required tool was not found!"),
-                 toolPath);
+                 tool.shown);
         return kNothingStarted;
     }
 
@@ -104,7 +156,7 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
     gSavedAuthForm = auth->ExternalForm();
     gSavedAuth = std::move(auth);
 
-    run->Execute(toolPath, utf8Copy(args));
+    run->ExecuteFile(tool.real, utf8Copy(args));
     if (const int32_t status = run->LastError(); status != 0) {
         if (errors)
             show(q + QStringLiteral(
@@ -127,9 +179,10 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
                  QStringLiteral("Please inform Tarvel Software of this error."));
         return 0;
     }
-    // A tool that failed is never reported as a success.
+    // A tool that failed is never reported as a success; a dismissed prompt of
+    // the helper is no failure to report.
     if (const int32_t status = run->LastError(); status != 0) {
-        if (errors) {
+        if (errors && status != Authorization::errAuthorizationCanceled) {
             QString description = QStringLiteral("Error Code: ") + QString::number(status);
             if (showResult && !output.isEmpty())
                 description += QStringLiteral("\nError Message: ") + output;
@@ -149,9 +202,4 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
     return 0;
 }
 
-int32_t GetStandardPreAuthorization() {
-    return DoStandardAuth(QStringLiteral("Pre-Authorization"), false, true, true, false,
-                          QStringLiteral("/usr/bin/whoami"));
-}
-
-} // namespace GlobalAuthorization
+} // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,6 +22,11 @@ constexpr int32_t kNothingStarted = -3;
 // or the tool's exit status when it failed.
 int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
                        const QString& toolPath, const QStringList& args = {});
+// The same for one of the program's own tools: a file inside its bundle's
+// Contents folder, run by its real path there (never mapped under the system
+// root); anything else counts as a missing tool.
+int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
+                       const FolderItem& bundleTool, const QStringList& args = {});
 // The same, handing back the tool's output (trimmed).
 int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
                                  bool showResult, bool silent, const QString& toolPath,

@@ -70,7 +70,9 @@ void wndProgress::tmrCheckStream_Action() {
     }
     AddContent(mLines.Add(myAuth->ReadStream(1024)), false, false);
     const int32_t code = myAuth->LastError();
-    if (myAuth->EOFStream())
+    if (code == Authorization::errAuthorizationCanceled)
+        FinishRun(kNoAuthorization, true);
+    else if (myAuth->EOFStream())
         FinishRun(code == 0 ? QString() : QStringLiteral("Command completed with code: %1.").arg(code),
                   code != 0);
     else if (code != 0)

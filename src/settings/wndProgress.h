@@ -21,6 +21,11 @@ class wndProgress : public WindowXPN {
 public:
     wndProgress();
 
+    // What the window says when administrator rights were refused, or the
+    // user dismissed a password prompt, before or during the run.
+    static inline const QString kNoAuthorization =
+        QStringLiteral("Operated halted: failed to obtain authorization.");
+
     // The operation's name, shown as the title and in the label.
     QString sOperationName;
     // The run has ended; from now on the window may close and Stop does nothing.

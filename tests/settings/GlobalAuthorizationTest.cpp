@@ -125,26 +125,33 @@ TEST_F(GlobalAuthorizationTest, OneGrantServesTheRestOfTheRun) {
     EXPECT_EQ(dialogs.shown[0].description, "No errors were reported during its operation.");
 
     // Later calls, silent or not, use the kept grant without asking. The
-    // helper still has the last word on each run: when it cancels then, the
-    // run fails with its status.
+    // helper still has the last word on each run: a prompt of its that the
+    // user dismisses shows nothing, as any cancel; a refusal is the run's error.
     fixture.addElevationHelper(Elevation::Cancel);
-    EXPECT_EQ(DoStandardAuth("Erase Index", true, true, true, true, kTool, {"-i", "off"}), 126);
+    EXPECT_EQ(run("Erase Index", {"-i", "off"}), Authorization::errAuthorizationCanceled);
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    fixture.addElevationHelper(Elevation::Refuse);
+    EXPECT_EQ(run("Erase Index", {"-i", "off"}), 127);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].header,
+              "\"Erase Index\" returned an error after execution and may not have completed successfully.");
+    EXPECT_EQ(dialogs.shown[1].description, "Error Code: 127");
     fixture.addElevationHelper(Elevation::Grant);
     EXPECT_EQ(GetStandardPreAuthorization(), kNothingStarted); // no whoami in this system
     fixture.addTool("/usr/bin/whoami", {"root\n", "", 0, {}});
     EXPECT_EQ(GetStandardPreAuthorization(), 0);
     EXPECT_EQ(prompts(), 1);
-    EXPECT_EQ(dialogs.shown.size(), 2); // the second: whoami was missing
-    EXPECT_EQ(dialogs.shown[1].header,
+    EXPECT_EQ(dialogs.shown.size(), 3); // the third: whoami was missing
+    EXPECT_EQ(dialogs.shown[2].header,
               "Failed to execute \"Pre-Authorization\" as a required tool was not found!");
 
     const QList<FixtureRoot::Run> runs = toolRuns();
-    ASSERT_EQ(runs.size(), 2); // the cancelling helper ran nothing
+    ASSERT_EQ(runs.size(), 2); // the cancelling and refusing helpers ran nothing
     EXPECT_EQ(runs[0].route, "root");
     EXPECT_EQ(runs[0].arguments, QStringList({"-E", "/"}));
     EXPECT_EQ(runs[1].tool, "/usr/bin/whoami");
     EXPECT_EQ(runs[1].route, "root");
-    ASSERT_EQ(fixture.helperRuns().size(), 4); // one probe, three runs
+    ASSERT_EQ(fixture.helperRuns().size(), 5); // one probe, four runs
     EXPECT_EQ(fixture.helperRuns()[1], QStringList({fixture.path(kTool), "-E", "/"}));
 }
 

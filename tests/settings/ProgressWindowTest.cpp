@@ -150,6 +150,21 @@ TEST_F(ProgressWindowTest, ACancelledRequestFailsAtOnce) {
     EXPECT_TRUE(window->Close());
 }
 
+// The helper asks again when the tool starts; dismissed then, the run halts as
+// when the first question was dismissed, with no exit status shown.
+TEST_F(ProgressWindowTest, APromptDismissedWhenTheToolStartsHaltsTheRun) {
+    fixture.addTool(kTool);
+    fixture.addElevationHelper(Elevation::Grant);
+    fixture.writeFile("/usr/bin/pkexec", "#!/bin/sh\n[ \"$1\" = '" + fixture.path("/usr/bin/true").toUtf8() +
+                                             "' ] && exit 0\nexit 126\n");
+    wndProgress* window = start();
+    ASSERT_TRUE(RunEventsUntil([&] { return window->bFinished; }));
+    EXPECT_EQ(text(window), "Operated halted: failed to obtain authorization.");
+    EXPECT_EQ(window->lblMessage->text(), "Running daily script failed.");
+    for (const FixtureRoot::Run& run : fixture.toolRuns())
+        EXPECT_NE(run.tool, kTool);
+}
+
 TEST_F(ProgressWindowTest, StopLeavesTheToolRunningAndAllowsClosing) {
     fixture.addTool(kTool, {"working\n", "", 0, "sleep 0.5; echo > \"$0.done\""});
     fixture.addElevationHelper(Elevation::Grant);

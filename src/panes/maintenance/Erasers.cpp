@@ -415,17 +415,15 @@ Outcome EraseHelpViewerIndex() {
 }
 
 void EraseSpotlightIndex() {
-    // It runs as root: only the copy inside the bundle itself will do.
+    // It runs as root: only the copy inside the bundle itself will do, run by
+    // its real path there.
     const FolderItem tool =
         FolderItemExtension::GetBundleSupportFile({QStringLiteral("Tools"), QStringLiteral("launchmdutil")});
-    const QString path = FolderItemExtension::UnixPathXPN(tool, false);
-    // Root runs tools by their system path; a tool outside the system root
-    // cannot be run as root at all.
-    const QString systemPath = SystemRoot::SystemPathOf(path);
-    if (!tool || !tool.Exists() || systemPath.isEmpty()) {
+    if (!tool || !tool.Exists()) {
         show(QStringLiteral("The required tool to perform this operation could not be found!"));
         return;
     }
+    const QString path = FolderItemExtension::UnixPathXPN(tool, false);
     const auto asRoot = [](const QString& toolPath, const QStringList& arguments) {
         return GlobalAuthorization::DoStandardAuth(QString(), false, true, true, false, toolPath, arguments);
     };
@@ -435,7 +433,8 @@ void EraseSpotlightIndex() {
         show(QStringLiteral("The spotlight tool could not have its permissions set."));
         return;
     }
-    asRoot(systemPath, {QStringLiteral("-E"), QStringLiteral("/")});
+    GlobalAuthorization::DoStandardAuth(QString(), false, true, true, false, tool,
+                                        {QStringLiteral("-E"), QStringLiteral("/")});
 }
 
 void ShowOutcome(Kind kind, Outcome outcome) {

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -349,10 +350,13 @@ TEST_F(Erasers, HelpViewerIndexRunsEightRemovalsInsideTheHome) {
     EXPECT_EQ(headers(), QStringList{"Help Viewer Index has been removed."});
 }
 
+// The program's bundle lies outside the system root, as it does in use: its
+// tool runs by its real path inside the bundle.
 TEST_F(Erasers, SpotlightIndexPreparesAndRunsTheBundlesTool) {
-    const QString bundle = "/Applications/Vantor Reri.app";
-    ProgramBundle::SetFolder(fixture.path(bundle));
-    QDir().mkpath(fixture.path(bundle + "/Contents/Resources"));
+    QTemporaryDir elsewhere;
+    const QString bundle = elsewhere.path() + "/Vantor Reri.app";
+    ProgramBundle::SetFolder(bundle);
+    QDir().mkpath(bundle + "/Contents/Resources/Tools");
     fixture.addTool("/bin/chmod");
     fixture.addTool("/usr/sbin/chown");
     fixture.addElevationHelper(FixtureRoot::Elevation::Cancel);
@@ -361,8 +365,9 @@ TEST_F(Erasers, SpotlightIndexPreparesAndRunsTheBundlesTool) {
     EXPECT_EQ(headers(), QStringList{"The required tool to perform this operation could not be found!"});
     EXPECT_TRUE(fixture.helperRuns().isEmpty());
 
+    // A stand-in that logs its runs as "/launchmdutil", copied into the bundle.
     const QString tool = bundle + "/Contents/Resources/Tools/launchmdutil";
-    fixture.addTool(tool);
+    ASSERT_TRUE(QFile::copy(fixture.addTool("/launchmdutil"), tool));
     dialogs.shown.clear();
     pane.btnSpotlightIndexErase_Action(0, 0);
     EXPECT_EQ(headers(), QStringList{"The spotlight tool could not have its permissions set."});
@@ -375,12 +380,13 @@ TEST_F(Erasers, SpotlightIndexPreparesAndRunsTheBundlesTool) {
     QList<FixtureRoot::Run> runs = fixture.toolRuns();
     runs.removeIf([](const FixtureRoot::Run& run) { return run.tool == "/usr/bin/true"; });
     ASSERT_EQ(runs.size(), 3);
-    EXPECT_EQ(runs[0].arguments, (QStringList{"755", fixture.path(tool)}));
-    EXPECT_EQ(runs[1].arguments, (QStringList{"root", fixture.path(tool)}));
-    EXPECT_EQ(runs[2].tool, tool);
+    EXPECT_EQ(runs[0].arguments, (QStringList{"755", tool}));
+    EXPECT_EQ(runs[1].arguments, (QStringList{"root", tool}));
+    EXPECT_EQ(runs[2].tool, "/launchmdutil");
     EXPECT_EQ(runs[2].arguments, (QStringList{"-E", "/"}));
     for (const FixtureRoot::Run& run : runs)
         EXPECT_EQ(run.route, "root");
+    EXPECT_EQ(fixture.helperRuns().last(), (QStringList{tool, "-E", "/"}));
     ProgramBundle::SetFolder(QString());
 }
 
