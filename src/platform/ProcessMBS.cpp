@@ -1,6 +1,7 @@
 #include "platform/ProcessMBS.h"
 
 #include "platform/ApplicationBundles.h"
+#include "platform/SystemRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,15 @@ QString BundleOfProcess(pid_t pid) {
                                                                                               : QString();
 }
 
+// Whether the bundle lies under the system root (its real path, as the root's
+// own): an application of another system tree is none of this one's.
+bool UnderRoot(const QString& bundle, const QString& root) {
+    if (root == QLatin1String("/"))
+        return true;
+    const QString real = QFileInfo(bundle).canonicalFilePath();
+    return !root.isEmpty() && real.startsWith(root + QLatin1Char('/'));
+}
+
 } // namespace
 
 ProcessMBS::ProcessMBS() {
@@ -144,6 +154,7 @@ void ProcessMBS::Update() {
     mEntries.clear();
     mIndex = -1;
     QHash<QString, QString> identifiers; // bundle → CFBundleIdentifier, read once per list
+    const QString root = QFileInfo(SystemRoot::Root()).canonicalFilePath();
     const QStringList numbers = QDir(kProc).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& number : numbers) {
         bool isNumber = false;
@@ -153,7 +164,7 @@ void ProcessMBS::Update() {
             info.st_uid != ::geteuid())
             continue;
         const QString bundle = BundleOfProcess(pid);
-        if (bundle.isEmpty() || IsCopyOfParent(pid))
+        if (bundle.isEmpty() || !UnderRoot(bundle, root) || IsCopyOfParent(pid))
             continue;
         if (!identifiers.contains(bundle)) {
             const CFObjectMBS identifier =

@@ -7,7 +7,8 @@
 
 // The running applications of the current user, walked one at a time. An
 // application process is one whose executable lies directly in the
-// Contents/MacOS folder of an application bundle; a script there counts when
+// Contents/MacOS folder of an application bundle under the system root (any
+// such bundle when the root is "/"); a script there counts when
 // the process is the interpreter its "#!" line names, running it (the script
 // is its first argument after its own options). Each carries the bundle's
 // CFBundleIdentifier (empty when it has none) and the bundle's name without

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -133,4 +134,20 @@ TEST(ApplicationBundles, OpenStartsTheExecutableOnceAndLeavesARunningApplication
         }
     }
     EXPECT_FALSE(ApplicationBundles::Open(fixture.path("/Applications/Missing.app")));
+}
+
+TEST(ProcessMBS, OnlyApplicationsOfTheSystemRootAreListed) {
+    const QString identifier = UniqueIdentifier("Twin");
+    FixtureRoot other;
+    FixtureApps::Running elsewhere(addApplication(other, "/Applications", "Twin", identifier));
+    FixtureRoot fixture; // the system root from here on
+    FixtureApps::Running here(addApplication(fixture, "/Applications", "Twin", identifier));
+    ASSERT_TRUE(elsewhere.started() && here.started());
+    EXPECT_EQ(Listed(identifier), QList<pid_t>{here.pid()});
+    // The machine's own root holds both.
+    qputenv("VANTOR_SYSTEM_ROOT", "/");
+    QList<pid_t> both = Listed(identifier);
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(both,
+              (QList<pid_t>{std::min(here.pid(), elsewhere.pid()), std::max(here.pid(), elsewhere.pid())}));
 }
