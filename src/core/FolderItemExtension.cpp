@@ -1,5 +1,6 @@
 #include "core/FolderItemExtension.h"
 
+#include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/Dialogs.h"
 #include "framework/SpecialFolder.h"
@@ -138,6 +139,17 @@ QImage bundleIcon(const FolderItem& item, int32_t size) {
     return icon;
 }
 
+// The generic application picture at size by size pixels; nil when the
+// bundle's pictures cannot be loaded.
+PictureRef genericApplicationIcon(int32_t size) {
+    const PictureRef generic =
+        size > 32 ? GlobalImages::picIconApplication64() : GlobalImages::picIconApplication32();
+    if (!generic || size <= 0 || generic->size() == QSize(size, size))
+        return generic;
+    return std::make_shared<const Picture>(
+        generic->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void show(bool silent, const QString& text) {
     if (!silent)
         GlobalMethods::MsgBoxXPN(text, false, true);
@@ -234,6 +246,9 @@ PictureRef IconXPN(const FolderItem& item, int32_t size, bool) {
         return nullptr;
     if (QImage fromBundle = bundleIcon(item, size); !fromBundle.isNull())
         return std::make_shared<const Picture>(std::move(fromBundle));
+    // An application without an icon of its own shows as the generic application.
+    if (item.Directory() && item.Name().endsWith(QStringLiteral(".app"), Qt::CaseInsensitive))
+        return genericApplicationIcon(size);
     const QIcon icon = QFileIconProvider().icon(QFileInfo(item.NativePath()));
     QImage picture = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())

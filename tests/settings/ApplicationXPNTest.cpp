@@ -1,5 +1,6 @@
 #include "settings/ApplicationXPN.h"
 #include "app/App.h"
+#include "core/FolderItemExtension.h"
 #include "core/GlobalImages.h"
 #include "framework/Window.h"
 #include "platform/ProcessMBS.h"
@@ -113,7 +114,10 @@ TEST(ApplicationXPN, AnUnknownApplicationHasNoFileNoVersionAndTheFallbackPicture
     app.ReloadFromDomain();
     EXPECT_EQ(app.File.NativePath(), player);
     EXPECT_EQ(app.Version, "Version 10.0");
-    EXPECT_NE(app.Icon32, GlobalImages::picIconApplication32());
+    // Its bundle has no icon file: the generic application's pictures, not a folder's.
+    EXPECT_EQ(app.Icon32, GlobalImages::picIconApplication32());
+    EXPECT_EQ(app.Icon64, GlobalImages::picIconApplication64());
+    EXPECT_EQ(FolderItemExtension::IconXPN(app.File, 48, false)->size(), QSize(48, 48));
     ASSERT_TRUE(QDir(player).removeRecursively());
     app.ReloadFromDomain();
     EXPECT_EQ(app.File.NativePath(), player);
