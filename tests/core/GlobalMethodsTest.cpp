@@ -1,5 +1,6 @@
 #include "core/GlobalMethods.h"
 #include "app/App.h"
+#include "platform/AppVersion.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureRoot.h"
 
@@ -95,6 +96,22 @@ TEST(GlobalMethods, ReleaseNotesOpenInTheViewerOrAreReportedMissing) {
     GlobalMethods::ShowReleaseNotes();
     EXPECT_EQ(dialogs.urls, QStringList{QUrl::fromLocalFile(notes).toString()});
     App::Instance().SetBundleFolder(QString());
+}
+
+// The bundle the build makes ships the notes of this very version.
+TEST(GlobalMethods, TheBuiltBundleShipsTheReleaseNotesOfThisVersion) {
+    DialogResponder dialogs;
+    App::Instance().SetBundleFolder(VANTOR_TEST_BUNDLE_DIR);
+    GlobalMethods::ShowReleaseNotes();
+    App::Instance().SetBundleFolder(QString());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    ASSERT_EQ(dialogs.urls.size(), 1);
+    QFile notes(QUrl(dialogs.urls[0]).toLocalFile());
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(notes.readAll());
+    EXPECT_TRUE(
+        text.contains(QString("<h2>Version %1.%2</h2>").arg(AppVersion::Major).arg(AppVersion::Minor)));
+    EXPECT_TRUE(text.contains("<title>Vantor Reri Release Notes</title>"));
 }
 
 TEST(GlobalMethods, SelectionColoursComeFromTheThemeBrushes) {
