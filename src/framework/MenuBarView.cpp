@@ -9,11 +9,24 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MenuBarView::MenuBarView(MenuBar* model, QMenuBar* bar, Window* window)
-    : QObject(bar), mModel(model), mBar(bar), mWindow(window) {
+MenuBarView::MenuBarView(MenuBar* model, QWidget* host, Window* window)
+    : QObject(host), mModel(model), mHost(host), mWindow(window) {
     for (int i = 0; i < model->Count(); ++i)
-        mBar->addAction(ActionFor(model->Item(i)));
+        mHost->addAction(ActionFor(model->Item(i)));
     qApp->installEventFilter(this);
+}
+
+void MenuBarView::ShowBar(Window* window) {
+    auto* view = window->findChild<MenuBarView*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!view || view->mHost != window || !view->mModel)
+        return;
+    QMenuBar* bar = window->menuBar();
+    for (int i = 0; i < view->mModel->Count(); ++i) {
+        QAction* menu = view->ActionFor(view->mModel->Item(i));
+        window->removeAction(menu);
+        bar->addAction(menu);
+    }
+    view->mHost = bar;
 }
 
 namespace {
@@ -39,7 +52,7 @@ QAction* MenuBarView::ActionFor(MenuItem* item) {
     action->setMenuRole(RoleOf(item));
     mActions.insert(item, action);
     if (item->Count() > 0 || item->parent() == mModel) {
-        auto* menu = new QMenu(mBar);
+        auto* menu = new QMenu(mHost);
         action->setMenu(menu);
         Fill(menu, item);
         connect(item, &MenuItem::ChildrenChanged, menu, [this, menu, item] { Fill(menu, item); });
@@ -72,7 +85,8 @@ void MenuBarView::Sync(MenuItem* item) {
     if (!action)
         return;
     action->setSeparator(item->IsSeparator());
-    action->setText(item->Text());
+    // A separator's "-" is no caption: some styles would draw it beside the line.
+    action->setText(item->IsSeparator() ? QString() : item->Text());
     action->setShortcut(item->ShortcutKeys());
     action->setVisible(item->Visible());
     action->setCheckable(item->Checked());

@@ -8,17 +8,23 @@ class MenuBar;
 class MenuItem;
 class QAction;
 class QMenu;
-class QMenuBar;
+class QWidget;
 class Window;
 
-// Shows the menu model in one window's QMenuBar and keeps it in step: every
-// item is one QAction; a menu is rebuilt when its items change. Opening a menu
-// or pressing the shortcut of an item runs the enable pass for the window
-// first; choosing an item dispatches its command.
+// Puts the menu model's menus on one window, unseen (their shortcuts work
+// there), or shows them in the window's QMenuBar, and keeps them in step:
+// every item is one QAction; a menu is rebuilt when its items change. Opening
+// a menu or pressing the shortcut of an item runs the enable pass for the
+// window first; choosing an item dispatches its command. Of the program's
+// windows only the main window shows the bar.
 class MenuBarView final : public QObject {
     Q_OBJECT
 public:
-    MenuBarView(MenuBar* model, QMenuBar* bar, Window* window);
+    // host: the window itself, or its QMenuBar.
+    MenuBarView(MenuBar* model, QWidget* host, Window* window);
+
+    // Shows the window's menus in its menu bar above its content.
+    static void ShowBar(Window* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +35,7 @@ private:
     void Sync(MenuItem* item);
 
     QPointer<MenuBar> mModel;
-    QMenuBar* mBar;
+    QWidget* mHost;
     Window* mWindow;
     QHash<MenuItem*, QAction*> mActions;
 };

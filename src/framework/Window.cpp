@@ -47,7 +47,7 @@ Qt::WindowFlags FlagsFor(const Window::Layout& windowLayout) {
     return flags;
 }
 
-bool ShowsMenuBar(int frame) {
+bool TakesMenuCommands(int frame) {
     return frame == 0 || frame == 9;
 }
 
@@ -62,8 +62,10 @@ Window::Window(const Layout& windowLayout, QWidget* parent)
     setWindowTitle(windowLayout.title);
     setCentralWidget(mContent);
     mContent->installEventFilter(this);
-    if (ShowsMenuBar(windowLayout.frame) && MenuBar::Current())
-        new MenuBarView(MenuBar::Current(), menuBar(), this);
+    // The window carries the menus' commands, unseen: their shortcuts work
+    // there. Only the main window shows them in a bar (MenuBarView::ShowBar).
+    if (TakesMenuCommands(windowLayout.frame) && MenuBar::Current())
+        new MenuBarView(MenuBar::Current(), this, this);
     if (!mResizeable)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetContentSize(windowLayout.width, windowLayout.height);

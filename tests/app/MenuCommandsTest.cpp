@@ -88,9 +88,9 @@ TEST(WindowMenu, ListsTheOpenWindowsFrontToBackAndChecksTheFrontOne) {
     EXPECT_EQ(GlobalMethods::xWindowMenuItems[2]->Tag().toInt(), first->Handle());
     EXPECT_TRUE(WindowBringAlltoFront()->Enabled());
 
-    // The window's own menu bar shows the entries with the check mark.
+    // The window's menus (it has no bar of its own) hold the entries with the check mark.
     QMenu* shown = nullptr;
-    for (QAction* menu : third->menuBar()->actions())
+    for (QAction* menu : third->actions())
         if (menu->text() == "Window")
             shown = menu->menu();
     ASSERT_NE(shown, nullptr);

@@ -4,6 +4,7 @@
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
 #include "framework/ApplicationMenuItems.h"
+#include "framework/MenuBarView.h"
 #include "framework/MenuItems.h"
 #include "framework/NilObjectException.h"
 #include "framework/Window.h"
@@ -239,6 +240,7 @@ TEST(Menu, WindowEntriesJoinTheTemplatesItemArray) {
 TEST(Menu, WindowsShowTheBarAndPlatformItemsKeepTheirPlace) {
     Start();
     Window* window = Window::New<Window>(Window::Layout{"Vantor Reri", 300, 200});
+    MenuBarView::ShowBar(window);
     window->Show();
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);

@@ -1,4 +1,5 @@
 #include "framework/MenuBar.h"
+#include "framework/MenuBarView.h"
 #include "framework/Window.h"
 #include "support/QtPrinters.h"
 
@@ -89,8 +90,10 @@ public:
         {.make = Make<QLineEdit>,      .name = "txtPlain", .left = 10, .top = 40, .width = 100, .height = 22},
     };
     // clang-format on
-    explicit wndMenus(int frame = 0)
+    explicit wndMenus(int frame = 0, bool menuBar = true)
         : Window({.title = "Menus", .width = 200, .height = 100, .frame = frame}) {
+        if (menuBar)
+            MenuBarView::ShowBar(this);
         BuildControls(kControls);
         AddMenuHandler("FileClose", [] {
             gHandled << "window FileClose";
@@ -165,6 +168,23 @@ TEST(MenuModel, EveryDocumentWindowShowsTheMenuBar) {
     EXPECT_TRUE(dialog->menuBar()->actions().isEmpty());
     // The menu bar sits outside the content area.
     EXPECT_EQ(QSize(window->Width(), window->Height()), QSize(200, 100));
+}
+
+TEST(MenuModel, AWindowWithoutTheBarCarriesTheMenusUnseen) {
+    TestMenuBar menus;
+    std::unique_ptr<wndMenus> window(Window::New<wndMenus>(0, false));
+    window->Show();
+    QApplication::processEvents();
+    // No bar: the window is exactly its content.
+    EXPECT_EQ(window->size(), QSize(200, 100));
+    QStringList titles;
+    for (QAction* top : window->actions())
+        titles << top->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "Window"}));
+    EXPECT_EQ(window->actions()[0]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    // Separators carry no "-" to draw.
+    EXPECT_TRUE(window->actions()[0]->menu()->actions()[1]->isSeparator());
+    EXPECT_EQ(window->actions()[0]->menu()->actions()[1]->text(), "");
 }
 
 TEST(MenuModel, EnablePassRunsBeforeEveryMenuUse) {

@@ -4,9 +4,10 @@
 // <folder>/<row>-<tab>.png; then, from the Maintenance page, the Results window
 // of a preference check listing every file (results.png) and the progress
 // window of a daily periodic run as it starts and once it has completed
-// (progress-running.png, progress.png); then the program's other windows,
-// opened the way the program opens them: about.png, msgbox-short.png,
-// msgbox-long.png and unsupported-system.png. Run it against a prepared sample
+// (progress-running.png, progress.png); the main window with its Help menu
+// open (help-menu.png); then the program's other windows, opened the way the
+// program opens them: about.png, msgbox-short.png, msgbox-long.png and
+// unsupported-system.png. Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
@@ -28,6 +29,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <cstdio>
 
 namespace {
@@ -59,6 +63,38 @@ bool SaveMessage(const QString& text, const QDir& folder, const QString& name) {
     if (box)
         box->Close();
     return saved;
+}
+
+// Opens the menu of the window's menu bar with that title, as a click on the
+// title does, and saves a picture of the window with the open menu drawn
+// where the screen shows it.
+bool SaveOpenMenu(Window* window, const QString& title, const QDir& folder, const QString& name) {
+    QMenuBar* bar = window->menuBar();
+    QAction* menuAction = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == title)
+            menuAction = action;
+    if (!menuAction || !menuAction->menu()) {
+        std::fprintf(stderr, "vantor_screenshots: no menu %s\n", qPrintable(title));
+        return false;
+    }
+    bar->setActiveAction(menuAction);
+    QMenu* menu = menuAction->menu();
+    for (const QDeadlineTimer shown(2000); !menu->isVisible() && !shown.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    QPixmap picture = window->grab();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+    }
+    menu->hide();
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    if (menu->isEmpty() || !picture.save(file)) {
+        std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -146,6 +182,9 @@ int main(int argc, char* argv[]) {
     if (!save(progress, QStringLiteral("progress")))
         return 1;
     progress->Close();
+
+    if (!SaveOpenMenu(window, QStringLiteral("Help"), output, QStringLiteral("help-menu")))
+        return 1;
 
     GlobalMethods::ShowAboutWindow();
     if (!Save(Newest<wndAbout>(), output, QStringLiteral("about")))

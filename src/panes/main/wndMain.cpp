@@ -7,6 +7,7 @@
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/MenuBar.h"
+#include "framework/MenuBarView.h"
 #include "framework/PagePanel.h"
 #include "framework/SystemColors.h"
 #include "framework/TabPanel.h"
@@ -180,6 +181,7 @@ wndMain::wndMain()
       xDockPage(*this, DockPage::Description()), xiTunesPage(*this, iTunesPage::Description()),
       xMailPage(*this, MailPage::Description()), xQuickTimeXPage(*this, QuickTimeXPage::Description()),
       xSafariPage(*this, SafariPage::Description()), xSpotlightPage(*this, SpotlightPage::Description()) {
+    MenuBarView::ShowBar(this);
     CentreOnFrontScreen(*this);
     BuildControls(kControls);
     // The contents of the pages' tab panels.
