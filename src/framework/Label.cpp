@@ -2,7 +2,19 @@
 
 #include <QFontMetrics>
 
+namespace {
+
+// The text of a disabled label is secondary text that still reads: 4.6:1 on
+// the window's #efefef and 5.3:1 on white, where the style's own disabled
+// grey gives about 1.6:1.
+const QColor kSecondaryText(0x6b, 0x6b, 0x6b);
+
+} // namespace
+
 Label::Label(QWidget* parent) : QLabel(parent) {
+    QPalette secondary = palette();
+    secondary.setColor(QPalette::Disabled, QPalette::WindowText, kSecondaryText);
+    setPalette(secondary);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setWordWrap(false);
     setTextInteractionFlags(Qt::NoTextInteraction);
