@@ -7,6 +7,8 @@ packages=(
     # The build, with ccache's cache shared by every build folder.
     cmake g++ ninja-build ccache
     qt6-base-dev libpugixml-dev
+    # Spell checking in text areas: the library and its American English dictionary.
+    libhunspell-dev hunspell-en-us
     # Speech: the library, its engine, and the QML module that its CMake
     # package asks for even in a program without QML.
     qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev

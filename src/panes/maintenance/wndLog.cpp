@@ -24,6 +24,7 @@ wndLog::wndLog() : WindowXPN(kWindow) {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The tab key moves the focus on; it is never typed into the text.
     text->setTabChangesFocus(true);
+    text->SetSpellChecking(true);
     QPalette blackOnWhite = text->palette();
     blackOnWhite.setColor(QPalette::Base, Qt::white);
     blackOnWhite.setColor(QPalette::Text, Qt::black);

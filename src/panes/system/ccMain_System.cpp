@@ -204,6 +204,7 @@ ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent) {
     destination->setReadOnly(true);
     destination->SetStyled(false);
     destination->SetKeepSelectionOnLosingFocus(false);
+    destination->SetSpellChecking(true);
     destination->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     destination->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

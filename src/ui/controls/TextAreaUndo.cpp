@@ -2,6 +2,8 @@
 
 #include "core/UniversalExtension.h"
 #include "framework/Keyboard.h"
+#include "framework/SpellChecker.h"
+#include "ui/controls/SpellingHighlighter.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -10,6 +12,9 @@
 namespace {
 
 const int kHistoryLimit = 21;
+// The spelling guesses a contextual menu offers at most, and their items' name.
+const int kMaxGuesses = 5;
+const QString kGuessItem = QStringLiteral("SpellingGuess");
 
 const QString kEnter(QChar(3));
 const QString kReturn(QChar(13));
@@ -206,7 +211,49 @@ void TextAreaUndo::focusOutEvent(QFocusEvent* event) {
     Events::Raise(this, "LostFocus");
 }
 
+void TextAreaUndo::SetSpellChecking(bool on) {
+    if (on == SpellChecking())
+        return;
+    delete mSpelling;
+    mSpelling = on ? new SpellingHighlighter(this) : nullptr;
+}
+
 void TextAreaUndo::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+    mClicked = {};
+    const SpellChecker* checker = mSpelling && !isReadOnly() ? SpellChecker::System() : nullptr;
+    if (checker) {
+        const QTextCursor at = cursorForPosition(event->pos());
+        const QString text = at.block().text();
+        const auto [start, length] = SpellingHighlighter::WordAt(text, at.positionInBlock());
+        if (length > 0 && !checker->Check(text.mid(start, length)))
+            mClicked = {at.block().position() + start, text.mid(start, length)};
+    }
     ShowPopup();
+    mClicked = {};
+}
+
+void TextAreaUndo::PopulateBase(MenuItem& menu) {
+    if (!mClicked.word.isEmpty()) {
+        const QStringList guesses = SpellChecker::System()->Suggestions(mClicked.word).mid(0, kMaxGuesses);
+        for (const QString& guess : guesses)
+            UniversalExtension::AppendXPN(&menu, guess, guess, true, false, kGuessItem, false);
+        if (guesses.isEmpty())
+            UniversalExtension::AppendXPN(&menu, QStringLiteral("No Guesses Found"), QString(), false, false,
+                                          QString(), false);
+        UniversalExtension::AddSeparatorXPN(&menu);
+    }
+    EditableText::PopulateBase(menu);
+}
+
+void TextAreaUndo::HandleItem(const MenuItem& item) {
+    if (item.Name() != kGuessItem) {
+        EditableText::HandleItem(item);
+        return;
+    }
+    // The guess takes the word's place, an undoable change of its own.
+    if (Text().mid(mClicked.start, mClicked.word.size()) != mClicked.word)
+        return;
+    SetSelection(mClicked.start, int(mClicked.word.size()));
+    SetSelText(item.Tag().toString());
 }

@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <cstdint>
 
+class SpellingHighlighter;
+
 // The multi-line text entry that keeps its own undo history: the text, the
 // styled text (as HTML) and every paragraph's alignment, at most 21 states.
 // An area that is not multi-line ends its entry on Return, Enter or a line
@@ -61,7 +63,15 @@ public:
     QList<int32_t> ParaghraphAlignments() const;
     void SetParaghraphAlignments(const QList<int32_t>& alignments);
 
+    // The system's spelling check as the user types: unknown words are
+    // underlined (not in a read-only area, nor without a dictionary), and a
+    // contextual click on one offers the dictionary's suggestions.
+    void SetSpellChecking(bool on);
+    bool SpellChecking() const { return mSpelling != nullptr; }
+
     void OpenControl() override;
+    void PopulateBase(MenuItem& menu) override;
+    void HandleItem(const MenuItem& item) override;
 
 protected:
     void UndoAction() override;
@@ -76,6 +86,12 @@ private:
     void TextChanged();
     void Record();
 
+    // The misspelled word under a contextual click: where it starts, and the word.
+    struct Misspelled {
+        int start = 0;
+        QString word;
+    };
+
     QStringList mUndoString;
     bool mUndoing = false;
     QString mLastText;
@@ -86,4 +102,6 @@ private:
     QStringList mUndoStringParagraphAlignments;
     bool mKeepSelectionOnLosingFocus = false;
     bool mMultiLine = true;
+    SpellingHighlighter* mSpelling = nullptr;
+    Misspelled mClicked;
 };
