@@ -105,6 +105,7 @@ bool StandardInitialize() {
                            QStringLiteral("Please redownload this program."));
 
     CorePreferences::Load();
+    System::SetDebugLogOnTerminal(DebuggingEnabledXPN());
     if (DebuggingEnabledXPN())
         System::DebugLog(QStringLiteral("Debugging Enabled: ") + GetBundleName());
 

@@ -2,14 +2,25 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <atomic>
 #include <cstdio>
 
 namespace System {
 
+namespace {
+std::atomic<bool> gOnTerminal = false;
+}
+
+void SetDebugLogOnTerminal(bool on) {
+    gOnTerminal = on;
+}
+
 void DebugLog(const QString& message) {
     const QByteArray line = message.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-    std::fflush(stderr);
+    if (gOnTerminal) {
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        std::fflush(stderr);
+    }
 
     const QString path = qEnvironmentVariable("VANTOR_DEBUG_LOG");
     if (path.isEmpty())
