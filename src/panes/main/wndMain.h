@@ -145,5 +145,5 @@ private:
     ApplicationPage xMailPage;
     ApplicationPage xQuickTimeXPage;
     ApplicationPage xSafariPage;
-    ApplicationPage xSpotlightPage;
+    SettingsPage xSpotlightPage;
 };
