@@ -126,8 +126,7 @@ public:
         if (mRootStopped || !safe(SystemRoot::Root(), path))
             return;
         const int32_t status = GlobalAuthorization::DoStandardAuth(
-            QString(), false, true, true, false, kRm,
-            {QStringLiteral("-r"), QStringLiteral("-f"), QDir::cleanPath(path)});
+            kRm, {QStringLiteral("-r"), QStringLiteral("-f"), QDir::cleanPath(path)});
         if (status == 0)
             return;
         if (status < 0)
@@ -427,7 +426,7 @@ void EraseSpotlightIndex() {
         return;
     }
     const auto asRoot = [](const QString& toolPath, const QStringList& arguments) {
-        return GlobalAuthorization::DoStandardAuth(QString(), false, true, true, false, toolPath, arguments);
+        return GlobalAuthorization::DoStandardAuth(toolPath, arguments);
     };
     // Writable by its owner only, run by everyone; no set-id bit.
     if (asRoot(QStringLiteral("/bin/chmod"), {QStringLiteral("755"), path}) != 0 ||
