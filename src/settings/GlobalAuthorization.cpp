@@ -7,7 +7,6 @@
 #include "platform/ProgramBundle.h"
 #include "platform/SystemRoot.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -22,7 +21,8 @@ const QString kRightName = QStringLiteral("com.tarvelsw.VantorReri");
 std::unique_ptr<Authorization> gSavedAuth;
 QString gSavedAuthForm;
 
-QStringList utf8Copy(const QStringList& args) {
+// A copy of the arguments, letting the event loop run after each.
+QStringList CopiedWhileYielding(const QStringList& args) {
     QStringList copy;
     for (const QString& arg : args) {
         copy.append(arg);
@@ -54,8 +54,8 @@ Tool BundleTool(const FolderItem& item) {
     return {path, inside ? real : QString()};
 }
 
-int32_t Run(const QString& opName, QString& output, bool showSuccess, bool showErrors, bool showResult,
-            bool silent, const Tool& tool, const QStringList& args);
+int32_t Run(const Tool& tool, const QStringList& args, QString& output,
+            const GlobalAuthorization::RunOptions& options);
 
 // Shows header and description as the program's message box.
 void show(const QString& header, const QString& description) {
@@ -66,42 +66,39 @@ void show(const QString& header, const QString& description) {
 
 namespace GlobalAuthorization {
 
-int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
-                       const QString& toolPath, const QStringList& args) {
+int32_t DoStandardAuth(const QString& toolPath, const QStringList& args, const RunOptions& options) {
     QString output;
-    return DoStandardAuthWithResult(opName, output, showSuccess, showErrors, showResult, silent, toolPath,
-                                    utf8Copy(args));
+    return DoStandardAuthWithResult(toolPath, CopiedWhileYielding(args), output, options);
 }
 
-int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
-                       const FolderItem& bundleTool, const QStringList& args) {
+int32_t DoStandardAuth(const FolderItem& bundleTool, const QStringList& args, const RunOptions& options) {
     QString output;
-    return Run(opName, output, showSuccess, showErrors, showResult, silent, BundleTool(bundleTool),
-               utf8Copy(args));
+    return Run(BundleTool(bundleTool), CopiedWhileYielding(args), output, options);
 }
 
-int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
-                                 bool showResult, bool silent, const QString& toolPath,
-                                 const QStringList& args) {
-    return Run(opName, output, showSuccess, showErrors, showResult, silent, SystemTool(toolPath), args);
+int32_t DoStandardAuthWithResult(const QString& toolPath, const QStringList& args, QString& output,
+                                 const RunOptions& options) {
+    return Run(SystemTool(toolPath), args, output, options);
 }
 
 int32_t GetStandardPreAuthorization() {
-    return DoStandardAuth(QStringLiteral("Pre-Authorization"), false, true, true, false,
-                          QStringLiteral("/usr/bin/whoami"));
+    return DoStandardAuth(QStringLiteral("/usr/bin/whoami"), {},
+                          {.operation = QStringLiteral("Pre-Authorization")});
 }
 
 } // namespace GlobalAuthorization
 
 namespace {
 
-int32_t Run(const QString& opName, QString& output, bool showSuccess, bool showErrors, bool showResult,
-            bool silent, const Tool& tool, const QStringList& args) {
+int32_t Run(const Tool& tool, const QStringList& args, QString& output,
+            const GlobalAuthorization::RunOptions& options) {
     using GlobalAuthorization::kNothingStarted;
     output.clear();
-    const QString q = QLatin1Char('"') + opName + QLatin1Char('"');
-    const bool errors = showErrors && !silent;
-    const bool successes = showSuccess && !silent;
+    const QString q = QLatin1Char('"') + options.operation + QLatin1Char('"');
+    const bool silent = options.silent;
+    const bool showResult = options.showOutput;
+    const bool errors = options.showErrors && !silent;
+    const bool successes = options.showSuccess && !silent;
 
     if (tool.real.isEmpty()) {
         if (errors)
@@ -156,7 +153,7 @@ int32_t Run(const QString& opName, QString& output, bool showSuccess, bool showE
     gSavedAuthForm = auth->ExternalForm();
     gSavedAuth = std::move(auth);
 
-    run->ExecuteFile(tool.real, utf8Copy(args));
+    run->ExecuteFile(tool.real, CopiedWhileYielding(args));
     if (const int32_t status = run->LastError(); status != 0) {
         if (errors)
             show(q + QStringLiteral(
