@@ -32,20 +32,11 @@ void show(const QString& header, const QString& description) {
     GlobalMethods::MsgBoxXPN(header + QStringLiteral("\n\n") + description, false, true);
 }
 
-} // namespace
-
-namespace GlobalAuthorization {
-
-int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
-                       const QString& toolPath, const QStringList& args) {
-    QString output;
-    return DoStandardAuthWithResult(opName, output, showSuccess, showErrors, showResult, silent, toolPath,
-                                    utf8Copy(args));
-}
-
-int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
-                                 bool showResult, bool silent, const QString& toolPath,
-                                 const QStringList& args) {
+// The runner; with reportFailedTool false a tool that ran and failed is left
+// to the caller to report.
+int32_t runAsRoot(const QString& opName, QString& output, bool showSuccess, bool showErrors, bool showResult,
+                  bool silent, bool reportFailedTool, const QString& toolPath, const QStringList& args) {
+    using namespace GlobalAuthorization;
     output.clear();
     const QString q = QLatin1Char('"') + opName + QLatin1Char('"');
     const bool errors = showErrors && !silent;
@@ -113,10 +104,17 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
         return status;
     }
 
+    // The program answers while the tool runs: waiting for its output turns
+    // the event loop.
+    run->MakeStreamAsyncron();
     QByteArray joined;
     while (!run->EOFStream()) {
-        joined += run->ReadStream(1024);
-        DoEvents();
+        const QByteArray piece = run->ReadStream(1024);
+        joined += piece;
+        if (piece.isEmpty())
+            DoEventsFor(10);
+        else
+            DoEvents();
     }
     const int waited = run->Wait();
     output = UniversalExtension::EnsureUTF8EncodingXPN(joined).trimmed();
@@ -129,7 +127,7 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
     }
     // A tool that failed is never reported as a success.
     if (const int32_t status = run->LastError(); status != 0) {
-        if (errors) {
+        if (errors && reportFailedTool) {
             QString description = QStringLiteral("Error Code: ") + QString::number(status);
             if (showResult && !output.isEmpty())
                 description += QStringLiteral("\nError Message: ") + output;
@@ -147,6 +145,27 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
                  QStringLiteral("No errors were reported during its operation."));
     }
     return 0;
+}
+
+} // namespace
+
+namespace GlobalAuthorization {
+
+int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
+                       const QString& toolPath, const QStringList& args) {
+    QString output;
+    return DoStandardAuthWithResult(opName, output, showSuccess, showErrors, showResult, silent, toolPath,
+                                    utf8Copy(args));
+}
+
+int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
+                                 bool showResult, bool silent, const QString& toolPath,
+                                 const QStringList& args) {
+    return runAsRoot(opName, output, showSuccess, showErrors, showResult, silent, true, toolPath, args);
+}
+
+int32_t DoStandardAuthLeavingToolFailure(QString& output, const QString& toolPath, const QStringList& args) {
+    return runAsRoot(QString(), output, false, true, true, false, false, toolPath, utf8Copy(args));
 }
 
 int32_t GetStandardPreAuthorization() {

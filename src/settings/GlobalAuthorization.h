@@ -24,6 +24,11 @@ int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors,
 int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
                                  bool showResult, bool silent, const QString& toolPath,
                                  const QStringList& args);
+// Runs the tool as DoStandardAuth does with an empty operation name and
+// errors shown, successes not, except that a tool that ran and failed is not
+// reported: its exit status comes back, and its output (trimmed), for the
+// caller to tell the user in its own words.
+int32_t DoStandardAuthLeavingToolFailure(QString& output, const QString& toolPath, const QStringList& args);
 // Obtains and keeps administrator rights ahead of a batch of root commands.
 int32_t GetStandardPreAuthorization();
 
