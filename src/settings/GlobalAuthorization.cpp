@@ -18,7 +18,8 @@ const QString kRightName = QStringLiteral("com.tarvelsw.VantorReri");
 std::unique_ptr<Authorization> gSavedAuth;
 QString gSavedAuthForm;
 
-QStringList utf8Copy(const QStringList& args) {
+// A copy of the arguments, letting the event loop run after each.
+QStringList CopiedWhileYielding(const QStringList& args) {
     QStringList copy;
     for (const QString& arg : args) {
         copy.append(arg);
@@ -32,15 +33,23 @@ void show(const QString& header, const QString& description) {
     GlobalMethods::MsgBoxXPN(header + QStringLiteral("\n\n") + description, false, true);
 }
 
-// The runner; with reportFailedTool false a tool that ran and failed is left
-// to the caller to report.
-int32_t runAsRoot(const QString& opName, QString& output, bool showSuccess, bool showErrors, bool showResult,
-                  bool silent, bool reportFailedTool, const QString& toolPath, const QStringList& args) {
-    using namespace GlobalAuthorization;
+} // namespace
+
+namespace GlobalAuthorization {
+
+int32_t DoStandardAuth(const QString& toolPath, const QStringList& args, const RunOptions& options) {
+    QString output;
+    return DoStandardAuthWithResult(toolPath, CopiedWhileYielding(args), output, options);
+}
+
+int32_t DoStandardAuthWithResult(const QString& toolPath, const QStringList& args, QString& output,
+                                 const RunOptions& options) {
     output.clear();
-    const QString q = QLatin1Char('"') + opName + QLatin1Char('"');
-    const bool errors = showErrors && !silent;
-    const bool successes = showSuccess && !silent;
+    const QString q = QLatin1Char('"') + options.operation + QLatin1Char('"');
+    const bool silent = options.silent;
+    const bool showResult = options.showOutput;
+    const bool errors = options.showErrors && !silent;
+    const bool successes = options.showSuccess && !silent;
 
     if (!SystemRoot::Exists(toolPath)) {
         if (errors)
@@ -95,7 +104,7 @@ int32_t runAsRoot(const QString& opName, QString& output, bool showSuccess, bool
     gSavedAuthForm = auth->ExternalForm();
     gSavedAuth = std::move(auth);
 
-    run->Execute(toolPath, utf8Copy(args));
+    run->Execute(toolPath, CopiedWhileYielding(args));
     if (const int32_t status = run->LastError(); status != 0) {
         if (errors)
             show(q + QStringLiteral(
@@ -127,7 +136,7 @@ int32_t runAsRoot(const QString& opName, QString& output, bool showSuccess, bool
     }
     // A tool that failed is never reported as a success.
     if (const int32_t status = run->LastError(); status != 0) {
-        if (errors && reportFailedTool) {
+        if (errors && options.reportFailedTool) {
             QString description = QStringLiteral("Error Code: ") + QString::number(status);
             if (showResult && !output.isEmpty())
                 description += QStringLiteral("\nError Message: ") + output;
@@ -147,30 +156,9 @@ int32_t runAsRoot(const QString& opName, QString& output, bool showSuccess, bool
     return 0;
 }
 
-} // namespace
-
-namespace GlobalAuthorization {
-
-int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
-                       const QString& toolPath, const QStringList& args) {
-    QString output;
-    return DoStandardAuthWithResult(opName, output, showSuccess, showErrors, showResult, silent, toolPath,
-                                    utf8Copy(args));
-}
-
-int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
-                                 bool showResult, bool silent, const QString& toolPath,
-                                 const QStringList& args) {
-    return runAsRoot(opName, output, showSuccess, showErrors, showResult, silent, true, toolPath, args);
-}
-
-int32_t DoStandardAuthLeavingToolFailure(QString& output, const QString& toolPath, const QStringList& args) {
-    return runAsRoot(QString(), output, false, true, true, false, false, toolPath, utf8Copy(args));
-}
-
 int32_t GetStandardPreAuthorization() {
-    return DoStandardAuth(QStringLiteral("Pre-Authorization"), false, true, true, false,
-                          QStringLiteral("/usr/bin/whoami"));
+    return DoStandardAuth(QStringLiteral("/usr/bin/whoami"), {},
+                          {.operation = QStringLiteral("Pre-Authorization")});
 }
 
 } // namespace GlobalAuthorization

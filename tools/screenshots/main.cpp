@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
+    InstallAppServices(ProgramServices());
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
     if (!output.mkpath(QStringLiteral("."))) {
@@ -78,9 +79,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The program's own start: its services, its entry steps, then its main
-    // window.
-    InstallAppServices(ProgramServices());
+    // The program's own start: its entry steps, then its main window.
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();

@@ -120,8 +120,8 @@ QString LastLines(const QString& output) {
 // file is still there afterwards.
 void DeleteFile(const FolderItem& item, const Deletion& deletion, const QStringList& arguments) {
     QString output;
-    const int32_t status = GlobalAuthorization::DoStandardAuthLeavingToolFailure(
-        output, QString::fromLatin1(deletion.tool), arguments);
+    const int32_t status = GlobalAuthorization::DoStandardAuthWithResult(
+        QString::fromLatin1(deletion.tool), arguments, output, {.reportFailedTool = false});
     // Nothing ran: the runner has said why, or the user cancelled.
     if (status < 0)
         return;
