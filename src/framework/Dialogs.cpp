@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,6 +40,38 @@ void FillMenu(QMenu* menu, const MenuItem& item, QHash<QAction*, MenuItem*>& cho
         }
     }
 }
+
+// A file dialog whose choose button takes the selected item, a folder too;
+// double-clicking a folder (or a package) still opens it.
+class ObjectChooser final : public QFileDialog {
+public:
+    ObjectChooser() {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontResolveSymlinks);
+        setFileMode(QFileDialog::ExistingFile);
+        setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QString Chosen() const { return mChosen; }
+
+    void accept() override {
+        const QStringList selected = selectedFiles();
+        if (selected.size() == 1) {
+            const QFileInfo item(selected.constFirst());
+            if (item.isDir() || item.isSymLink()) {
+                mChosen = item.absoluteFilePath();
+                done(QDialog::Accepted);
+                return;
+            }
+        }
+        QFileDialog::accept();
+        if (result() == QDialog::Accepted && !selectedFiles().isEmpty())
+            mChosen = selectedFiles().constFirst();
+    }
+
+private:
+    QString mChosen;
+};
 
 class QtDialogs final : public Dialogs {
 public:
@@ -127,6 +160,11 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
+    }
+
+    QString ChooseObject() override {
+        ObjectChooser dialog;
+        return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : QString();
     }
 
     MenuItem* PopupMenu(const MenuItem& item) override {

@@ -44,6 +44,11 @@ public:
     // user cancels.
     virtual QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                                  const QString& initialFolder) = 0;
+    // The chooser of one item to act on, shown modally with the platform's own
+    // wording: a file, a folder or a package, hidden items listed, and a
+    // symbolic link chosen as the link itself, never its target. Returns the
+    // item's path, or empty text when the user cancels.
+    virtual QString ChooseObject() = 0;
 
     // Shows the menu's items as a pop-up menu at the mouse pointer and returns
     // when the user has chosen one (returned) or dismissed the menu (nullptr).

@@ -162,10 +162,17 @@ int32_t Run(const Tool& tool, const QStringList& args, QString& output,
         return status;
     }
 
+    // The program answers while the tool runs: waiting for its output turns
+    // the event loop.
+    run->MakeStreamAsyncron();
     QByteArray joined;
     while (!run->EOFStream()) {
-        joined += run->ReadStream(1024);
-        DoEvents();
+        const QByteArray piece = run->ReadStream(1024);
+        joined += piece;
+        if (piece.isEmpty())
+            DoEventsFor(10);
+        else
+            DoEvents();
     }
     const int waited = run->Wait();
     output = UniversalExtension::EnsureUTF8EncodingXPN(joined).trimmed();
@@ -179,7 +186,7 @@ int32_t Run(const Tool& tool, const QStringList& args, QString& output,
     // A tool that failed is never reported as a success; a dismissed prompt of
     // the helper is no failure to report.
     if (const int32_t status = run->LastError(); status != 0) {
-        if (errors && status != Authorization::errAuthorizationCanceled) {
+        if (errors && options.reportFailedTool && status != Authorization::errAuthorizationCanceled) {
             QString description = QStringLiteral("Error Code: ") + QString::number(status);
             if (showResult && !output.isEmpty())
                 description += QStringLiteral("\nError Message: ") + output;

@@ -25,6 +25,9 @@ struct RunOptions {
     bool showOutput = true;
     // Shows nothing and never asks the user, trying only the kept grant.
     bool silent = false;
+    // Reports a tool that ran and failed; without it, the tool's exit status
+    // and output come back for the caller to tell the user in its own words.
+    bool reportFailedTool = true;
 };
 
 // Runs the tool as root with the arguments. Returns 0, kNothingStarted, the

@@ -180,6 +180,49 @@ TEST(SampleSystem, StandInsRemoveAndEndOnlyWhatLiesInsideTheTree) {
     other.waitForFinished();
 }
 
+TEST(SampleSystem, TheToolsPagesStandInsTakeTheArgumentsOfTheRealTools) {
+    SampleTree tree;
+    const QString docs = tree.path("/Users/demo/Documents");
+    const auto make = [&](const QString& name) {
+        QDir().mkpath(docs + "/" + name + "/inner");
+        QFile(docs + "/" + name + "/inner/.DS_Store").open(QIODevice::WriteOnly);
+        QFile(docs + "/" + name + "/kept").open(QIODevice::WriteOnly);
+        return docs + "/" + name;
+    };
+    const QString folder = make("folder");
+    const QString file = folder + "/kept";
+
+    // srm takes srm's options and refuses those it does not know.
+    const QString srm = tree.path("/usr/bin/srm");
+    EXPECT_NE(Execute(srm, {"-r", "-v", "-m", file}).first, 0);
+    EXPECT_NE(Execute(srm, {"-f", "-v", "-m", "-R", folder}).first, 0);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    // A file with a further hard link stays, as srm leaves it.
+    ASSERT_TRUE(QFile::link(file, docs + "/soft"));
+    ASSERT_EQ(Execute("/bin/ln", {file, docs + "/hard"}).first, 0);
+    EXPECT_NE(Execute(srm, {"-l", "-v", "--", file}).first, 0);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    QFile::remove(docs + "/hard");
+
+    // find erases the ".DS_Store" files with the tree's own rm.
+    EXPECT_EQ(Execute(tree.path("/usr/bin/find"),
+                      {folder, "-name", ".DS_Store", "-depth", "-exec", tree.path("/bin/rm"), "{}", ";"})
+                  .first,
+              0);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/inner/.DS_Store"));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_NE(Execute(tree.path("/usr/bin/find"),
+                      {folder, "-name", ".DS_Store", "-depth", "-exec", "rm", "{}", ";"})
+                  .first,
+              0);
+
+    EXPECT_EQ(Execute(srm, {"-l", "-v", "--", docs + "/soft"}).first, 0);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(Execute(srm, {"-l", "-v", "--", file}).first, 0);
+    EXPECT_EQ(Execute(srm, {"-r", "-l", "-v", "--", folder}).first, 0);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST(SampleSystem, TheMaintenancePageFindsEveryLogAndCacheAndTheLastRuns) {
     SampleTree tree;
     qputenv("HOME", tree.path("/Users/demo").toUtf8());

@@ -56,6 +56,14 @@ QString DialogResponder::SelectFolder(const QString& title, const QString& promp
     return {};
 }
 
+QString DialogResponder::ChooseObject() {
+    ++objectChoosers;
+    if (!mObjects.isEmpty())
+        return mObjects.dequeue();
+    ADD_FAILURE() << "unanswered choose-object dialog";
+    return {};
+}
+
 MenuItem* DialogResponder::PopupMenu(const MenuItem& menu) {
     const QString choice = mChoices.isEmpty() ? QString() : mChoices.dequeue();
     ShownMenu listed;

@@ -49,6 +49,8 @@ public:
     void answer(int answer, std::function<void()> meanwhile = {}) { mAnswers.enqueue({answer, meanwhile}); }
     // The folder the next folder chooser returns; empty text cancels it.
     void chooseFolder(const QString& path) { mFolders.enqueue(path); }
+    // The item the next choose-object dialog returns; empty text cancels it.
+    void chooseObject(const QString& path) { mObjects.enqueue(path); }
     // The item the next pop-up menu chooses, by its caption as ShownMenu lists
     // it; empty text dismisses the menu. Without a choice queued, a menu is
     // dismissed.
@@ -58,11 +60,14 @@ public:
     void ShowMessage(const QString& header, const QString& description, bool modal) override;
     QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                          const QString& initialFolder) override;
+    QString ChooseObject() override;
     MenuItem* PopupMenu(const MenuItem& menu) override;
     void ShowURL(const QString& url) override { urls.append(url); }
 
     QList<Shown> shown;
     QList<FolderChooser> folderChoosers;
+    // How many choose-object dialogs were shown.
+    int objectChoosers = 0;
     QList<ShownMenu> menus;
     // The URLs handed to the system, in order.
     QStringList urls;
@@ -74,5 +79,6 @@ private:
     };
     QQueue<Answer> mAnswers;
     QQueue<QString> mFolders;
+    QQueue<QString> mObjects;
     QQueue<QString> mChoices;
 };

@@ -94,6 +94,7 @@ public:
     QString SelectFolder(const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
+    QString ChooseObject() override { return {}; }
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
     void ShowURL(const QString&) override {}
 };

@@ -1,12 +1,17 @@
 #include "panes/tools/ccMain_Tools.h"
 
+#include "core/FolderItemExtension.h"
+#include "framework/Dialogs.h"
+#include "framework/FolderItem.h"
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
+#include "panes/tools/ToolsCommands.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
 #include <QHeaderView>
+#include <QPointer>
 
 namespace {
 
@@ -165,11 +170,38 @@ Label* ccMain_Tools::lblBigInfo(int32_t index) const {
     return Control<Label>(QStringLiteral("lblBigInfo"), index);
 }
 
-void ccMain_Tools::btnEraseDSStore_Action(int32_t /*x*/, int32_t /*y*/) {}
+// The page runs one command at a time: while a file is deleted the program
+// keeps answering, and presses meanwhile are ignored. The page may be deleted
+// meanwhile.
+void ccMain_Tools::RunAlone(const std::function<void()>& command) {
+    if (bRunning)
+        return;
+    bRunning = true;
+    const QPointer<ccMain_Tools> page(this);
+    command();
+    if (page)
+        page->bRunning = false;
+}
 
-void ccMain_Tools::btnLaunchCUPS_Action(int32_t /*x*/, int32_t /*y*/) {}
+void ccMain_Tools::btnEraseDSStore_Action(int32_t /*x*/, int32_t /*y*/) {
+    RunAlone([] {
+        const FolderItem folder = FolderItemExtension::SelectFolderXPN(QString(), QString(), QString());
+        if (folder)
+            ToolsCommands::EraseDSStoreFiles(folder);
+    });
+}
 
-void ccMain_Tools::btnForceDelete_Action(int32_t /*x*/, int32_t /*y*/) {}
+void ccMain_Tools::btnLaunchCUPS_Action(int32_t /*x*/, int32_t /*y*/) {
+    RunAlone(ToolsCommands::OpenPrintService);
+}
+
+void ccMain_Tools::btnForceDelete_Action(int32_t /*x*/, int32_t /*y*/) {
+    RunAlone([] {
+        const QString chosen = Dialogs::Current().ChooseObject();
+        if (!chosen.isEmpty())
+            ToolsCommands::ForceDelete(FolderItem(chosen));
+    });
+}
 
 // The system profile is read by code still to come.
 void ccMain_Tools::btnLoadBasicSystemInfo_Action(int32_t /*x*/, int32_t /*y*/) {}

@@ -3,6 +3,7 @@
 #include "ui/windows/ContainerXPN.h"
 
 #include <cstdint>
+#include <functional>
 
 class Label;
 class SidebarListbox;
@@ -75,4 +76,10 @@ public:
     // The main window calls it each time the page is selected. It changes
     // nothing: the page keeps what it shows.
     void LoadSettings();
+
+private:
+    // Runs the command unless another one of the page is under way.
+    void RunAlone(const std::function<void()>& command);
+
+    bool bRunning = false;
 };

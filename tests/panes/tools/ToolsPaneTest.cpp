@@ -3,20 +3,57 @@
 #include "../TextFits.h"
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
+#include "platform/Authorization.h"
+#include "support/Children.h"
+#include "support/DialogResponder.h"
+#include "support/EventWait.h"
 #include "support/FixtureRoot.h"
+#include "support/ProgressWindows.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
+// Every test runs as a user who is not root, with the stand-in elevation
+// helper granting rights, a stand-in find and a stand-in rm that removes its
+// last argument inside the fixture.
 class ToolsPane : public ::testing::Test {
 protected:
-    void SetUp() override { pane->show(); }
+    void SetUp() override {
+        Authorization::RevokeGrants();
+        Authorization::PretendRunningAsRoot(false);
+        fixture.addElevationHelper(FixtureRoot::Elevation::Grant);
+        fixture.addTool("/usr/bin/find");
+        fixture.addTool("/bin/rm", {{},
+                                    {},
+                                    0,
+                                    QString("for last do :; done\n"
+                                            "case $last in '%1'/*) /bin/rm -f -- \"$last\" ;; esac")
+                                        .arg(fixture.root())});
+        pane->show();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(ProgressWindows::WaitForRuns());
+        ProgressWindows::CloseAll();
+        EXPECT_TRUE(RunEventsUntil([] { return Children::All().isEmpty(); }));
+        Authorization::PretendRunningAsRoot(std::nullopt);
+    }
+
+    // Presses a button of the Commands tab as the user would.
+    void click(TexturedButtonXPN* button) {
+        pane->tabTools()->SetValue(0);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    }
 
     QRect placed(QWidget* control) const {
         return QRect(control->mapTo(pane.get(), QPoint(0, 0)), control->size());
@@ -132,4 +169,88 @@ TEST_F(ToolsPane, StartsEmptyAndAReloadKeepsWhatItShows) {
     EXPECT_EQ(pane->lstGraphics()->ListCount(), 1);
     EXPECT_EQ(pane->txtDetailedSystemInfo()->Text(), "Hardware:");
     EXPECT_TRUE(fixture.toolRuns().isEmpty());
+}
+
+TEST_F(ToolsPane, TheCommandButtonsStartTheirCommandsAndCancelledChoosersNothing) {
+    DialogResponder dialogs;
+    dialogs.chooseFolder("");
+    dialogs.chooseObject("");
+    click(pane->btnEraseDSStore());
+    click(pane->btnForceDelete());
+    click(pane->btnLaunchCUPS());
+    EXPECT_EQ(dialogs.folderChoosers.size(), 1);
+    EXPECT_EQ(dialogs.folderChoosers[0].title + dialogs.folderChoosers[0].prompt +
+                  dialogs.folderChoosers[0].filter + dialogs.folderChoosers[0].initialFolder,
+              QString());
+    EXPECT_EQ(dialogs.objectChoosers, 1);
+    EXPECT_EQ(dialogs.urls, QStringList{"http://127.0.0.1:631/"});
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(fixture.toolRuns().isEmpty());
+    EXPECT_TRUE(fixture.helperRuns().isEmpty());
+
+    // A chosen folder has its ".DS_Store" files erased, a chosen file is deleted.
+    const QString folder = fixture.home() + "/Desktop";
+    const QString file = fixture.home() + "/Desktop/old.txt";
+    QDir().mkpath(folder);
+    QFile(file).open(QIODevice::WriteOnly);
+    dialogs.chooseFolder(folder);
+    click(pane->btnEraseDSStore());
+    ASSERT_TRUE(ProgressWindows::WaitForRuns());
+    dialogs.chooseObject(file);
+    dialogs.answer(Dialogs::No);
+    click(pane->btnForceDelete());
+    QStringList runs;
+    for (const FixtureRoot::Run& run : fixture.toolRuns())
+        if (run.tool != "/usr/bin/true")
+            runs << (QStringList{run.route, run.tool} + run.arguments).join(' ');
+    EXPECT_EQ(runs, QStringList({"root /usr/bin/find " + folder + " -name .DS_Store -depth -exec " +
+                                     fixture.path("/bin/rm") + " {} ;",
+                                 "root /bin/rm -f -v -- " + file}));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(ToolsPane, WhileAFileIsDeletedTheProgramAnswersAndThePageIgnoresPresses) {
+    DialogResponder dialogs;
+    const QString file = fixture.home() + "/big.dmg";
+    const QString started = fixture.root() + "/started";
+    const QString go = fixture.root() + "/go";
+    QFile(file).open(QIODevice::WriteOnly);
+    // rm takes its time: until the test lets it go.
+    fixture.addTool("/bin/rm",
+                    {{},
+                     {},
+                     0,
+                     QString("touch '%1'\n"
+                             "i=0; while [ ! -e '%2' ] && [ $i -lt 1200 ]; do sleep 0.1; i=$((i+1)); done\n"
+                             "/bin/rm -f -- '%3'")
+                         .arg(started, go, file)});
+    // While rm runs, the user presses every button of the page.
+    bool pressedWhileRunning = false;
+    QTimer presses;
+    presses.setInterval(10);
+    QObject::connect(&presses, &QTimer::timeout, [&] {
+        if (!QFileInfo::exists(started))
+            return;
+        presses.stop();
+        pressedWhileRunning = QFileInfo::exists(file);
+        click(pane->btnForceDelete());
+        click(pane->btnEraseDSStore());
+        click(pane->btnLaunchCUPS());
+        QFile(go).open(QIODevice::WriteOnly);
+    });
+    presses.start();
+    dialogs.chooseObject(file);
+    dialogs.answer(Dialogs::No);
+    click(pane->btnForceDelete());
+
+    EXPECT_TRUE(pressedWhileRunning);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(dialogs.objectChoosers, 1);
+    EXPECT_TRUE(dialogs.folderChoosers.isEmpty());
+    EXPECT_TRUE(dialogs.urls.isEmpty());
+    EXPECT_EQ(dialogs.shown.size(), 1);
+
+    // Once it has ended, the page takes presses again.
+    click(pane->btnLaunchCUPS());
+    EXPECT_EQ(dialogs.urls, QStringList{"http://127.0.0.1:631/"});
 }
