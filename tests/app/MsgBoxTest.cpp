@@ -76,8 +76,9 @@ TEST(MsgBox, LayoutFollowsTheText) {
         EXPECT_EQ(box->lblDescription->geometry(),
                   QRect(104, descriptionTop, 347, box->lblDescription->height()));
         EXPECT_EQ(box->lblDescription->text(), c.description);
-        if (c.description.isEmpty())
+        if (c.description.isEmpty()) {
             EXPECT_EQ(box->lblDescription->height(), OneLine(box->lblDescription));
+        }
         const int buttonTop = qMax(descriptionTop + box->lblDescription->height() + 12, 15 + 64 + 12);
         EXPECT_EQ(box->btnDismiss->geometry(), QRect(371, buttonTop, 80, 20));
         EXPECT_EQ(box->Height(), buttonTop + 20 + 20);

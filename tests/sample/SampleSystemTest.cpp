@@ -231,10 +231,12 @@ TEST(SampleSystem, TheMaintenancePageFindsEveryLogAndCacheAndTheLastRuns) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.SizesPending(); }, 20000));
     for (Label* label : pane.findChildren<Label*>()) {
         const QString name = label->objectName();
-        if (name.startsWith("lblCron"))
+        if (name.startsWith("lblCron")) {
             EXPECT_NE(label->text(), "Last Run: Never") << name.toStdString();
-        if (name.startsWith("lblLogs"))
+        }
+        if (name.startsWith("lblLogs")) {
             EXPECT_NE(label->text(), "0 bytes") << name.toStdString();
+        }
     }
     for (CheckBox* box : pane.findChildren<CheckBox*>())
         EXPECT_FALSE(box->text().endsWith("(0 bytes)")) << box->objectName().toStdString();
