@@ -23,17 +23,11 @@ SUUpdaterMBS* xAppcastChecker = nullptr;
 
 namespace {
 
-// The maker's web server; VANTOR_SERVER_URL names another one.
 const QString kServerAddress = QStringLiteral("https://www.tarvelsw.com");
 const QString kAppcastScript = QStringLiteral("/updates/appcast.php");
 // The appcast update framework's bundle in the program's Frameworks folder.
 const QString kAppcastFramework = QStringLiteral("TarvelAppcast.framework");
 const QString kAppcastHeadline = QStringLiteral("The Tarvel appcast update framework failed to load.");
-
-QString ServerAddress() {
-    const QString configured = qEnvironmentVariable("VANTOR_SERVER_URL");
-    return configured.isEmpty() ? kServerAddress : configured;
-}
 
 QString Encoded(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
@@ -73,6 +67,11 @@ void LoadAppcastFramework() {
 }
 
 } // namespace
+
+QString ServerAddress() {
+    const QString configured = qEnvironmentVariable("VANTOR_SERVER_URL");
+    return configured.isEmpty() ? kServerAddress : configured;
+}
 
 QString AppcastFeedURL() {
     return ServerAddress() + kAppcastScript + QStringLiteral("?appname=") +

@@ -18,6 +18,10 @@ extern SUUpdaterMBS* xAppcastChecker;
 // program is to end at once; every failure that needs words has shown them.
 bool StandardInitialize();
 
+// The maker's web server: its https address, or the one VANTOR_SERVER_URL
+// names.
+QString ServerAddress();
+
 // The address of the appcast feed, with the program's name and version and
 // the system's name and version as its query.
 QString AppcastFeedURL();

@@ -95,6 +95,7 @@ public:
         return {};
     }
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
+    Answer ShowMessageDialog(const MessageDialog&, QWidget*) override { return OK; }
     void ShowURL(const QString&) override {}
 };
 
