@@ -114,3 +114,7 @@ private:
     // The last step was confirmed with Done.
     bool Finished = false;
 };
+
+// Makes, fills and shows the first-run setup assistant modally; returns when
+// the assistant has closed, and deletes it then.
+void ShowInitialSetupModal();
