@@ -13,6 +13,7 @@
 // (setup-agreement.png). Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/wndAbout.h"
@@ -126,7 +127,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The program's own start: its entry steps, then its main window.
+    // The program's own start: its services, its entry steps, then its main
+    // window.
+    InstallAppServices(ProgramServices());
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();
