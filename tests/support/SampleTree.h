@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <utility>
 
-// Runs a program to its end; its exit status (-1 when it did not run) and
-// its standard output.
+// Runs a program to its end; its exit status (-1 when it did not run or did
+// not end within two minutes, which a loaded machine needs to prepare a tree)
+// and its standard output.
 std::pair<int, QByteArray> Execute(const QString& program, const QStringList& arguments);
 
 // A copy of the sample system of sample-root/ as ./run.sh prepares it, in a
