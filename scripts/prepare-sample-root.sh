@@ -46,3 +46,9 @@ fill Users/demo/Library/Caches/com.apple.mail/Envelope\ Index-wal 1300 "envelope
 fill private/var/folders/demo/-Caches-/com.apple.QuickLook.thumbnailcache/thumbnails.data 3400 "thumbnail"
 fill private/var/folders/demo/-Caches-/com.apple.SoftwareUpdate/MacOSXUpdCombo10.6.8.pkg 4700 "pkg"
 fill private/var/folders/demo/-Tmp-/TemporaryItems/Safari-download.tmp 180 "tmp"
+
+# The system's temporary folder, where the program writes the pages it shows
+# from memory, with /tmp linking to it as on a Mac (git keeps no empty folder,
+# and a link to a missing folder would not copy).
+mkdir -p "$tree/private/tmp"
+[[ -e $tree/tmp || -L $tree/tmp ]] || ln -s private/tmp "$tree/tmp"

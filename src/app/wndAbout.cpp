@@ -29,12 +29,6 @@ const ControlSpec kControls[] = {
 constexpr int kNameSize = 14;
 constexpr int kSmallSize = 10;
 
-void SetTextSize(Label* label, int size) {
-    QFont font = label->font();
-    font.setPixelSize(size);
-    label->setFont(font);
-}
-
 } // namespace
 
 wndAbout::wndAbout() : WindowXPN(kWindow) {
@@ -44,9 +38,9 @@ wndAbout::wndAbout() : WindowXPN(kWindow) {
     lblAppVersion = Control<Label>(QStringLiteral("lblAppVersion"));
     lblAppInfo = Control<Label>(QStringLiteral("lblAppInfo"));
     lblCopyright = Control<Label>(QStringLiteral("lblCopyright"));
-    SetTextSize(lblAppName, kNameSize);
-    SetTextSize(lblAppVersion, kSmallSize);
-    SetTextSize(lblCopyright, kSmallSize);
+    lblAppName->SetTextSize(kNameSize);
+    lblAppVersion->SetTextSize(kSmallSize);
+    lblCopyright->SetTextSize(kSmallSize);
     for (Label* label : {lblAppName, lblAppVersion, lblAppInfo, lblCopyright}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAutoFillBackground(true);

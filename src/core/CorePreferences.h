@@ -24,7 +24,9 @@
     X(SoftwareUpdateLastMsg,           QStringLiteral("Not checked.")) \
     X(SavePreferencesForAllUsers,      Variant())                      \
     X(LastVersion,                     Variant())                      \
-    X(LastSKU,                         Variant())
+    X(LastSKU,                         Variant())                      \
+    X(CrashLogRemeberPrompt,           Variant())                      \
+    X(CrashLogAlwaysSubmit,            Variant())
 // clang-format on
 
 namespace CorePreferences::Key {

@@ -174,6 +174,38 @@ public:
         return chosen.value(menu.exec(QCursor::pos()));
     }
 
+    Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) override {
+        QMessageBox box(window);
+        box.setWindowModality(Qt::WindowModal);
+        // The message in bold over its explanation, as the system shows it.
+        box.setTextFormat(Qt::RichText);
+        box.setText(QStringLiteral("<b>") + dialog.message.toHtmlEscaped() + QStringLiteral("</b>"));
+        box.setInformativeText(dialog.explanation);
+        switch (dialog.icon) {
+        case MessageDialog::Caution:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageDialog::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageDialog::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        default:
+            box.setIcon(QMessageBox::Information);
+            break;
+        }
+        QPushButton* action = box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+        box.setDefaultButton(action);
+        QPushButton* cancel = nullptr;
+        if (!dialog.cancelCaption.isEmpty()) {
+            cancel = box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+        }
+        box.exec();
+        return cancel && box.clickedButton() == cancel ? Cancel : OK;
+    }
+
     void ShowURL(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
 };
 

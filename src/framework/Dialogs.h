@@ -3,6 +3,20 @@
 #include <QString>
 
 class MenuItem;
+class QWidget;
+
+// The framework's message dialog: a message over its explanation, an icon and
+// two buttons, the action button (the default: Return presses it) and, when
+// it has a caption, the cancel button (Escape presses it). It is shown as a
+// sheet of a window: modal to that window only.
+struct MessageDialog {
+    enum Icon { Note = 0, Caution = 1, Stop = 2, Question = 3 };
+    QString message;
+    QString explanation;
+    Icon icon = Note;
+    QString actionCaption = QStringLiteral("OK");
+    QString cancelCaption; // empty: no cancel button
+};
 
 // Every modal interaction of the program goes through the current Dialogs
 // object, so that tests can answer it from a queue instead of blocking. The
@@ -53,6 +67,10 @@ public:
     // Shows the menu's items as a pop-up menu at the mouse pointer and returns
     // when the user has chosen one (returned) or dismissed the menu (nullptr).
     virtual MenuItem* PopupMenu(const MenuItem& menu) = 0;
+
+    // Shows the message dialog attached to the window and returns when it is
+    // answered: OK for its action button, Cancel for its cancel button.
+    virtual Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) = 0;
 
     // Hands a URL (a web address or a file's URL) to the system, which opens
     // it in the application it chooses, normally the web browser.

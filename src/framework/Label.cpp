@@ -1,6 +1,9 @@
 #include "framework/Label.h"
 
+#include "framework/Control.h"
+
 #include <QFontMetrics>
+#include <QMouseEvent>
 
 namespace {
 
@@ -37,4 +40,29 @@ void Label::CondenseToFit() {
     QFont narrow = font();
     narrow.setStretch(QFont::SemiCondensed);
     setFont(narrow);
+}
+
+void Label::SetTextSize(int pixels) {
+    QFont sized = font();
+    sized.setPixelSize(pixels);
+    setFont(sized);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    bool taken = false;
+    Events::Raise(this, "MouseDown", {Events::Arg(at.x()), Events::Arg(at.y())}, Q_RETURN_ARG(bool, taken));
+    mPressTaken = taken;
+    if (!taken)
+        QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    if (!mPressTaken) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    mPressTaken = false;
+    const QPoint at = event->position().toPoint();
+    Events::Raise(this, "MouseUp", {Events::Arg(at.x()), Events::Arg(at.y())});
 }

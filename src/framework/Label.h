@@ -4,8 +4,13 @@
 
 // The framework's label: one line of text, left-aligned, that the user cannot
 // select.
+//
+// Events raised to the owner: MouseDown(x, y) returning true when the label
+// takes the press, and then MouseUp(x, y) when that button is released,
+// wherever the mouse is (positions in the label's own pixels).
 class Label : public QLabel {
     Q_OBJECT
+    Q_CLASSINFO("OptionalEvents", "MouseDown MouseUp")
 public:
     explicit Label(QWidget* parent = nullptr);
 
@@ -16,4 +21,14 @@ public:
     // does not fit in the regular one. Layouts are measured for the system
     // font of the Mac, which is narrower than most of Linux's.
     void CondenseToFit();
+    // Sets the text in the label's font at that size, in pixels.
+    void SetTextSize(int pixels);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // MouseDown took the press: its release raises MouseUp.
+    bool mPressTaken = false;
 };

@@ -1,21 +1,461 @@
 #include "prefs/wndInitialSetup.h"
 
+#include "app/App.h"
+#include "app/StartUp.h"
+#include "core/CorePreferences.h"
+#include "core/FolderItemExtension.h"
+#include "core/GlobalImages.h"
+#include "framework/Canvas.h"
+#include "framework/CheckBox.h"
+#include "framework/EventLoop.h"
+#include "framework/Label.h"
+#include "framework/PagePanel.h"
+#include "framework/PushButton.h"
+#include "framework/SystemColors.h"
+#include "platform/MakerWebServer.h"
+#include "prefs/wndAgreementConfirm.h"
+#include "ui/controls/ApplicationIconCanvas.h"
+#include "ui/controls/HTMLViewerXPN.h"
+#include "ui/controls/TextAreaUndo.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTextDocument>
+#include <QUrl>
+#include <array>
+
 namespace {
-const Window::Layout kWindow = {.title = QStringLiteral("Vantor Reri Setup"),
-                                .width = 600,
-                                .height = 400,
-                                .frame = 1,
+
+const Window::Layout kWindow = {.title = QStringLiteral("First Time Setup"),
+                                .width = 621,
+                                .height = 418,
+                                .frame = 0,
                                 .minimizeButton = false,
-                                .maximizeButton = false};
+                                .maximizeButton = false,
+                                .placement = 3};
+
+// Where the page panel lies: the controls of its pages are placed in window
+// coordinates below and moved into it by OnPage.
+const QPoint kPageOrigin(181, 37);
+
+ControlSpec OnPage(int page, ControlSpec row) {
+    row.parent = QStringLiteral("panMain");
+    row.page = page;
+    row.left -= kPageOrigin.x();
+    row.top -= kPageOrigin.y();
+    return row;
+}
+
+const QString kProductName = QStringLiteral("Vantor Reri");
+
+const QString kLicenseAgreement = QStringLiteral(
+    "VANTOR RERI LICENSE AGREEMENT\n"
+    "\n"
+    "Please read this agreement before you use Vantor Reri. By clicking \"Agree\" you accept its "
+    "terms. If you do not accept them, click \"Disagree\" and do not use the software.\n"
+    "\n"
+    "1. License. Tarvel Software grants you the right to install and use this copy of Vantor Reri "
+    "on the computers you own or control. You may not sell, rent or lend it.\n"
+    "\n"
+    "2. Your system. Vantor Reri changes hidden settings of your system and of its applications, "
+    "and its maintenance tasks erase logs, caches and indexes. Changes take effect when you save or "
+    "run them. Keep a backup of the data you care about.\n"
+    "\n"
+    "3. Online services. Only when you allow it does Vantor Reri contact our web site to check for "
+    "updates and notices, and only the crash logs and reports you choose to send are sent.\n"
+    "\n"
+    "4. No warranty. The software is provided \"as is\", without warranty of any kind, express or "
+    "implied, including the warranties of merchantability and fitness for a particular purpose.\n"
+    "\n"
+    "5. Limitation of liability. In no event shall Tarvel Software be liable for any damages arising "
+    "from the use of, or the inability to use, this software.\n"
+    "\n"
+    "Copyright \u00A9 2026 Tarvel Software. All rights reserved.");
+
+const QString kWelcome = QStringLiteral(
+    "This appears to be the first time this application has been launched on this computer. Before we "
+    "begin, please complete the steps in this setup assistant.");
+const QString kHelp = QStringLiteral(
+    "For help with Vantor Reri, choose an item of the Help menu in the menu bar or visit the link below.");
+
+const QString kUpdatesCaption = QStringLiteral("Automatically check for product updates");
+const QString kUpdatesInfo =
+    QStringLiteral("Uses the active internet connection, if available, to contact our "
+                   "web site to inform you if a new version is available.");
+const QString kCrashLogsCaption = QStringLiteral("Always submit crash logs without prompting");
+const QString kCrashLogsInfo = QStringLiteral("When crash logs are found on your system, they will be "
+                                              "automatically sent to us without prompting you.");
+const QString kDebuggingCaption = QStringLiteral("Enable extra debugging options");
+const QString kDebuggingInfo =
+    QStringLiteral("May expose alpha/beta features, expose hidden features, log more "
+                   "information to the console, and report more errors.");
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+// The support page's address: a path of the maker's web server.
+QString SupportPageAddress() {
+    return MakerWebServer::Address(QStringLiteral("/support/"));
+}
+
+// clang-format off
+const ControlSpec kControls[] = {
+    {.make = Make<PushButton>,            .name = "btnForward",             .left = 506, .top = 380, .width = 93,  .height = 20,                        .caption = "Continue",          .tabIndex = 1},
+    {.make = Make<PushButton>,            .name = "btnBack",                .left = 406, .top = 380, .width = 88,  .height = 20,                        .caption = "Go Back",           .tabIndex = 0},
+    {.make = Make<Label>,                 .name = "lblIntroduction",        .left = 41,  .top = 60,  .width = 128, .height = 16,                        .caption = "Introduction",      .bold = true},
+    {.make = Make<Label>,                 .name = "lblLicenseAgreement",    .left = 41,  .top = 110, .width = 128, .height = 16,                        .caption = "License Agreement", .bold = true},
+    {.make = Make<Label>,                 .name = "lblAdditional",          .left = 41,  .top = 135, .width = 128, .height = 16,                        .caption = "Additional",        .bold = true},
+    {.make = Make<Canvas>,                .name = "cvsIntroduction",        .left = 21,  .top = 61,  .width = 12,  .height = 12},
+    {.make = Make<Canvas>,                .name = "cvsLicenseAgreement",    .left = 21,  .top = 111, .width = 12,  .height = 12},
+    {.make = Make<Canvas>,                .name = "cvsAdditional",          .left = 21,  .top = 136, .width = 12,  .height = 12},
+    {.make = MakePagePanel<3>,            .name = "panMain",                .left = 181, .top = 37,  .width = 418, .height = 336},
+    OnPage(1, {.make = Make<TextAreaUndo>,          .name = "txtSLA",                 .left = 181, .top = 37,  .width = 418, .height = 331}),
+    OnPage(2, {.make = Make<CheckBox>,              .name = "chkSUCheckAtStartup",    .left = 193, .top = 171, .width = 394, .height = 18,                        .caption = kUpdatesCaption,    .tabIndex = 2}),
+    OnPage(2, {.make = Make<Label>,                 .name = "lblSUDescrition",        .left = 213, .top = 193, .width = 374, .height = 28, .font = "SmallSystem", .caption = kUpdatesInfo,                    .multiline = true}),
+    OnPage(2, {.make = Make<CheckBox>,              .name = "chkAutoSubmitCrashLogs", .left = 193, .top = 49,  .width = 394, .height = 18,                        .caption = kCrashLogsCaption,  .tabIndex = 0}),
+    OnPage(2, {.make = Make<Label>,                 .name = "lblSmallInfo",           .left = 213, .top = 71,  .width = 374, .height = 28, .font = "SmallSystem", .caption = kCrashLogsInfo, .index = 0,      .multiline = true}),
+    OnPage(2, {.make = Make<Label>,                 .name = "lblSmallInfo",           .left = 213, .top = 132, .width = 374, .height = 28, .font = "SmallSystem", .caption = kDebuggingInfo, .index = 1,      .multiline = true}),
+    OnPage(2, {.make = Make<CheckBox>,              .name = "chkDebugEnabled",        .left = 193, .top = 110, .width = 394, .height = 18,                        .caption = kDebuggingCaption,  .tabIndex = 1}),
+    OnPage(0, {.make = Make<ApplicationIconCanvas>, .name = "Canvas1",                .left = 354, .top = 49,  .width = 64,  .height = 64}),
+    OnPage(0, {.make = Make<Label>,                 .name = "lblApplicationName",     .left = 193, .top = 122, .width = 394, .height = 16,                        .caption = "APPLICATION NAME", .textAlign = kCentred, .bold = true}),
+    OnPage(0, {.make = Make<Label>,                 .name = "lblBigInfo",             .left = 193, .top = 170, .width = 394, .height = 48,                        .caption = kWelcome, .index = 0, .textAlign = kTopLeft, .multiline = true}),
+    OnPage(0, {.make = Make<Label>,                 .name = "lblBigInfo",             .left = 193, .top = 230, .width = 394, .height = 32,                        .caption = kHelp,    .index = 1, .textAlign = kTopLeft, .multiline = true}),
+    OnPage(0, {.make = Make<Label>,                 .name = "lblHelpURL",             .left = 193, .top = 274, .width = 394, .height = 16,                                                                 .multiline = true}),
+    OnPage(0, {.make = Make<Label>,                 .name = "lblAppVersion",          .left = 193, .top = 144, .width = 394, .height = 13, .font = "SmallSystem", .caption = "Version ^0",       .textAlign = kCentred}),
+    {.make = Make<Canvas>,                .name = "cvsReleaseNotes",        .left = 21,  .top = 86,  .width = 12,  .height = 12},
+    {.make = Make<Label>,                 .name = "lblReleaseNotes",        .left = 41,  .top = 85,  .width = 128, .height = 16,                        .caption = "Release Notes",     .bold = true},
+    {.make = Make<HTMLViewerXPN>,         .name = "htmlPage",               .left = 0,   .top = 427, .width = 418, .height = 331},
+};
+// clang-format on
+
+// The texts set in "System" at 12 points rather than the font's own 13; the
+// version in "SmallSystem" at 10 rather than 11.
+const char* const kTwelvePointLabels[] = {"lblIntroduction", "lblReleaseNotes",    "lblLicenseAgreement",
+                                          "lblAdditional",   "lblApplicationName", "lblBigInfo",
+                                          "lblHelpURL"};
+constexpr int kTwelvePoints = 12;
+constexpr int kVersionSize = 10;
+
+// How each step shows: the page of panMain (none: the release notes), whether
+// Go Back shows, and the forward button's caption and whether it is the
+// default button.
+struct StepShape {
+    int page;
+    bool back;
+    const char* forward;
+    bool forwardIsDefault;
+};
+// clang-format off
+constexpr StepShape kSteps[] = {
+    {0,  false, "Continue", false}, // Introduction
+    {-1, true,  "Continue", false}, // Release Notes
+    {1,  true,  "Continue", false}, // License Agreement
+    {2,  true,  "Done",     true},  // Additional
+};
+// clang-format on
+constexpr int kStepCount = int(std::size(kSteps));
+
+const QString kNoReleaseNotes =
+    QStringLiteral("<html><head><title></title></head><body>Release notes are unavailable.</body></html>");
+const QString kEasterEgg = QStringLiteral("Kerfunkle! Easter-Egg Alert!");
+
+const QColor kLinkColour(0x00, 0x00, 0xFF);
+const QColor kPressedLinkColour(0xFF, 0x00, 0x00);
+const QColor kBackground(0xE8, 0xE8, 0xE8);
+const QColor kPageBackground(0xF5, 0xF5, 0xF5);
+// The faded program icon's left edge: its right 270 columns show.
+constexpr int kBackdropLeft = -114;
+// The margin around a page of the HTML view, as a browser leaves it.
+constexpr int kPageMargin = 8;
+// The page area shows the upper part of the page panel.
+constexpr int kPanelFooter = 5;
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// Black text while the label is enabled; a disabled label keeps the dimmed
+// colour of the style.
+void SetEnabledTextBlack(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
 } // namespace
 
-wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {}
+wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {
+    // Deleted by its maker after its modal run (see the class).
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    BuildControls(kControls);
+    btnForward = Control<PushButton>(QStringLiteral("btnForward"));
+    btnBack = Control<PushButton>(QStringLiteral("btnBack"));
+    lblIntroduction = Control<Label>(QStringLiteral("lblIntroduction"));
+    lblLicenseAgreement = Control<Label>(QStringLiteral("lblLicenseAgreement"));
+    lblAdditional = Control<Label>(QStringLiteral("lblAdditional"));
+    cvsIntroduction = Control<Canvas>(QStringLiteral("cvsIntroduction"));
+    cvsLicenseAgreement = Control<Canvas>(QStringLiteral("cvsLicenseAgreement"));
+    cvsAdditional = Control<Canvas>(QStringLiteral("cvsAdditional"));
+    panMain = Control<PagePanel>(QStringLiteral("panMain"));
+    txtSLA = Control<TextAreaUndo>(QStringLiteral("txtSLA"));
+    chkSUCheckAtStartup = Control<CheckBox>(QStringLiteral("chkSUCheckAtStartup"));
+    lblSUDescrition = Control<Label>(QStringLiteral("lblSUDescrition"));
+    chkAutoSubmitCrashLogs = Control<CheckBox>(QStringLiteral("chkAutoSubmitCrashLogs"));
+    chkDebugEnabled = Control<CheckBox>(QStringLiteral("chkDebugEnabled"));
+    Canvas1 = Control<ApplicationIconCanvas>(QStringLiteral("Canvas1"));
+    lblApplicationName = Control<Label>(QStringLiteral("lblApplicationName"));
+    lblHelpURL = Control<Label>(QStringLiteral("lblHelpURL"));
+    lblAppVersion = Control<Label>(QStringLiteral("lblAppVersion"));
+    cvsReleaseNotes = Control<Canvas>(QStringLiteral("cvsReleaseNotes"));
+    lblReleaseNotes = Control<Label>(QStringLiteral("lblReleaseNotes"));
+    htmlPage = Control<HTMLViewerXPN>(QStringLiteral("htmlPage"));
 
-// The assistant's steps come with the setup assistant itself.
-void wndInitialSetup::ConfigureControls() {}
+    for (const char* name : kTwelvePointLabels)
+        for (int i = 0; i < ControlCount(); ++i)
+            if (Control(i)->objectName() == QLatin1String(name))
+                qobject_cast<Label*>(Control(i))->SetTextSize(kTwelvePoints);
+    lblAppVersion->SetTextSize(kVersionSize);
+    for (Label* step : {lblIntroduction, lblReleaseNotes, lblLicenseAgreement, lblAdditional})
+        SetEnabledTextBlack(step);
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* label = qobject_cast<Label*>(Control(i))) {
+            if (label->parentWidget() != Content())
+                SetEnabledTextBlack(label);
+            label->CondenseToFit();
+        }
+    lblHelpURL->setText(SupportPageAddress());
+    SetTextColour(lblHelpURL, kLinkColour);
+    QFont link = lblHelpURL->font();
+    link.setUnderline(true);
+    lblHelpURL->setFont(link);
+    lblHelpURL->setCursor(Qt::PointingHandCursor);
+
+    btnForward->setAutoDefault(false);
+    btnBack->setAutoDefault(false);
+    btnBack->setVisible(false);
+
+    txtSLA->SetStyled(true);
+    txtSLA->setReadOnly(true);
+    txtSLA->setFrameShape(QFrame::NoFrame);
+    txtSLA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtSLA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette paper = txtSLA->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    txtSLA->setPalette(paper);
+    txtSLA->SetText(kLicenseAgreement);
+    htmlPage->setFrameShape(QFrame::NoFrame);
+    htmlPage->document()->setDocumentMargin(kPageMargin);
+    PutReleaseNotesOutOfSight(true);
+}
+
+wndInitialSetup::~wndInitialSetup() = default;
+
+void wndInitialSetup::Event_Open() {}
+
+void wndInitialSetup::ConfigureControls() {
+    const bool wasAssigning = assigningValues;
+    assigningValues = true;
+    lblApplicationName->setText(kProductName);
+    lblAppVersion->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
+    chkAutoSubmitCrashLogs->setChecked(
+        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CrashLogRemeberPrompt) &&
+        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CrashLogAlwaysSubmit));
+    chkAutoSubmitCrashLogs->setEnabled(true);
+    chkDebugEnabled->setChecked(CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowDebugMenu));
+    chkSUCheckAtStartup->setChecked(
+        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup));
+    // The title bar shows the bundle as the window's file where the window
+    // system has such a thing. It has no mark for unsaved changes: the
+    // assistant's title carries none.
+    SetWindowFileXPN(App::Instance().BundleFolder());
+    setWindowTitle(kProductName + QStringLiteral(" Setup"));
+    for (Canvas* mark : {cvsIntroduction, cvsReleaseNotes, cvsLicenseAgreement, cvsAdditional})
+        mark->SetBackdrop(GlobalImages::picSetupFinishedNot());
+    for (Label* step : {lblIntroduction, lblReleaseNotes, lblLicenseAgreement, lblAdditional})
+        step->setEnabled(false);
+    ResetUndo();
+    ChangePane(0);
+    assigningValues = wasAssigning;
+}
+
+void wndInitialSetup::ChangePane(int32_t index) {
+    if (index >= 0 && index < kStepCount) {
+        const StepShape& step = kSteps[index];
+        if (step.page < 0) {
+            panMain->setVisible(false);
+            htmlPage->move(panMain->pos());
+            htmlPage->setFocusPolicy(Qt::StrongFocus);
+            LoadReleaseNotes();
+        } else {
+            panMain->SetValue(step.page);
+            panMain->setVisible(true);
+            PutReleaseNotesOutOfSight(index == 0);
+        }
+        btnBack->setVisible(step.back);
+        btnForward->setText(QString::fromLatin1(step.forward));
+        btnForward->SetDefault(step.forwardIsDefault);
+        const std::array<std::pair<Canvas*, Label*>, kStepCount> column = {{
+            {cvsIntroduction, lblIntroduction},
+            {cvsReleaseNotes, lblReleaseNotes},
+            {cvsLicenseAgreement, lblLicenseAgreement},
+            {cvsAdditional, lblAdditional},
+        }};
+        for (int i = 0; i < kStepCount; ++i) {
+            column[i].first->SetBackdrop(i < index    ? GlobalImages::picSetupFinished()
+                                         : i == index ? GlobalImages::picSetupActive()
+                                                      : GlobalImages::picSetupFinishedNot());
+            column[i].second->setEnabled(i <= index);
+        }
+    }
+    currentIndex = index;
+}
+
+void wndInitialSetup::PutReleaseNotesOutOfSight(bool belowRight) {
+    // Out of sight it takes no focus either, so that Tab never lands on it.
+    htmlPage->setFocusPolicy(Qt::NoFocus);
+    if (belowRight)
+        htmlPage->move(Width(), Height());
+    else
+        htmlPage->move(-htmlPage->width(), -htmlPage->height());
+}
+
+void wndInitialSetup::LoadReleaseNotes() {
+    const FolderItem notes = FolderItemExtension::GetLocalSupportFile(false, QStringLiteral("HTML"),
+                                                                      QStringLiteral("releasenotes.html"));
+    QFile readable(notes.NativePath());
+    if (notes.IsNull() || !notes.Exists() || !readable.open(QIODevice::ReadOnly)) {
+        htmlPage->LoadTemporaryPageXPN(kNoReleaseNotes);
+        return;
+    }
+    readable.close();
+    // Loaded afresh every time the step shows.
+    const QUrl page = QUrl::fromLocalFile(notes.NativePath());
+    if (htmlPage->source() == page)
+        htmlPage->reload();
+    else
+        htmlPage->setSource(page);
+}
+
+void wndInitialSetup::btnForward_Action() {
+    switch (currentIndex) {
+    case 0:
+    case 1:
+        ChangePane(currentIndex + 1);
+        break;
+    case 2: {
+        if (!HasAgreed) {
+            auto* sheet = Window::New<wndAgreementConfirm>();
+            sheet->wParent = this;
+            sheet->ShowModalWithin(this);
+        }
+        if (HasAgreed)
+            ChangePane(3);
+        break;
+    }
+    case 3:
+        Finished = true;
+        Close();
+        break;
+    default:
+        break;
+    }
+}
+
+void wndInitialSetup::btnBack_Action() {
+    if (currentIndex >= 1 && currentIndex < kStepCount)
+        ChangePane(currentIndex - 1);
+}
+
+void wndInitialSetup::StoreCheckBox(const CheckBox* box, std::initializer_list<const char*> keys) const {
+    if (assigningValues)
+        return;
+    for (const char* key : keys)
+        CorePreferences::SetPrefsValue(QString::fromLatin1(key), box->isChecked(), false);
+}
+
+void wndInitialSetup::chkSUCheckAtStartup_Action() {
+    StoreCheckBox(chkSUCheckAtStartup, {CorePreferences::Key::CheckUpdatesAtStartup});
+}
+
+void wndInitialSetup::chkAutoSubmitCrashLogs_Action() {
+    StoreCheckBox(chkAutoSubmitCrashLogs,
+                  {CorePreferences::Key::CrashLogRemeberPrompt, CorePreferences::Key::CrashLogAlwaysSubmit});
+}
+
+void wndInitialSetup::chkDebugEnabled_Action() {
+    StoreCheckBox(chkDebugEnabled, {CorePreferences::Key::ShowDebugMenu});
+}
+
+bool wndInitialSetup::lblHelpURL_MouseDown(int /*x*/, int /*y*/) {
+    SetTextColour(lblHelpURL, kPressedLinkColour);
+    return true;
+}
+
+void wndInitialSetup::lblHelpURL_MouseUp(int x, int y) {
+    // A press that is dragged off the link and released elsewhere opens nothing.
+    if (lblHelpURL->rect().contains(x, y))
+        Dialogs::Current().ShowURL(lblHelpURL->text());
+    SetTextColour(lblHelpURL, kLinkColour);
+}
+
+bool wndInitialSetup::lblAppVersion_MouseDown(int /*x*/, int /*y*/) {
+    const QString version = QStringLiteral("Version ") + App::Instance().ShortVersion();
+    if (lblAppVersion->text().compare(version, Qt::CaseInsensitive) == 0)
+        lblAppVersion->setText(kEasterEgg);
+    else if (lblAppVersion->text().compare(kEasterEgg, Qt::CaseInsensitive) == 0)
+        lblAppVersion->setText(version);
+    return false;
+}
+
+void wndInitialSetup::Event_Paint(QPainter& g) {
+    const int width = g.device()->width();
+    const int height = g.device()->height();
+    // The rightmost column and the bottom row are left out.
+    g.fillRect(0, 0, width - 1, height - 1, kBackground);
+    const QRect page(panMain->pos(), QSize(panMain->width(), panMain->height() - kPanelFooter));
+    g.fillRect(page, kPageBackground);
+    if (const PictureRef backdrop = GlobalImages::pApplicationBackdrop)
+        g.drawImage(kBackdropLeft, (height - backdrop->height()) / 2, *backdrop);
+    // A one-pixel frame around the page area.
+    g.setPen(SystemColors::DarkBevelColor());
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(page.adjusted(-1, -1, 0, 0));
+}
+
+bool wndInitialSetup::Event_CancelClose() {
+    if (wMsg)
+        return true;
+    // This assistant's agreement sheets close first; the others stay.
+    for (int i = Window::WindowCount() - 1; i >= 0; --i) {
+        if (auto* sheet = qobject_cast<wndAgreementConfirm*>(Window::WindowAt(i));
+            sheet && sheet->wParent == this)
+            sheet->Close();
+        DoEvents();
+    }
+    if (Finished) {
+        CorePreferences::SetPrefsValue(CorePreferences::Key::CompletedInitialSetup, true, false);
+        return false;
+    }
+    wMsg = std::make_unique<MessageDialog>(
+        MessageDialog{.message = QStringLiteral("If you cancel setup this software will exit."),
+                      .explanation = QStringLiteral("Setup will resume next time this software is launched."),
+                      .icon = MessageDialog::Stop,
+                      .actionCaption = QStringLiteral("Resume Setup"),
+                      .cancelCaption = QStringLiteral("Quit")});
+    const Dialogs::Answer answer = Dialogs::Current().ShowMessageDialog(*wMsg, this);
+    wMsg.reset();
+    if (answer != Dialogs::Cancel)
+        return true;
+    CorePreferences::SetPrefsValue(CorePreferences::Key::CompletedInitialSetup, false, false);
+    return false;
+}
 
 void ShowInitialSetupModal() {
-    auto* assistant = Window::New<wndInitialSetup>();
+    const std::unique_ptr<wndInitialSetup> assistant(Window::New<wndInitialSetup>());
     assistant->ConfigureControls();
     assistant->ShowModal();
 }

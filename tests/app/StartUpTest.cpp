@@ -15,6 +15,7 @@
 #include "platform/cf/PropertyList.h"
 #include "settings/wndProgress.h"
 #include "support/DialogResponder.h"
+#include "support/FixtureBundle.h"
 #include "support/FixtureRoot.h"
 #include "support/QtPrinters.h"
 
@@ -36,13 +37,6 @@ using Message = std::pair<QString, QString>;
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
-        const QString resources = mBundle.path() + QStringLiteral("/Contents/Resources");
-        QDir().mkpath(resources);
-        const QDir built(QStringLiteral(VANTOR_TEST_BUNDLE_DIR "/Contents/Resources"));
-        for (const QString& file : built.entryList({QStringLiteral("*.png")}, QDir::Files))
-            QFile::copy(built.filePath(file), resources + QLatin1Char('/') + file);
-        App::Instance().SetBundleFolder(mBundle.path());
-        GlobalImages::UnloadForTesting();
         CorePreferences::UnloadForTesting();
         storeSettings("<key>CompletedInitialSetup</key><true/>");
         qputenv("VANTOR_DEBUG_LOG", fixture.path("/debug.log").toUtf8());
@@ -54,8 +48,6 @@ protected:
             delete window.data();
         GlobalMethods::SetForceQuitForTesting({});
         CorePreferences::UnloadForTesting();
-        GlobalImages::UnloadForTesting();
-        App::Instance().SetBundleFolder({});
         qunsetenv("VANTOR_DEBUG_LOG");
     }
 
@@ -84,9 +76,7 @@ protected:
             list.append({box.header, box.description});
         return list;
     }
-    void removePicture(const QString& file) const {
-        ASSERT_TRUE(QFile::remove(mBundle.path() + QStringLiteral("/Contents/Resources/") + file));
-    }
+    void removePicture(const QString& file) const { ASSERT_TRUE(QFile::remove(mBundle.resource(file))); }
     // Runs what the user does once the next modal window is up.
     template <class T> void whenShown(std::function<void(T*)> action) {
         QTimer::singleShot(0, [action] {
@@ -107,7 +97,7 @@ protected:
     QList<int32_t> exitStatuses;
 
 private:
-    QTemporaryDir mBundle;
+    FixtureBundle mBundle;
 };
 
 } // namespace
@@ -241,10 +231,12 @@ TEST_F(StartUpTest, WarningIsNotShownWhenSwitchedOffOrOnASupportedSystem) {
 
 TEST_F(StartUpTest, SetupAssistantLeftUnfinishedEndsTheStartSilently) {
     storeSettings("");
+    dialogs.answer(Dialogs::Cancel); // Quit, at the assistant's own question
     whenShown<Window>([](Window* assistant) { assistant->Close(); });
     App::Instance().Event_Open();
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(messages(), (QList<Message>{{"If you cancel setup this software will exit.",
+                                           "Setup will resume next time this software is launched."}}));
     EXPECT_EQ(mainWindows(), 0);
 }
 

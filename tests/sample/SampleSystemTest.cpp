@@ -10,6 +10,7 @@
 #include "platform/cf/PropertyList.h"
 #include "support/EventWait.h"
 #include "support/FixtureRoot.h"
+#include "support/SampleTree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,29 +26,6 @@
 namespace {
 
 const QString kSampleRoot = QStringLiteral(VANTOR_SOURCE_DIR "/sample-root");
-
-// Runs a program to its end; its exit status (-1 when it did not run) and
-// its standard output.
-std::pair<int, QByteArray> Execute(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(kGenerousWaitMilliseconds) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}};
-    return {process.exitCode(), process.readAllStandardOutput()};
-}
-
-// A copy of the sample system as ./run.sh prepares it, in a fixture root.
-class SampleTree : public FixtureRoot {
-public:
-    SampleTree() {
-        EXPECT_EQ(Execute("/bin/cp", {"-R", kSampleRoot + "/.", root()}).first, 0);
-        EXPECT_EQ(
-            Execute(VANTOR_SOURCE_DIR "/scripts/prepare-sample-root.sh", {root(), VANTOR_TEST_SAMPLE_ICONS})
-                .first,
-            0);
-    }
-    QString log() const { return QString::fromUtf8(readFile("/private/var/log/vantor-standins.log")); }
-};
 
 // Every application bundle of the sample tree, by its path below the root.
 QStringList Bundles(const QString& root) {
@@ -225,7 +203,7 @@ TEST(SampleSystem, TheToolsPagesStandInsTakeTheArgumentsOfTheRealTools) {
 
 TEST(SampleSystem, TheMaintenancePageFindsEveryLogAndCacheAndTheLastRuns) {
     SampleTree tree;
-    qputenv("HOME", tree.path("/Users/demo").toUtf8());
+    qputenv("HOME", tree.demoHome().toUtf8());
     ccMain_Maintenance pane;
     pane.LoadSettings();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.SizesPending(); }, 20000));

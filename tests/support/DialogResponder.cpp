@@ -26,21 +26,37 @@ MenuItem* ListMenu(const MenuItem& item, const QString& prefix, DialogResponder:
 
 } // namespace
 
+std::optional<int> DialogResponder::NextAnswer() {
+    if (mAnswers.isEmpty())
+        return std::nullopt;
+    const Answer next = mAnswers.dequeue();
+    if (next.meanwhile)
+        next.meanwhile();
+    return next.answer;
+}
+
 int DialogResponder::MsgBox(const QString& text, int code, const QString& title) {
     const int split = text.indexOf(QStringLiteral("\n\n"));
     shown.append({split < 0 ? text : text.left(split), split < 0 ? QString() : text.mid(split + 2), code,
                   title, true});
-    if (!mAnswers.isEmpty()) {
-        const Answer next = mAnswers.dequeue();
-        if (next.meanwhile)
-            next.meanwhile();
-        return next.answer;
-    }
+    if (const std::optional<int> answer = NextAnswer())
+        return *answer;
     const int buttons = code & 0x0F;
     if (buttons == ButtonsOK)
         return OK;
     ADD_FAILURE() << "unanswered message box: " << text.toStdString();
     return (buttons == ButtonsYesNo) ? No : Cancel;
+}
+
+Dialogs::Answer DialogResponder::ShowMessageDialog(const MessageDialog& dialog, QWidget* /*window*/) {
+    QStringList buttons{dialog.actionCaption};
+    if (!dialog.cancelCaption.isEmpty())
+        buttons.append(dialog.cancelCaption);
+    shown.append({dialog.message, dialog.explanation, dialog.icon, QString(), true, buttons});
+    if (const std::optional<int> answer = NextAnswer())
+        return *answer == Cancel && !dialog.cancelCaption.isEmpty() ? Cancel : OK;
+    ADD_FAILURE() << "unanswered message dialog: " << dialog.message.toStdString();
+    return dialog.cancelCaption.isEmpty() ? OK : Cancel;
 }
 
 void DialogResponder::ShowMessage(const QString& header, const QString& description, bool modal) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Answers the program's dialogs from a queue and records every one shown.
 // Installed while it lives. A box with only an OK button needs no answer; a
@@ -18,9 +19,14 @@ public:
     struct Shown {
         QString header;
         QString description;
-        int code = 0; // the framework box's buttons and icon; -1 for the program's own box
+        // The framework box's buttons and icon; -1 for the program's own box;
+        // a message dialog's icon (MessageDialog::Icon).
+        int code = 0;
         QString title;
         bool modal = true;
+        // A message dialog's buttons: its action button, then its cancel
+        // button when it has one. Empty for the boxes.
+        QStringList buttons;
     };
 
     // A pop-up menu as it was shown: every item's caption, depth first, an
@@ -44,7 +50,8 @@ public:
         QString initialFolder;
     };
 
-    // The answer of the next question. meanwhile, when given, runs while the
+    // The answer of the next question (for a message dialog, OK presses its
+    // action button and Cancel its cancel button). meanwhile, when given, runs while the
     // box is shown, before the answer: what happens as the user reads it.
     void answer(int answer, std::function<void()> meanwhile = {}) { mAnswers.enqueue({answer, meanwhile}); }
     // The folder the next folder chooser returns; empty text cancels it.
@@ -62,6 +69,7 @@ public:
                          const QString& initialFolder) override;
     QString ChooseObject() override;
     MenuItem* PopupMenu(const MenuItem& menu) override;
+    Dialogs::Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) override;
     void ShowURL(const QString& url) override { urls.append(url); }
 
     QList<Shown> shown;
@@ -73,6 +81,9 @@ public:
     QStringList urls;
 
 private:
+    // The next queued answer, after running what happens meanwhile.
+    std::optional<int> NextAnswer();
+
     struct Answer {
         int answer;
         std::function<void()> meanwhile;

@@ -96,6 +96,7 @@ public:
     }
     QString ChooseObject() override { return {}; }
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
+    Answer ShowMessageDialog(const MessageDialog&, QWidget*) override { return OK; }
     void ShowURL(const QString&) override {}
 };
 

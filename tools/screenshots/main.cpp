@@ -7,7 +7,11 @@
 // (progress-running.png, progress.png); the main window with its Help menu
 // open (help-menu.png); then the program's other windows, opened the way the
 // program opens them: about.png, msgbox-short.png, msgbox-long.png and
-// unsupported-system.png. Run it against a prepared sample
+// unsupported-system.png; last the first-run setup assistant on each of its
+// steps (setup-introduction.png, setup-release-notes.png,
+// setup-license-agreement.png, setup-additional.png) and its agreement sheet
+// over the License Agreement step (setup-agreement.png). Run it against a
+// prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
@@ -16,6 +20,8 @@
 #include "app/wndAbout.h"
 #include "app/wndMsgBox.h"
 #include "app/wndSuggestUpgrade.h"
+#include "core/CorePreferences.h"
+#include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/CheckBox.h"
 #include "framework/TabPanel.h"
@@ -24,6 +30,8 @@
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "platform/Authorization.h"
+#include "prefs/wndAgreementConfirm.h"
+#include "prefs/wndInitialSetup.h"
 #include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
 
@@ -98,6 +106,46 @@ bool SaveOpenMenu(Window* window, const QString& title, const QDir& folder, cons
     return true;
 }
 
+// The setup assistant on each of its steps, then its agreement sheet drawn
+// over the License Agreement step where the sheet is attached.
+bool SaveSetupAssistant(const QDir& folder) {
+    CorePreferences::Load();
+    GlobalImages::Initialize(); // the faded program icon behind the steps
+    wndInitialSetup* assistant = Window::New<wndInitialSetup>();
+    assistant->ConfigureControls();
+    assistant->Show();
+    assistant->HasAgreed = true;
+    const char* const steps[] = {"setup-introduction", "setup-release-notes", "setup-license-agreement",
+                                 "setup-additional"};
+    for (int step = 0; step < 4; ++step) {
+        assistant->ChangePane(step);
+        if (!Save(assistant, folder, QString::fromLatin1(steps[step])))
+            return false;
+    }
+    assistant->HasAgreed = false;
+    assistant->ChangePane(2);
+    auto* sheet = Window::New<wndAgreementConfirm>();
+    sheet->wParent = assistant;
+    sheet->ShowWithin(assistant);
+    QApplication::processEvents();
+    QImage picture = assistant->grab().toImage();
+    const QPoint at = sheet->mapToGlobal(QPoint(0, 0)) - assistant->mapToGlobal(QPoint(0, 0));
+    QPainter painter(&picture);
+    for (int shade = 1; shade <= 6; ++shade) // a soft shadow under the sheet
+        painter.fillRect(QRect(at, sheet->size()).adjusted(-shade, 0, shade, shade), QColor(0, 0, 0, 10));
+    painter.drawImage(at, sheet->grab().toImage());
+    painter.end();
+    const QString file = folder.filePath(QStringLiteral("setup-agreement.png"));
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    sheet->Close();
+    assistant->HasAgreed = true;
+    delete assistant;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -115,7 +163,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The program's own start: its entry steps, then its main window.
+    // The program's own start: its services, its entry steps, then its main
+    // window.
+    InstallAppServices(ProgramServices());
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();
@@ -203,5 +253,7 @@ int main(int argc, char* argv[]) {
     // Shown without waiting for an answer, unlike at start-up.
     wndSuggestUpgrade* warning = Window::New<wndSuggestUpgrade>();
     warning->Show();
-    return Save(warning, output, QStringLiteral("unsupported-system")) ? 0 : 1;
+    if (!Save(warning, output, QStringLiteral("unsupported-system")))
+        return 1;
+    return SaveSetupAssistant(output) ? 0 : 1;
 }
