@@ -30,8 +30,14 @@ void Start(const QString& program, const QStringList& arguments, QObject* receiv
            std::function<void(const Result&)> done) {
     auto* process = new QProcess;
     process->setStandardInputFile(QProcess::nullDevice());
+    // A receiver on its way out still has its connections: the process lets
+    // go of them first, since a child that has just ended is reaped at once
+    // and would report its end to them.
     const QMetaObject::Connection orphaned =
-        QObject::connect(receiver, &QObject::destroyed, process, [process] { LetRunToEnd(process); });
+        QObject::connect(receiver, &QObject::destroyed, process, [process] {
+            QObject::disconnect(process, nullptr, nullptr, nullptr);
+            LetRunToEnd(process);
+        });
     // Hands the result over once; the process goes once its signal has been
     // delivered.
     auto finish = [process, orphaned, done](Result result) {

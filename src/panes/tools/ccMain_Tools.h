@@ -2,6 +2,7 @@
 
 #include "ui/windows/ContainerXPN.h"
 
+#include <QList>
 #include <cstdint>
 
 class Label;
@@ -9,6 +10,10 @@ class SidebarListbox;
 class TabPanel;
 class TextAreaUndo;
 class TexturedButtonXPN;
+namespace SystemProfile {
+struct ListRow;
+struct Summary;
+} // namespace SystemProfile
 
 // The page's controls that are not in an array, each with its class.
 // clang-format off
@@ -75,4 +80,16 @@ public:
     // The main window calls it each time the page is selected. It changes
     // nothing: the page keeps what it shows.
     void LoadSettings();
+
+private:
+    // Reads the system profile's summary into the value labels and the two
+    // lists; a press while it is being read is ignored.
+    void LoadProfile();
+    void ShowProfile(const SystemProfile::Summary& summary);
+    // Refills a list with the rows, its first column bold and on the right,
+    // its columns as wide as their texts.
+    static void FillProfileList(SidebarListbox* list, const QList<SystemProfile::ListRow>& rows);
+
+    bool mLoadingProfile = false;
+    bool mLoadingReport = false;
 };

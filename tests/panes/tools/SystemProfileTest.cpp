@@ -354,6 +354,14 @@ TEST(SystemProfile, AFailedProfilerChangesNothingAndIsLoggedOnce) {
         EXPECT_FALSE(LoadSummary());
         EXPECT_EQ(temp.debugLog(), "The system profile was not loaded: " + c.line + "\n");
     }
+
+    // A tool that cannot be started: the line tells why.
+    FixtureRoot fixture;
+    TempFixture temp;
+    fixture.writeFile(kTool, "not a program");
+    EXPECT_FALSE(LoadSummary());
+    EXPECT_EQ(temp.debugLog().count('\n'), 1);
+    EXPECT_GT(temp.debugLog().size(), QString("The system profile was not loaded: \n").size());
 }
 
 TEST(SystemProfile, StandardErrorFloodDoesNotHang) {
