@@ -1,5 +1,6 @@
 // The Tools page's two "Load Details" buttons: the profile read into the
 // labels, lists and report area while the window stays live.
+#include "InfoValues.h"
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
 #include "panes/tools/ccMain_Tools.h"
@@ -34,14 +35,7 @@ protected:
         pane->tabTools()->SetValue(button == pane->btnLoadFullInfo() ? 2 : 1);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     }
-    // The texts of the 21 value labels, in the order of the page's controls.
-    QStringList values() const {
-        QStringList texts;
-        for (Label* label : pane->findChildren<Label*>())
-            if (label->objectName().startsWith("lblInfo"))
-                texts << label->text();
-        return texts;
-    }
+    QStringList values() const { return InfoValues(*pane); }
     static QStringList column(SidebarListbox* list, int column) {
         QStringList cells;
         for (int row = 0; row < list->ListCount(); ++row)
