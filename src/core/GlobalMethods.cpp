@@ -37,6 +37,30 @@ QString capturedText(const QByteArray& bytes, bool convert) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// Whether the tool is there to run; when it is not, output tells so (and the
+// debug log too in debugging mode).
+bool toolFound(const QString& toolPath, QString& output) {
+    output.clear();
+    if (SystemRoot::Exists(toolPath))
+        return true;
+    output = QStringLiteral("Failed to execute the command was the tool was not found: ") + toolPath;
+    if (GlobalMethods::DebuggingEnabledXPN())
+        System::DebugLog(output);
+    return false;
+}
+
+// A finished run's exit status, and in output what the task kit hands back.
+int32_t taskResult(const ChildProcess::Result& run, bool convert, QString& output) {
+    if (!run.started) {
+        output = run.failure + QStringLiteral("\n\n") + kTaskLaunchException;
+        return -1;
+    }
+    output = capturedText(run.standardOutput, convert);
+    if (run.status != 0 && output.isEmpty())
+        output = capturedText(run.standardError, convert);
+    return run.status;
+}
+
 // The first system version the program supports, 10.4.0.
 constexpr int32_t kTigerVersion = 0x1040;
 
@@ -199,22 +223,25 @@ void MsgBoxXPN(const QString& text, bool replaceQuotes, bool modal) {
 }
 
 int32_t TaskExecXPN(const QString& toolPath, const QStringList& arguments, QString& output, bool convert) {
-    output.clear();
-    if (!SystemRoot::Exists(toolPath)) {
-        output = QStringLiteral("Failed to execute the command was the tool was not found: ") + toolPath;
-        if (DebuggingEnabledXPN())
-            System::DebugLog(output);
+    if (!toolFound(toolPath, output))
         return -1;
+    return taskResult(ChildProcess::Run(SystemRoot::Map(toolPath), arguments), convert, output);
+}
+
+void TaskExecAsyncXPN(const QString& toolPath, const QStringList& arguments, bool convert, QObject* receiver,
+                      std::function<void(int32_t status, const QString& output)> done) {
+    QString output;
+    if (!toolFound(toolPath, output)) {
+        QMetaObject::invokeMethod(
+            receiver, [done, output] { done(-1, output); }, Qt::QueuedConnection);
+        return;
     }
-    const ChildProcess::Result run = ChildProcess::Run(SystemRoot::Map(toolPath), arguments);
-    if (!run.started) {
-        output = run.failure + QStringLiteral("\n\n") + kTaskLaunchException;
-        return -1;
-    }
-    output = capturedText(run.standardOutput, convert);
-    if (run.status != 0 && output.isEmpty())
-        output = capturedText(run.standardError, convert);
-    return run.status;
+    ChildProcess::Start(SystemRoot::Map(toolPath), arguments, receiver,
+                        [convert, done](const ChildProcess::Result& run) {
+                            QString text;
+                            const int32_t status = taskResult(run, convert, text);
+                            done(status, text);
+                        });
 }
 
 } // namespace GlobalMethods

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+class QObject;
+
 // Program-wide services. The namespace spans the folders that define them,
 // each with its own header: core/GlobalMethods.h (these), app/StartUp.h,
 // app/MenuCommands.h, app/wndAbout.h, online/GlobalMethodsOnline.h and
@@ -94,5 +96,12 @@ void MsgBoxXPN(const QString& text, bool replaceQuotes = false, bool modal = fal
 // one character. Returns the tool's exit status (the signal's number when a
 // signal ended it), or -1 with a reason in output when it did not start.
 int32_t TaskExecXPN(const QString& toolPath, const QStringList& arguments, QString& output, bool convert);
+
+// TaskExecXPN without the wait: returns at once, and hands the exit status and
+// the output to done once the tool has ended (a missing tool on the next turn
+// of the event loop), while the event loop runs on. Nothing is handed over
+// once receiver has been destroyed; the tool then runs to its end unheard.
+void TaskExecAsyncXPN(const QString& toolPath, const QStringList& arguments, bool convert, QObject* receiver,
+                      std::function<void(int32_t status, const QString& output)> done);
 
 } // namespace GlobalMethods

@@ -26,6 +26,45 @@ Result Run(const QString& program, const QStringList& arguments, Channels channe
     return result;
 }
 
+void Start(const QString& program, const QStringList& arguments, QObject* receiver,
+           std::function<void(const Result&)> done) {
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    // A receiver on its way out still has its connections: the process lets
+    // go of them first, since a child that has just ended is reaped at once
+    // and would report its end to them.
+    const QMetaObject::Connection orphaned =
+        QObject::connect(receiver, &QObject::destroyed, process, [process] {
+            QObject::disconnect(process, nullptr, nullptr, nullptr);
+            LetRunToEnd(process);
+        });
+    // Hands the result over once; the process goes once its signal has been
+    // delivered.
+    auto finish = [process, orphaned, done](Result result) {
+        QObject::disconnect(orphaned);
+        QObject::disconnect(process, nullptr, nullptr, nullptr);
+        process->deleteLater();
+        done(result);
+    };
+    QObject::connect(process, &QProcess::finished, receiver, [process, finish] {
+        Result result;
+        result.started = true;
+        result.standardOutput = process->readAllStandardOutput();
+        result.standardError = process->readAllStandardError();
+        result.status = ExitStatus(*process);
+        finish(result);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, receiver,
+                     [process, finish](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         Result result;
+                         result.failure = process->errorString();
+                         finish(result);
+                     });
+    process->start(program, arguments, QIODevice::ReadOnly);
+}
+
 int ExitStatus(const QProcess& process) {
     // On a crash Qt reports the signal's number as the exit code.
     if (process.exitStatus() == QProcess::CrashExit)

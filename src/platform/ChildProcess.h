@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QObject;
 class QProcess;
 
 // Runs programs as child processes, never through a shell: each argument
@@ -27,6 +29,14 @@ struct Result {
 // both output streams are drained together, so a program that fills one of
 // them while the other is open never stalls.
 Result Run(const QString& program, const QStringList& arguments, Channels channels = Channels::Separate);
+
+// Starts the program and returns at once; the event loop runs on meanwhile and
+// drains both output streams as they fill. done gets the result once the
+// program has ended, or with started false once it could not be started
+// (which may be before Start returns). Nothing is handed over after receiver
+// has been destroyed: the program then runs to its end unheard.
+void Start(const QString& program, const QStringList& arguments, QObject* receiver,
+           std::function<void(const Result&)> done);
 
 // The exit status of a finished child: its exit code, or the number of the
 // signal that ended it (never 0).

@@ -30,7 +30,11 @@ public:
     QStringList workEntries() const {
         return QDir(mDir.filePath("work")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    QString debugLog() const { return QString::fromUtf8(read(mDir.filePath("debug.log"))); }
+    // What the debug log holds; empty while nothing was written to it.
+    QString debugLog() const {
+        const QString log = mDir.filePath("debug.log");
+        return QFile::exists(log) ? QString::fromUtf8(read(log)) : QString();
+    }
 
     static QString write(const QString& path, const QByteArray& content, int mode = 0644) {
         QFile file(path);

@@ -1,17 +1,20 @@
 // Renders the main window with each sidebar row selected, as the program
 // shows it, into <folder>/<row>.png (the row's title in lower case, blanks as
 // hyphens), and each further tab of the page's tab panel into
-// <folder>/<row>-<tab>.png; then, from the Maintenance page, the Results window
-// of a preference check listing every file (results.png) and the progress
-// window of a daily periodic run as it starts and once it has completed
-// (progress-running.png, progress.png); the main window with its Help menu
-// open (help-menu.png); then the program's other windows, opened the way the
-// program opens them: about.png, msgbox-short.png, msgbox-long.png and
-// unsupported-system.png; last the first-run setup assistant on each of its
-// steps (setup-introduction.png, setup-release-notes.png,
-// setup-license-agreement.png, setup-additional.png) and its agreement sheet
-// over the License Agreement step (setup-agreement.png). Run it against a
-// prepared sample
+// <folder>/<row>-<tab>.png; then the Tools page's system profile after "Load
+// Details" on each sub-tab and in the report (tools-profile-hardware.png,
+// tools-profile-software.png, tools-profile-graphics.png,
+// tools-profile-memory.png, tools-profile-report.png); then, from the
+// Maintenance page, the Results window of a preference check listing every
+// file (results.png) and the progress window of a daily periodic run as it
+// starts and once it has completed (progress-running.png, progress.png); the
+// main window with its Help menu open (help-menu.png); then the program's
+// other windows, opened the way the program opens them: about.png,
+// msgbox-short.png, msgbox-long.png and unsupported-system.png; last the
+// first-run setup assistant on each of its steps (setup-introduction.png,
+// setup-release-notes.png, setup-license-agreement.png, setup-additional.png)
+// and its agreement sheet over the License Agreement step
+// (setup-agreement.png). Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
@@ -24,16 +27,19 @@
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/CheckBox.h"
+#include "framework/Label.h"
 #include "framework/TabPanel.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
+#include "panes/tools/ccMain_Tools.h"
 #include "platform/Authorization.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
 #include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
+#include "ui/controls/TextAreaUndo.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -42,6 +48,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -146,6 +153,15 @@ bool SaveSetupAssistant(const QDir& folder) {
     return true;
 }
 
+// Lets the program run until the test holds, for ten seconds at most;
+// whether it holds.
+bool WaitFor(const std::function<bool()>& test) {
+    const QDeadlineTimer deadline(10000);
+    while (!test() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return test();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -200,6 +216,32 @@ int main(int argc, char* argv[]) {
             tabs->SetValue(0);
         }
     }
+
+    // The Tools page's system profile, loaded as the user loads it, on each
+    // of its sub-tabs and in the report.
+    for (int row = 0; row < list->ListCount(); ++row)
+        if (list->Cell(row, 0) == QStringLiteral("Tools"))
+            list->SetListIndex(row);
+    ccMain_Tools* tools = window->conMain_Tools();
+    tools->tabTools()->SetValue(1);
+    tools->btnLoadBasicSystemInfo_Action(0, 0);
+    if (!WaitFor([&] { return !tools->lblInfoModelName()->text().isEmpty(); })) {
+        std::fprintf(stderr, "vantor_screenshots: Load Details filled no label\n");
+        return 1;
+    }
+    const char* const profileTabs[] = {"hardware", "software", "graphics", "memory"};
+    for (int tab = 0; tab < 4; ++tab) {
+        tools->tabBasicInfoDetails()->SetValue(tab);
+        if (!save(window, QStringLiteral("tools-profile-") + QLatin1String(profileTabs[tab])))
+            return 1;
+    }
+    tools->tabBasicInfoDetails()->SetValue(0);
+    tools->tabTools()->SetValue(2);
+    tools->btnLoadFullInfo_Action(0, 0);
+    if (!WaitFor([&] { return !tools->txtDetailedSystemInfo()->Text().isEmpty(); }) ||
+        !save(window, QStringLiteral("tools-profile-report")))
+        return 1;
+    tools->tabTools()->SetValue(0);
 
     // The page's buttons, pressed as a user would. The sample system has no
     // elevation helper: its stand-in tools run directly, inside the tree.

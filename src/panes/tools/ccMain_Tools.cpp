@@ -6,6 +6,7 @@
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
 #include "panes/tools/ToolsCommands.h"
+#include "panes/tools/SystemProfile.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
@@ -102,6 +103,37 @@ const ControlSpec kControls[] = {
     {.make = Make<TextAreaUndo>,      .name = "txtDetailedSystemInfo",  .left = 24,  .top = 48,  .width = 400, .height = 372, .font = "Monaco",                                                                   .parent = kTabs,     .page = DetailedSystemInfo},
     {.make = Make<TexturedButtonXPN>, .name = "btnLoadBasicSystemInfo", .left = 169, .top = 432, .width = 111, .height = 23,                        .caption = "Load Details",                                      .parent = kTabs,     .page = BasicSystemInfo},
     {.make = Make<TexturedButtonXPN>, .name = "btnLoadFullInfo",        .left = 169, .top = 432, .width = 111, .height = 23,                        .caption = "Load Details",                                      .parent = kTabs,     .page = DetailedSystemInfo},
+};
+// clang-format on
+
+// The value label of each value of the system profile's summary.
+struct InfoLabelControl {
+    SystemProfile::InfoLabel value;
+    Label* (ccMain_Tools::*label)() const;
+};
+// clang-format off
+const InfoLabelControl kInfoLabelControls[] = {
+    {SystemProfile::InfoLabel::ModelName,       &ccMain_Tools::lblInfoModelName},
+    {SystemProfile::InfoLabel::ModelIdent,      &ccMain_Tools::lblInfoModelIdent},
+    {SystemProfile::InfoLabel::ProcessorName,   &ccMain_Tools::lblInfoProcessorName},
+    {SystemProfile::InfoLabel::ProcessorSpeed,  &ccMain_Tools::lblInfoProcessorSpeed},
+    {SystemProfile::InfoLabel::ProcessorCount,  &ccMain_Tools::lblInfoProcessorCount},
+    {SystemProfile::InfoLabel::CoreCount,       &ccMain_Tools::lblInfoCoreCount},
+    {SystemProfile::InfoLabel::L2Cache,         &ccMain_Tools::lblInfoL2Cache},
+    {SystemProfile::InfoLabel::Memory,          &ccMain_Tools::lblInfoMemory},
+    {SystemProfile::InfoLabel::BusSpeed,        &ccMain_Tools::lblInfoBusSpeed},
+    {SystemProfile::InfoLabel::BootROM,         &ccMain_Tools::lblInfoBootROM},
+    {SystemProfile::InfoLabel::SMC,             &ccMain_Tools::lblInfoSMC},
+    {SystemProfile::InfoLabel::Serial,          &ccMain_Tools::lblInfoSerial},
+    {SystemProfile::InfoLabel::SixtyFourBit,    &ccMain_Tools::lblInfo64Bit},
+    {SystemProfile::InfoLabel::BootMode,        &ccMain_Tools::lblInfoBootMode},
+    {SystemProfile::InfoLabel::BootVolume,      &ccMain_Tools::lblInfoBootVolume},
+    {SystemProfile::InfoLabel::KernelVersion,   &ccMain_Tools::lblInfoKernelVersion},
+    {SystemProfile::InfoLabel::LocalHostName,   &ccMain_Tools::lblInfoLocalHostName},
+    {SystemProfile::InfoLabel::SystemVersion,   &ccMain_Tools::lblInfoSystemVersion},
+    {SystemProfile::InfoLabel::SecureVM,        &ccMain_Tools::lblInfoSecureVM},
+    {SystemProfile::InfoLabel::UpTime,          &ccMain_Tools::lblInfoUpTime},
+    {SystemProfile::InfoLabel::CurrentUsername, &ccMain_Tools::lblInfoCurrentUsername},
 };
 // clang-format on
 
@@ -203,9 +235,68 @@ void ccMain_Tools::btnForceDelete_Action(int32_t /*x*/, int32_t /*y*/) {
     });
 }
 
-// The system profile is read by code still to come.
-void ccMain_Tools::btnLoadBasicSystemInfo_Action(int32_t /*x*/, int32_t /*y*/) {}
+void ccMain_Tools::btnLoadBasicSystemInfo_Action(int32_t /*x*/, int32_t /*y*/) {
+    LoadProfile();
+}
 
-void ccMain_Tools::btnLoadFullInfo_Action(int32_t /*x*/, int32_t /*y*/) {}
+// The profiler's text report, whole; a press while it is being read is
+// ignored.
+void ccMain_Tools::btnLoadFullInfo_Action(int32_t /*x*/, int32_t /*y*/) {
+    if (mLoadingReport)
+        return;
+    mLoadingReport = true;
+    SystemProfile::LoadReport(this, [this](const QString& text) {
+        mLoadingReport = false;
+        TextAreaUndo* report = txtDetailedSystemInfo();
+        report->setVisible(false);
+        report->SetText(text);
+        report->setVisible(true);
+    });
+}
+
+void ccMain_Tools::LoadProfile() {
+    if (mLoadingProfile)
+        return;
+    mLoadingProfile = true;
+    SystemProfile::LoadSummary(this, [this](const std::optional<SystemProfile::Summary>& summary) {
+        mLoadingProfile = false;
+        if (summary)
+            ShowProfile(*summary);
+    });
+}
+
+void ccMain_Tools::ShowProfile(const SystemProfile::Summary& summary) {
+    for (const InfoLabelControl& row : kInfoLabelControls) {
+        const auto value = summary.labels.find(row.value);
+        if (value != summary.labels.end())
+            (this->*row.label)()->setText(value->second);
+    }
+    if (summary.graphics)
+        FillProfileList(lstGraphics(), *summary.graphics);
+    if (summary.memory)
+        FillProfileList(lstMemory(), *summary.memory);
+}
+
+void ccMain_Tools::FillProfileList(SidebarListbox* list, const QList<SystemProfile::ListRow>& rows) {
+    using Kind = SystemProfile::ListRow::Kind;
+    list->DeleteAllRows();
+    for (const SystemProfile::ListRow& row : rows) {
+        if (row.kind == Kind::Heading) {
+            list->AddRowSmartXPN(row.caption, true, Variant(), PictureRef(), 0);
+            list->SetCellItalic(list->LastIndex(), 0, true);
+            continue;
+        }
+        list->AddRow({row.caption});
+        if (row.kind == Kind::Display)
+            list->SetCellUnderline(list->LastIndex(), 0, true);
+        else
+            list->SetCell(list->LastIndex(), 1, row.value);
+    }
+    for (int row = 0; row < list->ListCount(); ++row)
+        list->SetCellBold(row, 0, true);
+    list->SetColumnAlignment(0, Listbox::AlignRight);
+    // Measures every cell as it is drawn, bold included.
+    list->AdjustColumnWidths();
+}
 
 void ccMain_Tools::LoadSettings() {}

@@ -2,6 +2,7 @@
 
 #include "ui/windows/ContainerXPN.h"
 
+#include <QList>
 #include <cstdint>
 #include <functional>
 
@@ -10,6 +11,10 @@ class SidebarListbox;
 class TabPanel;
 class TextAreaUndo;
 class TexturedButtonXPN;
+namespace SystemProfile {
+struct ListRow;
+struct Summary;
+} // namespace SystemProfile
 
 // The page's controls that are not in an array, each with its class.
 // clang-format off
@@ -82,4 +87,14 @@ private:
     void RunAlone(const std::function<void()>& command);
 
     bool bRunning = false;
+    // Reads the system profile's summary into the value labels and the two
+    // lists; a press while it is being read is ignored.
+    void LoadProfile();
+    void ShowProfile(const SystemProfile::Summary& summary);
+    // Refills a list with the rows, its first column bold and on the right,
+    // its columns as wide as their texts.
+    static void FillProfileList(SidebarListbox* list, const QList<SystemProfile::ListRow>& rows);
+
+    bool mLoadingProfile = false;
+    bool mLoadingReport = false;
 };

@@ -1,6 +1,7 @@
 #include "panes/tools/ccMain_Tools.h"
 
 #include "../TextFits.h"
+#include "InfoValues.h"
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
 #include "platform/Authorization.h"
@@ -64,14 +65,7 @@ protected:
             captions << tabs->Caption(tab);
         return captions;
     }
-    // The texts of the 21 value labels.
-    QStringList values() const {
-        QStringList texts;
-        for (Label* label : pane->findChildren<Label*>())
-            if (label->objectName().startsWith("lblInfo"))
-                texts << label->text();
-        return texts;
-    }
+    QStringList values() const { return InfoValues(*pane); }
 
     FixtureRoot fixture;
     std::unique_ptr<ccMain_Tools> pane = std::make_unique<ccMain_Tools>();
