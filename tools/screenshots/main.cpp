@@ -6,7 +6,9 @@
 // window of a daily periodic run as it starts and once it has completed
 // (progress-running.png, progress.png); then the program's other windows,
 // opened the way the program opens them: about.png, msgbox-short.png,
-// msgbox-long.png and unsupported-system.png. Run it against a prepared sample
+// msgbox-long.png and unsupported-system.png; the Software Update pane after a
+// check, in a bare window of its own (software-update.png), and the Update
+// Available window for an offered version (update-available.png). Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
@@ -15,12 +17,17 @@
 #include "app/wndMsgBox.h"
 #include "app/wndSuggestUpgrade.h"
 #include "core/GlobalMethods.h"
+#include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
+#include "framework/Date.h"
 #include "framework/TabPanel.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
+#include "online/TarvelUpdates.h"
+#include "online/ccSoftwareUpdate.h"
+#include "online/wndUpdateAvailable.h"
 #include "platform/Authorization.h"
 #include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
@@ -162,5 +169,31 @@ int main(int argc, char* argv[]) {
     // Shown without waiting for an answer, unlike at start-up.
     wndSuggestUpgrade* warning = Window::New<wndSuggestUpgrade>();
     warning->Show();
-    return Save(warning, output, QStringLiteral("unsupported-system")) ? 0 : 1;
+    if (!Save(warning, output, QStringLiteral("unsupported-system")))
+        return 1;
+    warning->Close();
+
+    // The preferences window will hold the pane; until then a bare window does.
+    auto* paneWindow = new WindowXPN({.title = QStringLiteral("Software Update"), .width = 481, .height = 215});
+    auto* pane = new ccSoftwareUpdate(paneWindow->Content());
+    pane->OpenControl();
+    pane->LoadSettings();
+    pane->ShowCheckEnded(QStringLiteral("An update to version 1.2.0 is available."),
+                         XMLExtension::NiceDateXPN(Date(), true));
+    paneWindow->Show();
+    if (!Save(paneWindow, output, QStringLiteral("software-update")))
+        return 1;
+    paneWindow->Close();
+
+    // The reply of the maker's server as the update check reads it.
+    TarvelUpdates updates;
+    updates.showAllNotices = true;
+    updates.ParsePage(QStringLiteral(
+        "<versions><vantorlite><version>1.2.0</version><macpath>https://www.tarvelsw.com/vantorreri/</macpath>"
+        "<releasenotes><![CDATA[<h3>Version 1.2.0</h3><ul><li>Shows the hidden settings of Safari 5 and "
+        "iTunes 10.</li><li>The Maintenance page erases the caches of every user when asked.</li>"
+        "<li>Faster start on systems with many applications.</li></ul><h3>Version 1.1.0</h3><ul>"
+        "<li>New Tools page with the system profile.</li><li>Fixes a rare crash when a preference file "
+        "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
+    return Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")) ? 0 : 1;
 }
