@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/App.h"
-#include "app/Neighbours.h"
+#include "app/Services.h"
 #include "app/wndSuggestUpgrade.h"
 #include "core/CorePreferences.h"
 #include "core/FolderItemExtension.h"
@@ -49,7 +49,7 @@ void LoadAppcastFramework() {
     try {
         AppcastLoaded = SUUpdaterMBS::LoadFramework(framework.NativePath());
         if (AppcastLoaded) {
-            xAppcastChecker = NewAppcastUpdater();
+            xAppcastChecker = Services().newAppcastUpdater();
             xAppcastChecker->automaticallyChecksForUpdates = false;
             xAppcastChecker->feedURL = AppcastFeedURL();
         }
@@ -76,7 +76,7 @@ QString AppcastFeedURL() {
 bool StandardInitialize() {
     StandardInitialize_LoadColors();
     MasterRandom() = Random();
-    MakeOnlineCheckers();
+    Services().makeOnlineCheckers();
     if (MenuItem* specialCharacters = EditSpecialCharactersCarbon())
         specialCharacters->SetKeyboardShortcut(QStringLiteral("Command-Option-T"));
 
@@ -100,7 +100,7 @@ bool StandardInitialize() {
         System::DebugLog(QStringLiteral("Debugging Enabled: ") + GetBundleName());
 
     if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup)) {
-        ShowInitialSetupModal();
+        Services().showInitialSetupModal();
         if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup))
             return false;
     }
@@ -110,7 +110,7 @@ bool StandardInitialize() {
 
     LoadAppcastFramework();
     App::Instance().EventLoadedPrefs();
-    CrashLogCheck();
+    Services().crashLogCheck();
     return true;
 }
 

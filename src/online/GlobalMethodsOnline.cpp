@@ -1,7 +1,6 @@
 #include "online/GlobalMethodsOnline.h"
 
 #include "app/App.h"
-#include "app/Neighbours.h"
 #include "app/StartUp.h"
 #include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"

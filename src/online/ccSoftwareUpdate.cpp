@@ -1,7 +1,6 @@
 #include "online/ccSoftwareUpdate.h"
 
 #include "app/App.h"
-#include "app/Neighbours.h"
 #include "core/CorePreferences.h"
 #include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
@@ -12,6 +11,7 @@
 #include "framework/PushButton.h"
 #include "framework/Separator.h"
 #include "framework/Window.h"
+#include "online/GlobalMethodsOnline.h"
 
 namespace {
 

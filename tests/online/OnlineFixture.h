@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/Neighbours.h"
 #include "core/CorePreferences.h"
 #include "framework/Window.h"
 #include "online/GlobalMethodsOnline.h"

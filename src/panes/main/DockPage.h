@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
-#include "panes/main/ApplicationPage.h"
+#include "settings/SettingsPage.h"
 
 #include <span>
 
@@ -14,8 +14,8 @@ namespace DockPage {
 // The contents of the tab panel tabDockSettings besides its seven tile
 // buttons, which the holder builds after the panel. Places are in the main
 // window's content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> Controls();
+std::span<const ControlSpec> LayoutRows();
 
-const PageDescription& Description();
+const SettingsPageDescription& Description();
 
 } // namespace DockPage

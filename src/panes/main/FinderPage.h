@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
-#include "panes/main/ApplicationPage.h"
+#include "settings/SettingsPage.h"
 
 #include <span>
 
@@ -13,8 +13,8 @@ namespace FinderPage {
 // The contents of the tab panel tabFinderSettings, which the holder builds
 // after the panel. Places are in the main window's content coordinates; the
 // holder maps each control into its tab.
-std::span<const ControlSpec> Controls();
+std::span<const ControlSpec> LayoutRows();
 
-const PageDescription& Description();
+const SettingsPageDescription& Description();
 
 } // namespace FinderPage

@@ -24,19 +24,20 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> Controls() {
+std::span<const ControlSpec> LayoutRows() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kQuickTimeX},
         // "Appearance" from the top, then "Features".
-        .controls = {"chkQuickTimeXRoundedCorners", "chkQuickTimeXAlwaysShowController",
-                     "chkQuickTimeXAllowSimRec", "chkQuickTimeXAutoPlay", "chkQuickTimeXShowCCAndSubTitles"},
+        .boundControls = {"chkQuickTimeXRoundedCorners", "chkQuickTimeXAlwaysShowController",
+                          "chkQuickTimeXAllowSimRec", "chkQuickTimeXAutoPlay",
+                          "chkQuickTimeXShowCCAndSubTitles"},
         .iconCanvas = "cvsQuickTimeXIcon",
         .versionLabel = "lblVersionQuickTimeX",
-        .save = PageSave::QuitFirst,
+        .save = PageSave::QuitThenWrite,
     };
     return page;
 }

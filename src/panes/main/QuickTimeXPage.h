@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
-#include "panes/main/ApplicationPage.h"
+#include "settings/SettingsPage.h"
 
 #include <span>
 
@@ -12,8 +12,8 @@ namespace QuickTimeXPage {
 
 // The contents of the tab panel tabQuickTimeXSettings, in the main window's
 // content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> Controls();
+std::span<const ControlSpec> LayoutRows();
 
-const PageDescription& Description();
+const SettingsPageDescription& Description();
 
 } // namespace QuickTimeXPage

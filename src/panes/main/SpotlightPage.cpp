@@ -27,16 +27,18 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> Controls() {
+std::span<const ControlSpec> LayoutRows() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kSpotlight, kDictionary},
-        .controls = {"chkSpotlightCalculator", "chkSpotlightDictionary", "chkSpotlightDictionaryOneWindow"},
-        .save = PageSave::Restart,
-        .process = "SystemUIServer",
+        .boundControls = {"chkSpotlightCalculator", "chkSpotlightDictionary",
+                          "chkSpotlightDictionaryOneWindow"},
+        .save = PageSave::WriteThenEnd,
+        .processes = {"SystemUIServer"},
+        .showStoredAfterSave = true,
     };
     return page;
 }
@@ -46,8 +48,8 @@ void SetIndexing(const QString& operation, bool on) {
                                    on ? QStringLiteral("on") : QStringLiteral("off"), QStringLiteral("/")};
     // Failures are told by the runner, a failed run with the tool's exit
     // status; the page itself stays as it is.
-    GlobalAuthorization::DoStandardAuth(operation, false, true, false, false,
-                                        QStringLiteral("/usr/bin/mdutil"), arguments);
+    GlobalAuthorization::DoStandardAuth(QStringLiteral("/usr/bin/mdutil"), arguments,
+                                        {.operation = operation, .showOutput = false});
 }
 
 } // namespace SpotlightPage

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
-#include "panes/main/ApplicationPage.h"
+#include "settings/SettingsPage.h"
 
 #include <span>
 
@@ -14,9 +14,9 @@ namespace SpotlightPage {
 // The contents of the tab panel tabSpotlightSettings besides the two indexing
 // buttons (which come with the page's frame), in the main window's content
 // coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> Controls();
+std::span<const ControlSpec> LayoutRows();
 
-const PageDescription& Description();
+const SettingsPageDescription& Description();
 
 // Runs the indexing tool as root for every volume, switching indexing on or
 // off; operation names it in the messages of a failure. A cancelled request
