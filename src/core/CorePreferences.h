@@ -22,6 +22,8 @@
     X(SkipLargeXML,                    false)                          \
     X(ResolveFileLocationsExtensively, false)                          \
     X(SoftwareUpdateLastMsg,           QStringLiteral("Not checked.")) \
+    X(SoftwareUpdateLastCheck,         Variant())                      \
+    X(SoftwareUpdateIgnoreVersion,     Variant())                      \
     X(SavePreferencesForAllUsers,      Variant())                      \
     X(LastVersion,                     Variant())                      \
     X(LastSKU,                         Variant())                      \

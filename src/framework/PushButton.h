@@ -12,4 +12,7 @@ public:
     // The default button of its window: drawn as such, and Return or Enter
     // pressed anywhere in the window presses it while it is enabled.
     void SetDefault(bool isDefault);
+    // The cancel button of its window: Escape or Cmd-period pressed anywhere
+    // in the window presses it while it is enabled.
+    void SetCancel(bool isCancel);
 };

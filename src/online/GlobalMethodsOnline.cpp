@@ -1,11 +1,18 @@
 #include "online/GlobalMethodsOnline.h"
 
+#include "app/App.h"
+#include "app/StartUp.h"
+#include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"
+#include "core/UniversalExtension.h"
 #include "online/AppcastUpdaterXPN.h"
 #include "online/TarvelUpdates.h"
 #include "online/TarvelWebNotices.h"
 #include "online/TimerWebNoticeCheck.h"
+#include "online/ccSoftwareUpdate.h"
 #include "platform/DebugLog.h"
+#include "platform/MakerWebServer.h"
+#include "platform/SystemVersion.h"
 
 #include <cxxabi.h>
 #include <memory>
@@ -49,9 +56,58 @@ bool HandleException(std::exception_ptr exception) {
     return true;
 }
 
-// The update check, the web notices and the crash-log offer come with the
-// online services; until then there is nothing for these to do.
-void ShowCheckForUpdates(bool /*userStarted*/) {}
+int32_t CompareVersions(const QString& a, const QString& b) {
+    const QList<int32_t> partsA = UniversalExtension::SplitIntegerArrayXPN(a, QStringLiteral("."));
+    const QList<int32_t> partsB = UniversalExtension::SplitIntegerArrayXPN(b, QStringLiteral("."));
+    for (qsizetype i = 0; i < qMax(partsA.size(), partsB.size()); ++i) {
+        const int32_t partA = partsA.value(i, 0);
+        const int32_t partB = partsB.value(i, 0);
+        if (partA != partB)
+            return partA > partB ? 1 : -1;
+    }
+    return 0;
+}
+
+bool IsIgnoredVersion(const QString& version) {
+    const QString ignored =
+        CorePreferences::GetPrefsStrValue(CorePreferences::Key::SoftwareUpdateIgnoreVersion).trimmed();
+    return !ignored.isEmpty() && CompareVersions(version, ignored) == 0;
+}
+
+QString UpdateCheckAddress() {
+    using MakerWebServer::Encoded;
+    return MakerWebServer::Address(QStringLiteral("/versions.php?fullappname=")) +
+           Encoded(QStringLiteral("Vantor Reri")) + QStringLiteral("&appversion=") +
+           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
+           Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +
+           Encoded(SystemVersion::ProductVersion());
+}
+
+void ShowCheckForUpdates(bool userStarted) {
+    if (xAppcastChecker && AppcastLoaded) {
+        // The appcast updater checks, reports and stores by itself.
+        return;
+    }
+    if (!xUpdateChecker) {
+        MsgBoxXPN(QStringLiteral("Cannot check for updates as this copy of Vantor Reri is damaged.\n\n"
+                                 "Please redownload this product from our web site."),
+                  false, true);
+        return;
+    }
+    if (xUpdateChecker->IsConnected()) {
+        if (userStarted)
+            MsgBoxXPN(QStringLiteral("Cannot check for updates while another update checking process is still "
+                                     "active."),
+                      false, true);
+        return;
+    }
+    ccSoftwareUpdate::ForEachOpen([](ccSoftwareUpdate& pane) { pane.ShowCheckStarted(); });
+    xUpdateChecker->showAllNotices = userStarted;
+    xUpdateChecker->Get(UpdateCheckAddress());
+}
+
+// The web notices and the crash-log offer come with the online services;
+// until then there is nothing for these to do.
 void CheckForWebNotices() {}
 void CrashLogCheck() {}
 void ShowReportABug() {}

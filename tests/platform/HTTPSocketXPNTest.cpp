@@ -174,6 +174,7 @@ TEST(HttpSocket, NothingArrivesAfterClose) {
     RecordedSocket closed;
     closed.socket->Get(server.address() + "/slow");
     ASSERT_TRUE(RunEventsUntil([&] { return server.requests.size() == 1; }));
+    closed.events.clear();
     closed.socket->CloseXPN();
     EXPECT_FALSE(closed.socket->IsConnected());
     // A closed socket stays closed: a later request raises nothing either.
@@ -182,6 +183,7 @@ TEST(HttpSocket, NothingArrivesAfterClose) {
     RecordedSocket released;
     released.socket->Get(server.address() + "/slow");
     ASSERT_TRUE(RunEventsUntil([&] { return server.requests.size() == 3; }));
+    released.events.clear();
     released.socket.reset();
 
     QDeadlineTimer past(600);
@@ -212,22 +214,21 @@ TEST(HttpSocket, ReceiveProgressCountsTheWholeReplySoFar) {
     }
 }
 
-TEST(HttpSocket, AuthenticationHandsOverHeadersNameAndPassword) {
+TEST(HttpSocket, AuthenticationSendsTheNameAndPasswordOnce) {
     LocalHttpServer server;
     server.reply("/private", {.status = 401, .headers = {{"WWW-Authenticate", "Basic realm=\"Reports\""}},
                               .body = "denied"});
     RecordedSocket recorded;
-    QString challenge;
-    recorded.socket->OnAuthenticationRequired = [&](const InternetHeaders& headers, QString& name,
-                                                    QString& password) {
-        challenge = headers.Value("WWW-Authenticate");
+    int asked = 0;
+    recorded.socket->OnAuthenticationRequired = [&](const InternetHeaders&, QString& name, QString& password) {
+        ++asked;
         name = "reporter";
         password = "pass word";
         return true;
     };
     recorded.socket->Get(server.address() + "/private");
     ASSERT_TRUE(recorded.waitForEnd());
-    EXPECT_EQ(challenge, "Basic realm=\"Reports\"");
+    EXPECT_EQ(asked, 1); // the login the server turned down is not sent again
     EXPECT_EQ(recorded.events.last(), "PageReceived 401");
     EXPECT_EQ(recorded.body, "denied");
     ASSERT_GE(server.requests.size(), 2);

@@ -14,7 +14,10 @@
 // first-run setup assistant on each of its steps (setup-introduction.png,
 // setup-release-notes.png, setup-license-agreement.png, setup-additional.png)
 // and its agreement sheet over the License Agreement step
-// (setup-agreement.png). Run it against a prepared sample
+// (setup-agreement.png); the Software Update pane after a check, in a bare
+// window of its own (software-update.png), and the Update Available window
+// for an offered version (update-available.png). Run it against a prepared
+// sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
@@ -26,14 +29,19 @@
 #include "core/CorePreferences.h"
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
+#include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
+#include "framework/Date.h"
 #include "framework/TabPanel.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "online/TarvelUpdates.h"
+#include "online/ccSoftwareUpdate.h"
+#include "online/wndUpdateAvailable.h"
 #include "platform/Authorization.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
@@ -297,5 +305,32 @@ int main(int argc, char* argv[]) {
     warning->Show();
     if (!Save(warning, output, QStringLiteral("unsupported-system")))
         return 1;
+    warning->Close();
+
+    // The preferences window will hold the pane; until then a bare window does.
+    auto* paneWindow = new WindowXPN({.title = QStringLiteral("Software Update"), .width = 481, .height = 215});
+    auto* pane = new ccSoftwareUpdate(paneWindow->Content());
+    pane->OpenControl();
+    pane->LoadSettings();
+    pane->ShowCheckEnded(QStringLiteral("An update to version 1.2.0 is available."),
+                         XMLExtension::NiceDateXPN(Date(), true));
+    paneWindow->Show();
+    if (!Save(paneWindow, output, QStringLiteral("software-update")))
+        return 1;
+    paneWindow->Close();
+
+    // The reply of the maker's server as the update check reads it.
+    TarvelUpdates updates;
+    updates.showAllNotices = true;
+    updates.ParsePage(QStringLiteral(
+        "<versions><vantorlite><version>1.2.0</version><macpath>https://www.tarvelsw.com/vantorreri/</macpath>"
+        "<releasenotes><![CDATA[<h3>Version 1.2.0</h3><ul><li>Shows the hidden settings of Safari 5 and "
+        "iTunes 10.</li><li>The Maintenance page erases the caches of every user when asked.</li>"
+        "<li>Faster start on systems with many applications.</li></ul><h3>Version 1.1.0</h3><ul>"
+        "<li>New Tools page with the system profile.</li><li>Fixes a rare crash when a preference file "
+        "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
+    if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
+        return 1;
+
     return SaveSetupAssistant(output) ? 0 : 1;
 }
