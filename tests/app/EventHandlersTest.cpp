@@ -3,10 +3,12 @@
 #include "framework/HandlerCheck.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
+#include "panes/maintenance/wndLog.h"
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
 #include "panes/tools/ccMain_Tools.h"
-#include "panes/maintenance/wndLog.h"
+#include "prefs/ccDebugSettings.h"
+#include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
@@ -48,5 +50,7 @@ TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     // Ticking a box of the Maintenance page changes nothing else on it.
     problems << Check<ccMain_Maintenance>(EveryEvent<ccMain_Maintenance>("chk", "Action"));
     problems << Check<wndLog>();
+    problems << Check<wndPreferences>();
+    problems << Check<ccDebugSettings>();
     EXPECT_EQ(problems, QStringList());
 }

@@ -5,15 +5,20 @@
 // of a preference check listing every file (results.png) and the progress
 // window of a daily periodic run as it starts and once it has completed
 // (progress-running.png, progress.png); then the program's other windows,
-// opened the way the program opens them: about.png, msgbox-short.png,
-// msgbox-long.png and unsupported-system.png. Run it against a prepared sample
+// opened the way the program opens them: the preferences window in debugging
+// mode on each pane (preferences-general.png, preferences-software-update.png,
+// preferences-debug.png) and each further tab of its Debug pane
+// (preferences-debug-<tab>.png), about.png, msgbox-short.png, msgbox-long.png
+// and unsupported-system.png. Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "app/App.h"
 #include "app/Entry.h"
+#include "app/Neighbours.h"
 #include "app/wndAbout.h"
 #include "app/wndMsgBox.h"
 #include "app/wndSuggestUpgrade.h"
+#include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"
 #include "framework/CheckBox.h"
 #include "framework/TabPanel.h"
@@ -22,6 +27,8 @@
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "platform/Authorization.h"
+#include "prefs/ccDebugSettings.h"
+#include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
 
@@ -146,6 +153,29 @@ int main(int argc, char* argv[]) {
     if (!save(progress, QStringLiteral("progress")))
         return 1;
     progress->Close();
+
+    // The preferences window as Edit > Preferences opens it, in debugging
+    // mode, on each of its panes and each further tab of the Debug pane.
+    CorePreferences::Load();
+    CorePreferences::SetPrefsValue(CorePreferences::Key::ShowDebugMenu, true);
+    GlobalMethods::ShowPreferencesWindow();
+    wndPreferences* preferences = Newest<wndPreferences>();
+    if (!preferences) {
+        std::fprintf(stderr, "vantor_screenshots: Edit > Preferences opened no window\n");
+        return 1;
+    }
+    for (int pane = 0; pane < 3; ++pane) {
+        preferences->ChangeTitle(pane, false, false);
+        if (!save(preferences, QStringLiteral("preferences-") + fileName(preferences->windowTitle())))
+            return 1;
+    }
+    TabPanel* debugTabs = preferences->ccDebugSettings1()->tabAdvanced();
+    for (int tab = 1; tab < debugTabs->PanelCount(); ++tab) {
+        debugTabs->SetValue(tab);
+        if (!save(preferences, QStringLiteral("preferences-debug-") + fileName(debugTabs->Caption(tab))))
+            return 1;
+    }
+    preferences->Close();
 
     GlobalMethods::ShowAboutWindow();
     if (!Save(Newest<wndAbout>(), output, QStringLiteral("about")))
