@@ -1,3 +1,4 @@
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "framework/Application.h"
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     Application::setApplicationName(QStringLiteral("Vantor Reri"));
+    InstallAppServices(ProgramServices());
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();

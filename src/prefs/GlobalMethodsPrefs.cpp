@@ -1,4 +1,5 @@
-#include "app/Neighbours.h"
+#include "prefs/GlobalMethodsPrefs.h"
+
 #include "core/CorePreferences.h"
 #include "core/WindowPrefs.h"
 #include "framework/PagePanel.h"

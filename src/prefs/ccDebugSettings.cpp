@@ -17,6 +17,10 @@ enum Tab { General, AppStore, Errors, Debugging };
 
 const QString kTabs = QStringLiteral("General\rApp Store\rErrors\rDebugging");
 
+// Every bound control of the pane; the settings store writes each setting
+// through as it is stored, so there is no domain to synchronise.
+const SettingsPageDescription kPage{};
+
 // The kinds of row of the pane's table, each on its tab of tabAdvanced.
 ControlSpec OnTab(ControlSpec row, Tab tab, int order) {
     row.parent = QStringLiteral("tabAdvanced");
@@ -170,7 +174,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-ccDebugSettings::ccDebugSettings(QWidget* parent) : ContainerXPN(parent) {
+ccDebugSettings::ccDebugSettings(QWidget* parent) : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(481, 431);
     BuildControls(kControls);
     for (BoundControl* control : BoundControls()) {
@@ -188,8 +192,7 @@ TabPanel* ccDebugSettings::tabAdvanced() const {
 void ccDebugSettings::LoadSettings() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
-    for (BoundControl* control : BoundControls())
-        control->LoadSystemValue();
+    Load();
     assigningValues = wasAssigning;
 }
 

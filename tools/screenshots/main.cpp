@@ -12,9 +12,9 @@
 // and unsupported-system.png. Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
-#include "app/Neighbours.h"
 #include "app/wndAbout.h"
 #include "app/wndMsgBox.h"
 #include "app/wndSuggestUpgrade.h"
@@ -27,6 +27,7 @@
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "platform/Authorization.h"
+#include "prefs/GlobalMethodsPrefs.h"
 #include "prefs/ccDebugSettings.h"
 #include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The program's own start: its entry steps, then its main window.
+    InstallAppServices(ProgramServices());
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();

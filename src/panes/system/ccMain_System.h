@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panes/system/BootArgs.h"
+#include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
 class AlertCanvas;
@@ -19,8 +20,9 @@ class TexturedButtonXPN;
 // boot-args), and two actions that take effect at once: adding the Eject menu
 // extra to the menu bar and opening the Archives preference pane. Nothing
 // else is written until "Save Changes", which then restarts the menu-bar
-// server SystemUIServer so that it takes the changes.
-class ccMain_System : public ContainerXPN {
+// server SystemUIServer so that it takes the changes. The page's operations
+// are those of every settings page; the boot mode is its own setting.
+class ccMain_System : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:
     explicit ccMain_System(QWidget* parent = nullptr);
@@ -72,9 +74,15 @@ public slots:
     virtual void btnSystemSave_Action(int x, int y);
 
 public:
-    // Shows the stored value of every setting and the kernel's boot mode; the
-    // main window calls it each time it shows the page.
+    // The page's load (SettingsPage::Load): shows the stored value of every
+    // setting and the kernel's boot mode; the main window calls it each time
+    // it shows the page.
     virtual void System_LoadSettings();
+
+protected:
+    void LoadOwnSettings() override;
+    void ShowOwnDefaults() override;
+    void WriteOwnSettings() override;
 
 private:
     // What reading boot-args found.
@@ -89,6 +97,4 @@ private:
     // keeping every other word. Writes nothing when no mode is chosen or the
     // variable could not be read, as the other words would be lost.
     void System_BootArgs_Save();
-    void System_LoadDefaults();
-    void System_SaveSettings();
 };
