@@ -18,7 +18,8 @@ const QString kRightName = QStringLiteral("com.tarvelsw.VantorReri");
 std::unique_ptr<Authorization> gSavedAuth;
 QString gSavedAuthForm;
 
-QStringList utf8Copy(const QStringList& args) {
+// A copy of the arguments, letting the event loop run after each.
+QStringList CopiedWhileYielding(const QStringList& args) {
     QStringList copy;
     for (const QString& arg : args) {
         copy.append(arg);
@@ -36,20 +37,19 @@ void show(const QString& header, const QString& description) {
 
 namespace GlobalAuthorization {
 
-int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
-                       const QString& toolPath, const QStringList& args) {
+int32_t DoStandardAuth(const QString& toolPath, const QStringList& args, const RunOptions& options) {
     QString output;
-    return DoStandardAuthWithResult(opName, output, showSuccess, showErrors, showResult, silent, toolPath,
-                                    utf8Copy(args));
+    return DoStandardAuthWithResult(toolPath, CopiedWhileYielding(args), output, options);
 }
 
-int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
-                                 bool showResult, bool silent, const QString& toolPath,
-                                 const QStringList& args) {
+int32_t DoStandardAuthWithResult(const QString& toolPath, const QStringList& args, QString& output,
+                                 const RunOptions& options) {
     output.clear();
-    const QString q = QLatin1Char('"') + opName + QLatin1Char('"');
-    const bool errors = showErrors && !silent;
-    const bool successes = showSuccess && !silent;
+    const QString q = QLatin1Char('"') + options.operation + QLatin1Char('"');
+    const bool silent = options.silent;
+    const bool showResult = options.showOutput;
+    const bool errors = options.showErrors && !silent;
+    const bool successes = options.showSuccess && !silent;
 
     if (!SystemRoot::Exists(toolPath)) {
         if (errors)
@@ -104,7 +104,7 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
     gSavedAuthForm = auth->ExternalForm();
     gSavedAuth = std::move(auth);
 
-    run->Execute(toolPath, utf8Copy(args));
+    run->Execute(toolPath, CopiedWhileYielding(args));
     if (const int32_t status = run->LastError(); status != 0) {
         if (errors)
             show(q + QStringLiteral(
@@ -150,8 +150,8 @@ int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool sh
 }
 
 int32_t GetStandardPreAuthorization() {
-    return DoStandardAuth(QStringLiteral("Pre-Authorization"), false, true, true, false,
-                          QStringLiteral("/usr/bin/whoami"));
+    return DoStandardAuth(QStringLiteral("/usr/bin/whoami"), {},
+                          {.operation = QStringLiteral("Pre-Authorization")});
 }
 
 } // namespace GlobalAuthorization

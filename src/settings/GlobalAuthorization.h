@@ -12,18 +12,26 @@ namespace GlobalAuthorization {
 // Statuses besides 0 (done) and the tool's own non-zero exit status.
 constexpr int32_t kNothingStarted = -3;
 
-// opName is shown between double quotes in every message; showSuccess allows
-// the success messages, showErrors the error messages, showResult lets the
-// success message show the tool's output; silent shows nothing and never asks
-// the user, trying only the kept grant. Returns 0, kNothingStarted, the
-// Authorization status of a refused or cancelled request or of a failed start,
-// or the tool's exit status when it failed.
-int32_t DoStandardAuth(const QString& opName, bool showSuccess, bool showErrors, bool showResult, bool silent,
-                       const QString& toolPath, const QStringList& args = {});
+// What a run shows besides running the tool.
+struct RunOptions {
+    // The operation's name, shown between double quotes in every message.
+    QString operation;
+    // Allows the success messages, the error messages, and the tool's output
+    // in them (in a success message, and after a failure's error code).
+    bool showSuccess = false;
+    bool showErrors = true;
+    bool showOutput = true;
+    // Shows nothing and never asks the user, trying only the kept grant.
+    bool silent = false;
+};
+
+// Runs the tool as root with the arguments. Returns 0, kNothingStarted, the
+// Authorization status of a refused or cancelled request or of a failed
+// start, or the tool's exit status when it failed.
+int32_t DoStandardAuth(const QString& toolPath, const QStringList& args, const RunOptions& options = {});
 // The same, handing back the tool's output (trimmed).
-int32_t DoStandardAuthWithResult(const QString& opName, QString& output, bool showSuccess, bool showErrors,
-                                 bool showResult, bool silent, const QString& toolPath,
-                                 const QStringList& args);
+int32_t DoStandardAuthWithResult(const QString& toolPath, const QStringList& args, QString& output,
+                                 const RunOptions& options = {});
 // Obtains and keeps administrator rights ahead of a batch of root commands.
 int32_t GetStandardPreAuthorization();
 

@@ -21,8 +21,8 @@ public:
 
     wndPageHost() : WindowXPN({.title = "Pages", .width = 600, .height = 480}) {
         BuildControls(kFrame);
-        BuildControls(FinderPage::Controls());
-        BuildControls(DockPage::Controls());
+        BuildControls(FinderPage::LayoutRows());
+        BuildControls(DockPage::LayoutRows());
     }
 
     void ShowPage(int page) { Control<QStackedWidget>("panControls")->setCurrentIndex(page); }

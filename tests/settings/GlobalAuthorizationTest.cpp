@@ -28,7 +28,7 @@ protected:
 
     // Runs the tool the way the panes do: errors shown, the result shown.
     int32_t run(const QString& opName = "Erase Index", const QStringList& args = {"-E", "/"}) {
-        return DoStandardAuth(opName, true, true, true, false, kTool, args);
+        return DoStandardAuth(kTool, args, {.operation = opName, .showSuccess = true});
     }
     // The stand-in tool's runs that were not the helper's probe.
     QList<FixtureRoot::Run> toolRuns() const {
@@ -54,9 +54,10 @@ protected:
 
 TEST_F(GlobalAuthorizationTest, AMissingToolAsksForNothing) {
     fixture.addElevationHelper(Elevation::Grant);
-    EXPECT_EQ(DoStandardAuth("Erase Index", false, true, false, false, "/usr/bin/nothere", {}),
+    EXPECT_EQ(DoStandardAuth("/usr/bin/nothere", {}, {.operation = "Erase Index", .showOutput = false}),
               kNothingStarted);
-    EXPECT_EQ(DoStandardAuth("", false, false, false, false, "/usr/bin/nothere", {}), kNothingStarted);
+    EXPECT_EQ(DoStandardAuth("/usr/bin/nothere", {}, {.showErrors = false, .showOutput = false}),
+              kNothingStarted);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].header, "Failed to execute \"Erase Index\" as a required tool was not found!");
     EXPECT_EQ(dialogs.shown[0].description, "/usr/bin/nothere");
@@ -102,7 +103,8 @@ TEST_F(GlobalAuthorizationTest, RefusedRightsAreReported) {
     EXPECT_TRUE(toolRuns().isEmpty());
     // Nothing was kept: a silent call finds no grant.
     QString output;
-    EXPECT_EQ(DoStandardAuthWithResult("", output, true, true, true, true, kTool, {}), kNothingStarted);
+    EXPECT_EQ(DoStandardAuthWithResult(kTool, {}, output, {.showSuccess = true, .silent = true}),
+              kNothingStarted);
     EXPECT_EQ(output, "Authorization expired or initially invalid.");
 }
 
@@ -112,7 +114,8 @@ TEST_F(GlobalAuthorizationTest, OneGrantServesTheRestOfTheRun) {
 
     // A silent first call neither asks nor shows anything.
     QString output = "old text";
-    EXPECT_EQ(DoStandardAuthWithResult("Erase Index", output, true, true, true, true, kTool, {}),
+    EXPECT_EQ(DoStandardAuthWithResult(kTool, {}, output,
+                                       {.operation = "Erase Index", .showSuccess = true, .silent = true}),
               kNothingStarted);
     EXPECT_EQ(output, "Authorization expired or initially invalid.");
     EXPECT_EQ(prompts(), 0);
@@ -128,7 +131,9 @@ TEST_F(GlobalAuthorizationTest, OneGrantServesTheRestOfTheRun) {
     // helper still has the last word on each run: when it cancels then, the
     // run fails with its status.
     fixture.addElevationHelper(Elevation::Cancel);
-    EXPECT_EQ(DoStandardAuth("Erase Index", true, true, true, true, kTool, {"-i", "off"}), 126);
+    EXPECT_EQ(DoStandardAuth(kTool, {"-i", "off"},
+                             {.operation = "Erase Index", .showSuccess = true, .silent = true}),
+              126);
     fixture.addElevationHelper(Elevation::Grant);
     EXPECT_EQ(GetStandardPreAuthorization(), kNothingStarted); // no whoami in this system
     fixture.addTool("/usr/bin/whoami", {"root\n", "", 0, {}});
@@ -152,10 +157,13 @@ TEST_F(GlobalAuthorizationTest, SuccessMessagesFollowTheFlags) {
     fixture.addTool(kTool, {"\n  /: Indexing disabled.\n\n", "", 0, {}});
     fixture.addElevationHelper(Elevation::Grant);
     QString output;
-    EXPECT_EQ(DoStandardAuthWithResult("Index", output, false, true, true, false, kTool, {}), 0);
+    EXPECT_EQ(DoStandardAuthWithResult(kTool, {}, output, {.operation = "Index"}), 0);
     EXPECT_EQ(output, "/: Indexing disabled.");
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(DoStandardAuth("Index", true, false, false, false, kTool, {}), 0);
+    EXPECT_EQ(
+        DoStandardAuth(kTool, {},
+                       {.operation = "Index", .showSuccess = true, .showErrors = false, .showOutput = false}),
+        0);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].header, "\"Index\" has finished executing.");
     EXPECT_TRUE(dialogs.shown[0].modal);
@@ -168,7 +176,7 @@ TEST_F(GlobalAuthorizationTest, ReadsLongOutputWholeWithoutNuls) {
     fixture.addTool(kTool, {out, "", 0, {}});
     fixture.addElevationHelper(Elevation::Grant);
     QString output;
-    EXPECT_EQ(DoStandardAuthWithResult("Index", output, false, true, true, false, kTool, {}), 0);
+    EXPECT_EQ(DoStandardAuthWithResult(kTool, {}, output, {.operation = "Index"}), 0);
     EXPECT_EQ(output, QString::fromUtf8(out).remove(QChar(0)).trimmed());
     EXPECT_GT(out.size(), 3 * 1024);
 }
@@ -177,10 +185,10 @@ TEST_F(GlobalAuthorizationTest, AFailedToolIsNotReportedAsASuccess) {
     fixture.addTool(kTool, {"", "mdutil: unknown volume\n", 2, {}});
     fixture.addElevationHelper(Elevation::Grant);
     QString output;
-    EXPECT_EQ(DoStandardAuthWithResult("Index", output, true, true, true, false, kTool, {}), 2);
+    EXPECT_EQ(DoStandardAuthWithResult(kTool, {}, output, {.operation = "Index", .showSuccess = true}), 2);
     EXPECT_EQ(output, "mdutil: unknown volume");
-    EXPECT_EQ(DoStandardAuth("Index", true, true, false, false, kTool, {}), 2);
-    EXPECT_EQ(DoStandardAuth("Index", true, false, true, false, kTool, {}), 2);
+    EXPECT_EQ(DoStandardAuth(kTool, {}, {.operation = "Index", .showSuccess = true, .showOutput = false}), 2);
+    EXPECT_EQ(DoStandardAuth(kTool, {}, {.operation = "Index", .showSuccess = true, .showErrors = false}), 2);
     ASSERT_EQ(dialogs.shown.size(), 2);
     const QString header =
         "\"Index\" returned an error after execution and may not have completed successfully.";
@@ -193,11 +201,11 @@ TEST_F(GlobalAuthorizationTest, AFailedToolIsNotReportedAsASuccess) {
 TEST_F(GlobalAuthorizationTest, AStartFailureAfterTheGrantIsReported) {
     fixture.addTool(kTool);
     fixture.addElevationHelper(Elevation::Grant);
-    EXPECT_EQ(DoStandardAuth("Index", false, true, true, false, kTool, {}), 0);
+    EXPECT_EQ(DoStandardAuth(kTool, {}, {.operation = "Index"}), 0);
     // The helper can no longer be started; the kept grant is still tried.
     QFile::setPermissions(fixture.path("/usr/bin/pkexec"), QFile::ReadOwner | QFile::WriteOwner);
     QString output = "old text";
-    EXPECT_EQ(DoStandardAuthWithResult("Index", output, false, true, true, false, kTool, {}),
+    EXPECT_EQ(DoStandardAuthWithResult(kTool, {}, output, {.operation = "Index"}),
               Authorization::errAuthorizationToolExecuteFailure);
     EXPECT_EQ(output, "");
     ASSERT_EQ(dialogs.shown.size(), 1);

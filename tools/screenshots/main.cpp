@@ -78,6 +78,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
+    InstallAppServices(ProgramServices());
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
     if (!output.mkpath(QStringLiteral("."))) {

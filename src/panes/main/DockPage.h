@@ -14,7 +14,7 @@ namespace DockPage {
 // The contents of the tab panel tabDockSettings besides its seven tile
 // buttons, which the holder builds after the panel. Places are in the main
 // window's content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> Controls();
+std::span<const ControlSpec> LayoutRows();
 
 const SettingsPageDescription& Description();
 

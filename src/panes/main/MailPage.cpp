@@ -51,7 +51,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> Controls() {
+std::span<const ControlSpec> LayoutRows() {
     return kControls;
 }
 

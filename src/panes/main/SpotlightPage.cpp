@@ -27,7 +27,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> Controls() {
+std::span<const ControlSpec> LayoutRows() {
     return kControls;
 }
 
@@ -48,8 +48,8 @@ void SetIndexing(const QString& operation, bool on) {
                                    on ? QStringLiteral("on") : QStringLiteral("off"), QStringLiteral("/")};
     // Failures are told by the runner, a failed run with the tool's exit
     // status; the page itself stays as it is.
-    GlobalAuthorization::DoStandardAuth(operation, false, true, false, false,
-                                        QStringLiteral("/usr/bin/mdutil"), arguments);
+    GlobalAuthorization::DoStandardAuth(QStringLiteral("/usr/bin/mdutil"), arguments,
+                                        {.operation = operation, .showOutput = false});
 }
 
 } // namespace SpotlightPage

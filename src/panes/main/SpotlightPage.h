@@ -14,7 +14,7 @@ namespace SpotlightPage {
 // The contents of the tab panel tabSpotlightSettings besides the two indexing
 // buttons (which come with the page's frame), in the main window's content
 // coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> Controls();
+std::span<const ControlSpec> LayoutRows();
 
 const SettingsPageDescription& Description();
 

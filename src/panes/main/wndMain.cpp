@@ -182,13 +182,13 @@ wndMain::wndMain()
     CentreOnFrontScreen(*this);
     BuildControls(kControls);
     // The contents of the pages' tab panels.
-    BuildControls(FinderPage::Controls());
-    BuildControls(DockPage::Controls());
-    BuildControls(iTunesPage::Controls());
-    BuildControls(MailPage::Controls());
-    BuildControls(QuickTimeXPage::Controls());
-    BuildControls(SafariPage::Controls());
-    BuildControls(SpotlightPage::Controls());
+    BuildControls(FinderPage::LayoutRows());
+    BuildControls(DockPage::LayoutRows());
+    BuildControls(iTunesPage::LayoutRows());
+    BuildControls(MailPage::LayoutRows());
+    BuildControls(QuickTimeXPage::LayoutRows());
+    BuildControls(SafariPage::LayoutRows());
+    BuildControls(SpotlightPage::LayoutRows());
     // The layouts are measured for the Mac's system font; a text that would be
     // cut in this system's wider one takes the font's narrow face.
     for (Label* label : findChildren<Label*>())

@@ -126,8 +126,7 @@ public:
         if (mRootStopped || !safe(SystemRoot::Root(), path))
             return;
         const int32_t status = GlobalAuthorization::DoStandardAuth(
-            QString(), false, true, true, false, kRm,
-            {QStringLiteral("-r"), QStringLiteral("-f"), QDir::cleanPath(path)});
+            kRm, {QStringLiteral("-r"), QStringLiteral("-f"), QDir::cleanPath(path)});
         if (status == 0)
             return;
         if (status < 0)
@@ -189,65 +188,65 @@ private:
 
 // A box and the items it stands for, below a base.
 struct Group {
-    const char* box;
+    Item item;
     QStringList items;
 };
 
 // clang-format off
 // Below the home folder.
 const Group kUserLogs[] = {
-    {"chkLogsUserCrashReporter",     {"/Library/Logs/CrashReporter/"}},
-    {"chkLogsUserDiagnosticReports", {"/Library/Logs/DiagnosticReports/"}},
-    {"chkLogsUserSync",              {"/Library/Logs/Sync/"}},
+    {Item::LogsUserCrashReporter,     {"/Library/Logs/CrashReporter/"}},
+    {Item::LogsUserDiagnosticReports, {"/Library/Logs/DiagnosticReports/"}},
+    {Item::LogsUserSync,              {"/Library/Logs/Sync/"}},
 };
 // System paths.
 const Group kComputerLogs[] = {
-    {"chkLogsComputerCrashReporter",     {"/Library/Logs/CrashReporter/"}},
-    {"chkLogsComputerFileService",       {"/Library/Logs/AppleFileService/"}},
-    {"chkLogsComputerDiagnosticReports", {"/Library/Logs/DiagnosticReports/"}},
-    {"chkLogsComputerDirectoryService",  {"/Library/Logs/DirectoryService/"}},
+    {Item::LogsComputerCrashReporter,     {"/Library/Logs/CrashReporter/"}},
+    {Item::LogsComputerFileService,       {"/Library/Logs/AppleFileService/"}},
+    {Item::LogsComputerDiagnosticReports, {"/Library/Logs/DiagnosticReports/"}},
+    {Item::LogsComputerDirectoryService,  {"/Library/Logs/DirectoryService/"}},
 };
 // System paths, in the order they are taken: an item is removed only when
 // it is there, unless the group says otherwise; a group without items is the
 // directory service's cache, which is flushed.
 struct SystemGroup {
-    const char* box;
+    Item item;
     QStringList items;
     bool evenWhenMissing;
 };
 const SystemGroup kSystemCaches[] = {
-    {"chkCachesSystemKernel",        {"/System/Library/Caches/com.apple.kernelcaches",
+    {Item::CachesSystemKernel,        {"/System/Library/Caches/com.apple.kernelcaches",
                                       "/System/Library/Caches/com.apple.kext.caches"},                            false},
-    {"chkCachesSystemBoot",          {"/System/Library/Caches/com.apple.bootstamps",
+    {Item::CachesSystemBoot,          {"/System/Library/Caches/com.apple.bootstamps",
                                       "/System/Library/Caches/com.apple.bootefisignature"},                       false},
-    {"chkCachesSystemDNS",           {},                                                                          false},
-    {"chkCachesSystemDataDetectors", {"/System/Library/Caches/com.apple.datadetectorscore.cache.full.system",
+    {Item::CachesSystemDNS,           {},                                                                          false},
+    {Item::CachesSystemDataDetectors, {"/System/Library/Caches/com.apple.datadetectorscore.cache.full.system",
                                       "/System/Library/Caches/com.apple.datadetectorscore.cache.urlifier.system"}, false},
-    {"chkCachesSystemCUPS",          {"/private/var/spool/cups/tmp", "/private/var/spool/cups/cache"},            true},
+    {Item::CachesSystemCUPS,          {"/private/var/spool/cups/tmp", "/private/var/spool/cups/cache"},            true},
 };
 // Below the user's Library folder ("~") or the per-user temporary folder
 // ("-"); "-Tmp-" of the per-user folder is also the user domain's temporary
 // folder. Each removed only when it is there.
 const Group kUserCaches[] = {
-    {"chkCachesUserQuickTime",       {"~/Caches/QuickTime"}},
-    {"chkCachesUserDockIcons",       {"-/-Caches-/com.apple.dock.iconcache"}},
-    {"chkCachesUserMail",            {"~/Caches/com.apple.mail"}},
-    {"chkCachesUserPreferencePanes", {"~/Caches/com.apple.systempreferences"}},
-    {"chkCachesUserTemporaryItems",  {"-/-Tmp-", "-/TemporaryItems"}},
-    {"chkCachesUserSoftwareUpdates", {"-/-Caches-/com.apple.SoftwareUpdate"}},
-    {"chkCachesUserQuickLook",       {"-/-Caches-/com.apple.QuickLook.thumbnailcache"}},
-    {"chkCachesUserFontRegistry",    {"-/-Caches-/com.apple.FontRegistry"}},
+    {Item::CachesUserQuickTime,       {"~/Caches/QuickTime"}},
+    {Item::CachesUserDockIcons,       {"-/-Caches-/com.apple.dock.iconcache"}},
+    {Item::CachesUserMail,            {"~/Caches/com.apple.mail"}},
+    {Item::CachesUserPreferencePanes, {"~/Caches/com.apple.systempreferences"}},
+    {Item::CachesUserTemporaryItems,  {"-/-Tmp-", "-/TemporaryItems"}},
+    {Item::CachesUserSoftwareUpdates, {"-/-Caches-/com.apple.SoftwareUpdate"}},
+    {Item::CachesUserQuickLook,       {"-/-Caches-/com.apple.QuickLook.thumbnailcache"}},
+    {Item::CachesUserFontRegistry,    {"-/-Caches-/com.apple.FontRegistry"}},
 };
 // Below the user's Library folder; each removed only when it is there.
 const Group kSafariData[] = {
-    {"chkSafariCache",           {"/Caches/com.apple.Safari"}},
-    {"chkSafariHistory",         {"/Safari/History.plist", "/Safari/HistoryIndex.sk"}},
-    {"chkSafariCookies",         {"/Cookies/Cookies.plist"}},
-    {"chkSafariFormValues",      {"/Safari/Form Values"}},
-    {"chkSafariTopSites",        {"/Safari/TopSites.plist"}},
-    {"chkSafariLastSession",     {"/Safari/LastSession.plist"}},
-    {"chkSafariLocalStorage",    {"/Safari/LocalStorage"}},
-    {"chkSafariDownloadHistory", {"/Safari/Downloads.plist"}},
+    {Item::SafariCache,           {"/Caches/com.apple.Safari"}},
+    {Item::SafariHistory,         {"/Safari/History.plist", "/Safari/HistoryIndex.sk"}},
+    {Item::SafariCookies,         {"/Cookies/Cookies.plist"}},
+    {Item::SafariFormValues,      {"/Safari/Form Values"}},
+    {Item::SafariTopSites,        {"/Safari/TopSites.plist"}},
+    {Item::SafariLastSession,     {"/Safari/LastSession.plist"}},
+    {Item::SafariLocalStorage,    {"/Safari/LocalStorage"}},
+    {Item::SafariDownloadHistory, {"/Safari/Downloads.plist"}},
 };
 // Below the home folder, each handed to "rm" whether there or not.
 const QStringList kHelpViewerItems = {
@@ -277,39 +276,7 @@ const Texts kTexts[] = {
 };
 // clang-format on
 
-bool ticked(const Ticks& ticks, const char* box) {
-    return ticks.contains(QString::fromLatin1(box));
-}
-
 } // namespace
-
-QStringList LogBoxes() {
-    QStringList names;
-    for (const Group& group : kUserLogs)
-        names << QString::fromLatin1(group.box);
-    names << QStringLiteral("chkLogsUserAll");
-    for (const Group& group : kComputerLogs)
-        names << QString::fromLatin1(group.box);
-    names << QStringLiteral("chkLogsComputerAll");
-    return names;
-}
-
-QStringList CacheBoxes() {
-    QStringList names;
-    for (const SystemGroup& group : kSystemCaches)
-        names << QString::fromLatin1(group.box);
-    names << QStringLiteral("chkCachesUserDesktop");
-    for (const Group& group : kUserCaches)
-        names << QString::fromLatin1(group.box);
-    return names;
-}
-
-QStringList SafariBoxes() {
-    QStringList names;
-    for (const Group& group : kSafariData)
-        names << QString::fromLatin1(group.box);
-    return names;
-}
 
 bool HomeUsable() {
     return usableHome().has_value();
@@ -320,15 +287,15 @@ Outcome EraseLogs(const Ticks& ticks) {
     if (!home)
         return Outcome::NoHome;
     Erase erase;
-    if (ticks.contains(QStringLiteral("chkLogsUserAll"))) {
+    if (ticks.contains(Item::LogsUserAll)) {
         erase.ThroughShell(*home, *home + QStringLiteral("/Library/Logs"), QStringLiteral("*"));
     } else {
         for (const Group& group : kUserLogs)
-            if (ticked(ticks, group.box))
+            if (ticks.contains(group.item))
                 erase.AsUser(*home, *home + group.items.first());
     }
 
-    if (ticks.contains(QStringLiteral("chkLogsComputerAll"))) {
+    if (ticks.contains(Item::LogsComputerAll)) {
         // Listed once, before the first removal; each entry is taken itself,
         // a link as the link.
         const QString logs = SystemRoot::Map(QStringLiteral("/Library/Logs"));
@@ -344,7 +311,7 @@ Outcome EraseLogs(const Ticks& ticks) {
         }
     } else {
         for (const Group& group : kComputerLogs)
-            if (ticked(ticks, group.box))
+            if (ticks.contains(group.item))
                 erase.AsRoot(SystemRoot::Map(group.items.first()));
     }
     return erase.Result();
@@ -356,13 +323,13 @@ Outcome EraseCaches(const Ticks& ticks) {
         return Outcome::NoHome;
     bool needsRights = false;
     for (const SystemGroup& group : kSystemCaches)
-        needsRights = needsRights || (ticked(ticks, group.box) && !group.items.isEmpty());
+        needsRights = needsRights || (ticks.contains(group.item) && !group.items.isEmpty());
     if (needsRights && GlobalAuthorization::GetStandardPreAuthorization() != 0)
         return Outcome::NotStarted;
 
     Erase erase;
     for (const SystemGroup& group : kSystemCaches) {
-        if (!ticked(ticks, group.box))
+        if (!ticks.contains(group.item))
             continue;
         if (group.items.isEmpty())
             erase.FlushDNS();
@@ -372,11 +339,11 @@ Outcome EraseCaches(const Ticks& ticks) {
     }
 
     const QString perUser = UserTemporaryFolders::PerUser();
-    if (ticks.contains(QStringLiteral("chkCachesUserDesktop")) && !perUser.isEmpty())
+    if (ticks.contains(Item::CachesUserDesktop) && !perUser.isEmpty())
         erase.ThroughShell(perUser, perUser + QStringLiteral("/-Caches-"),
                            QStringLiteral("com.apple.desktoppicture*"));
     for (const Group& group : kUserCaches) {
-        if (!ticked(ticks, group.box))
+        if (!ticks.contains(group.item))
             continue;
         for (const QString& item : group.items) {
             const bool inLibrary = item.startsWith(QLatin1Char('~'));
@@ -397,7 +364,7 @@ Outcome EraseSafariData(const Ticks& ticks) {
         return Outcome::NoHome;
     Erase erase;
     for (const Group& group : kSafariData)
-        if (ticked(ticks, group.box))
+        if (ticks.contains(group.item))
             for (const QString& item : group.items)
                 if (const QString path = *home + QStringLiteral("/Library") + item; present(path))
                     erase.AsUser(*home, path);
@@ -427,7 +394,7 @@ void EraseSpotlightIndex() {
         return;
     }
     const auto asRoot = [](const QString& toolPath, const QStringList& arguments) {
-        return GlobalAuthorization::DoStandardAuth(QString(), false, true, true, false, toolPath, arguments);
+        return GlobalAuthorization::DoStandardAuth(toolPath, arguments);
     };
     // Writable by its owner only, run by everyone; no set-id bit.
     if (asRoot(QStringLiteral("/bin/chmod"), {QStringLiteral("755"), path}) != 0 ||

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QSet>
-#include <QString>
-#include <QStringList>
+#include <QList>
 
 // The Maintenance page's erasers of logs, caches, Safari data and the Help
-// Viewer and Spotlight indexes. They read no control: the page hands them the
-// names of its ticked boxes, and shows what they return.
+// Viewer and Spotlight indexes. They read no control: the page hands them what
+// its ticked boxes stand for, and shows what they return.
 //
 // Nothing is ever removed outside the item named: an item is handed to "rm"
 // only when every folder between its base (the home folder, the per-user
@@ -27,13 +25,47 @@ enum class Outcome {
 
 enum class Kind { Logs, Caches, Safari, HelpViewer };
 
-// The names of the ticked boxes.
-using Ticks = QSet<QString>;
+// What the erase of a tab can take, one a box of the tab: a group of logs,
+// caches or Safari files ("All" is every log of its owner).
+enum class Item {
+    // "Logs": the user's, then the computer's.
+    LogsUserCrashReporter,
+    LogsUserDiagnosticReports,
+    LogsUserSync,
+    LogsUserAll,
+    LogsComputerCrashReporter,
+    LogsComputerFileService,
+    LogsComputerDiagnosticReports,
+    LogsComputerDirectoryService,
+    LogsComputerAll,
+    // "Caches": the system's, then the user's.
+    CachesSystemKernel,
+    CachesSystemBoot,
+    CachesSystemDNS,
+    CachesSystemDataDetectors,
+    CachesSystemCUPS,
+    CachesUserDesktop,
+    CachesUserQuickTime,
+    CachesUserDockIcons,
+    CachesUserMail,
+    CachesUserPreferencePanes,
+    CachesUserTemporaryItems,
+    CachesUserSoftwareUpdates,
+    CachesUserQuickLook,
+    CachesUserFontRegistry,
+    // "Safari".
+    SafariCache,
+    SafariHistory,
+    SafariCookies,
+    SafariFormValues,
+    SafariTopSites,
+    SafariLastSession,
+    SafariLocalStorage,
+    SafariDownloadHistory,
+};
 
-// The boxes each eraser reads.
-QStringList LogBoxes();
-QStringList CacheBoxes();
-QStringList SafariBoxes();
+// The items whose boxes are ticked.
+using Ticks = QList<Item>;
 
 // Whether the home folder can be erased in: an absolute path other than "/".
 bool HomeUsable();

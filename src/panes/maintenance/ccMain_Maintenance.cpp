@@ -305,11 +305,53 @@ private:
     bool mStarted;
 };
 
-QSet<QString> ccMain_Maintenance::Ticked(const QStringList& names) const {
-    QSet<QString> ticked;
-    for (const QString& name : names)
-        if (Control<CheckBox>(name)->isChecked())
-            ticked.insert(name);
+namespace {
+// The boxes of the erase tabs and what each stands for.
+const struct {
+    const char* box;
+    Erasers::Item item;
+} kEraseBoxes[] = {
+    // clang-format off
+    {"chkLogsUserCrashReporter",         Erasers::Item::LogsUserCrashReporter},
+    {"chkLogsUserDiagnosticReports",     Erasers::Item::LogsUserDiagnosticReports},
+    {"chkLogsUserSync",                  Erasers::Item::LogsUserSync},
+    {"chkLogsUserAll",                   Erasers::Item::LogsUserAll},
+    {"chkLogsComputerCrashReporter",     Erasers::Item::LogsComputerCrashReporter},
+    {"chkLogsComputerFileService",       Erasers::Item::LogsComputerFileService},
+    {"chkLogsComputerDiagnosticReports", Erasers::Item::LogsComputerDiagnosticReports},
+    {"chkLogsComputerDirectoryService",  Erasers::Item::LogsComputerDirectoryService},
+    {"chkLogsComputerAll",               Erasers::Item::LogsComputerAll},
+    {"chkCachesSystemKernel",            Erasers::Item::CachesSystemKernel},
+    {"chkCachesSystemBoot",              Erasers::Item::CachesSystemBoot},
+    {"chkCachesSystemDNS",               Erasers::Item::CachesSystemDNS},
+    {"chkCachesSystemDataDetectors",     Erasers::Item::CachesSystemDataDetectors},
+    {"chkCachesSystemCUPS",              Erasers::Item::CachesSystemCUPS},
+    {"chkCachesUserDesktop",             Erasers::Item::CachesUserDesktop},
+    {"chkCachesUserQuickTime",           Erasers::Item::CachesUserQuickTime},
+    {"chkCachesUserDockIcons",           Erasers::Item::CachesUserDockIcons},
+    {"chkCachesUserMail",                Erasers::Item::CachesUserMail},
+    {"chkCachesUserPreferencePanes",     Erasers::Item::CachesUserPreferencePanes},
+    {"chkCachesUserTemporaryItems",      Erasers::Item::CachesUserTemporaryItems},
+    {"chkCachesUserSoftwareUpdates",     Erasers::Item::CachesUserSoftwareUpdates},
+    {"chkCachesUserQuickLook",           Erasers::Item::CachesUserQuickLook},
+    {"chkCachesUserFontRegistry",        Erasers::Item::CachesUserFontRegistry},
+    {"chkSafariCache",                   Erasers::Item::SafariCache},
+    {"chkSafariHistory",                 Erasers::Item::SafariHistory},
+    {"chkSafariCookies",                 Erasers::Item::SafariCookies},
+    {"chkSafariFormValues",              Erasers::Item::SafariFormValues},
+    {"chkSafariTopSites",                Erasers::Item::SafariTopSites},
+    {"chkSafariLastSession",             Erasers::Item::SafariLastSession},
+    {"chkSafariLocalStorage",            Erasers::Item::SafariLocalStorage},
+    {"chkSafariDownloadHistory",         Erasers::Item::SafariDownloadHistory},
+    // clang-format on
+};
+} // namespace
+
+QList<Erasers::Item> ccMain_Maintenance::TickedItems() const {
+    QList<Erasers::Item> ticked;
+    for (const auto& [box, item] : kEraseBoxes)
+        if (Control<CheckBox>(QString::fromLatin1(box))->isChecked())
+            ticked.append(item);
     return ticked;
 }
 
@@ -340,7 +382,7 @@ void ccMain_Maintenance::btnLogsErase_Action(int32_t /*x*/, int32_t /*y*/) {
     const EraseInProgress erase(this);
     if (!erase.Started())
         return;
-    const Erasers::Outcome outcome = Erasers::EraseLogs(Ticked(Erasers::LogBoxes()));
+    const Erasers::Outcome outcome = Erasers::EraseLogs(TickedItems());
     if (erase.PageAlive())
         RecalculateLogSizes();
     Erasers::ShowOutcome(Erasers::Kind::Logs, outcome);
@@ -349,7 +391,7 @@ void ccMain_Maintenance::btnCachesErase_Action(int32_t /*x*/, int32_t /*y*/) {
     const EraseInProgress erase(this);
     if (!erase.Started())
         return;
-    const Erasers::Outcome outcome = Erasers::EraseCaches(Ticked(Erasers::CacheBoxes()));
+    const Erasers::Outcome outcome = Erasers::EraseCaches(TickedItems());
     if (outcome == Erasers::Outcome::NotStarted)
         return;
     if (erase.PageAlive())
@@ -378,7 +420,7 @@ void ccMain_Maintenance::btnSafariErase_Action(int32_t /*x*/, int32_t /*y*/) {
         Erasers::ShowOutcome(Erasers::Kind::Safari, Erasers::Outcome::NoHome);
         return;
     }
-    const QSet<QString> ticked = Ticked(Erasers::SafariBoxes());
+    const Erasers::Ticks ticked = TickedItems();
     if (!ApplicationXPN(QStringLiteral("com.apple.safari")).Quit(false)) {
         Erasers::ShowSafariStillOpen();
         return;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/FolderItem.h"
+#include "panes/maintenance/Erasers.h"
 #include "ui/windows/ContainerXPN.h"
 
 #include <QList>
-#include <QSet>
 #include <cstdint>
 
 class AlertCanvas;
@@ -143,7 +143,8 @@ private:
     void QueueIdle();
 
     // The names of the ticked boxes among names.
-    QSet<QString> Ticked(const QStringList& names) const;
+    // What the ticked boxes of the erase tabs stand for.
+    QList<Erasers::Item> TickedItems() const;
     // Marks an erase as under way for as long as it lives, unless another
     // one already is; the page may be deleted meanwhile.
     class EraseInProgress;

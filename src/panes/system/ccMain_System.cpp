@@ -293,8 +293,7 @@ void ccMain_System::System_BootArgs_Save() {
         return;
     }
     BootArgs::SetMode(words, popSystemKernelBootMode()->itemData(row).toString());
-    GlobalAuthorization::DoStandardAuth(QString(), false, true, true, false, kNvram,
-                                        {QStringLiteral("boot-args=") + BootArgs::Join(words)});
+    GlobalAuthorization::DoStandardAuth(kNvram, {QStringLiteral("boot-args=") + BootArgs::Join(words)});
 }
 
 void ccMain_System::btnSystemAddEjectMenu_Action(int /*x*/, int /*y*/) {

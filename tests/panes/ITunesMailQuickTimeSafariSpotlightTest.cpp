@@ -90,7 +90,7 @@ struct MainWindow {
 // "Save Changes" right after showing a page whose domains hold nothing writes
 // every key of the page, in the page's order, with its type; the quit-first
 // pages ask nothing while their application does not run.
-TEST(MorePages, SaveFromEmptyDomainsWritesEveryKeyOfThePage) {
+TEST(ITunesMailQuickTimeSafariSpotlightPages, SaveFromEmptyDomainsWritesEveryKeyOfThePage) {
     struct Page {
         int row;
         const char* save;
@@ -153,7 +153,7 @@ TEST(MorePages, SaveFromEmptyDomainsWritesEveryKeyOfThePage) {
 
 // iTunes keeps its settings in "com.apple.itunes"; a file of another case is
 // the one read and written, and no second file appears.
-TEST(MorePages, ADomainFileOfAnotherCaseIsTheOneUsed) {
+TEST(ITunesMailQuickTimeSafariSpotlightPages, ADomainFileOfAnotherCaseIsTheOneUsed) {
     MainWindow main;
     Store(main.fixture, "com.apple.iTunes", "disableGeniusSidebar", NewCFBooleanMBS(true));
     main.select(3);
@@ -171,7 +171,7 @@ TEST(MorePages, ADomainFileOfAnotherCaseIsTheOneUsed) {
 // Safari's numeric fields: digits only while typing, six at most; a stored
 // value is shown whole and never changed by a load; an empty field removes
 // its key.
-TEST(MorePages, SafarisNumericFieldsTakeDigitsAndAnEmptyFieldRemovesItsKey) {
+TEST(ITunesMailQuickTimeSafariSpotlightPages, SafarisNumericFieldsTakeDigitsAndAnEmptyFieldRemovesItsKey) {
     MainWindow main;
     Store(main.fixture, "com.apple.safari", "BackForwardListSizeLimit", NewCFNumberMBSInteger(1234567));
     main.select(6);
@@ -217,7 +217,7 @@ TEST(MorePages, SafarisNumericFieldsTakeDigitsAndAnEmptyFieldRemovesItsKey) {
 // The indexing buttons run mdutil as root with the page's arguments; a
 // cancelled request runs nothing and says nothing; a refusal and a failed run
 // are told, the failure with the tool's exit status, and never as a success.
-TEST(MorePages, TheIndexingButtonsRunTheToolAsRootAndTellFailures) {
+TEST(ITunesMailQuickTimeSafariSpotlightPages, TheIndexingButtonsRunTheToolAsRootAndTellFailures) {
     struct Case {
         Elevation elevation;
         int exitStatus;
@@ -268,7 +268,7 @@ TEST(MorePages, TheIndexingButtonsRunTheToolAsRootAndTellFailures) {
 }
 
 // The numeric fields answer the four menu commands with their own handlers.
-TEST(MorePages, TheNumericFieldsAnswerSelectAllAndUndo) {
+TEST(ITunesMailQuickTimeSafariSpotlightPages, TheNumericFieldsAnswerSelectAllAndUndo) {
     MainWindow main;
     main.select(6);
     main.window->Control<TabPanel>("btnSafariSettings")->SetValue(2);
