@@ -87,7 +87,6 @@ int main(int argc, char* argv[]) {
     }
 
     // The program's own start: its entry steps, then its main window.
-    InstallAppServices(ProgramServices());
     Entry::InitFileTypes();
     Entry::NewAppInstance();
     Entry::ApplicationAddMenuHandlers();
