@@ -187,6 +187,10 @@ void SetPrefsDefaultValue(const QString& key, const Variant& value) {
         state.dPreferenceDefaults->SetValue(key, value);
 }
 
+Variant GetPrefsDefaultValue(const QString& key) {
+    return DefaultValue(key);
+}
+
 void SetupGlobalDefaults() {
 #define VANTOR_REGISTER_SETTING_DEFAULT(key, defaultValue)                                                   \
     if (const Variant value = defaultValue; value.isValid())                                                 \
@@ -195,12 +199,14 @@ void SetupGlobalDefaults() {
 #undef VANTOR_REGISTER_SETTING_DEFAULT
 }
 
-void Synchronize() {
+bool Synchronize() {
     State& state = Store();
     if (!state.xPreferences)
-        return;
-    if (!state.xPreferences->Synchronize(kCFPreferencesCurrentApplication, GetUsername(), GetHost()))
-        System::DebugLog(QStringLiteral("Failed to synchronize preferences between RAM and disk."));
+        return false;
+    if (state.xPreferences->Synchronize(kCFPreferencesCurrentApplication, GetUsername(), GetHost()))
+        return true;
+    System::DebugLog(QStringLiteral("Failed to synchronize preferences between RAM and disk."));
+    return false;
 }
 
 QString GetUsername() {

@@ -27,8 +27,13 @@
     X(SavePreferencesForAllUsers,      Variant())                      \
     X(LastVersion,                     Variant())                      \
     X(LastSKU,                         Variant())                      \
+    X(AppStoreRateDontAskAgain,        Variant())                      \
+    X(AppStoreRateHasRated,            Variant())                      \
+    X(UltraDebugMode,                  Variant())                      \
     X(CrashLogRemeberPrompt,           Variant())                      \
-    X(CrashLogAlwaysSubmit,            Variant())
+    X(CrashLogAlwaysSubmit,            Variant())                      \
+    X(CrashSubmitterName,              Variant())                      \
+    X(CrashSubmitterEMail,             Variant())
 // clang-format on
 
 namespace CorePreferences::Key {
@@ -67,10 +72,13 @@ inline void SetPrefsValue(const QString& key, const char* value, bool unused = f
 
 // Registers the default of a key; defaults are never written to the domain.
 void SetPrefsDefaultValue(const QString& key, const Variant& value);
+// The default of a key, Variant() when it has none (and before Load).
+Variant GetPrefsDefaultValue(const QString& key);
 void SetupGlobalDefaults();
 
 // Writes pending changes of the scope to disk; a failure is a debug-log line.
-void Synchronize();
+// True when every change of the scope is on disk.
+bool Synchronize();
 // The user and host selectors of the scope.
 QString GetUsername();
 QString GetHost();

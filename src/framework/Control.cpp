@@ -169,8 +169,15 @@ private:
 // The widget of a control named in a table row's parent field, on its page.
 QWidget* HolderOf(QObject* named, int page) {
     if (page >= 0) {
-        if (auto* stack = qobject_cast<QStackedWidget*>(named))
-            return stack->widget(page);
+        if (auto* stack = qobject_cast<QStackedWidget*>(named)) {
+            // A page covers its panel. Qt sizes a hidden panel's pages only
+            // when it is shown, too late for the locks of the controls put
+            // on a page before.
+            QWidget* holder = stack->widget(page);
+            if (holder)
+                holder->resize(stack->size());
+            return holder;
+        }
         if (auto* tabs = qobject_cast<QTabWidget*>(named))
             return tabs->widget(page);
         if (auto* tabs = qobject_cast<TabPanel*>(named))

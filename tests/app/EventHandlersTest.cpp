@@ -9,6 +9,8 @@
 #include "panes/tools/ccMain_Tools.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
+#include "prefs/ccDebugSettings.h"
+#include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
@@ -52,5 +54,7 @@ TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     problems << Check<wndLog>();
     problems << Check<wndInitialSetup>();
     problems << Check<wndAgreementConfirm>();
+    problems << Check<wndPreferences>();
+    problems << Check<ccDebugSettings>();
     EXPECT_EQ(problems, QStringList());
 }

@@ -14,7 +14,10 @@
 // first-run setup assistant on each of its steps (setup-introduction.png,
 // setup-release-notes.png, setup-license-agreement.png, setup-additional.png)
 // and its agreement sheet over the License Agreement step
-// (setup-agreement.png); the Software Update pane after a check, in a bare
+// (setup-agreement.png); the preferences window in debugging mode on each
+// pane (preferences-general.png, preferences-software-update.png,
+// preferences-debug.png) and each further tab of its Debug pane
+// (preferences-debug-<tab>.png); the Software Update pane after a check, in a bare
 // window of its own (software-update.png), and the Update Available window
 // for an offered version (update-available.png). Run it against a prepared
 // sample
@@ -45,6 +48,9 @@
 #include "platform/Authorization.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
+#include "prefs/GlobalMethodsPrefs.h"
+#include "prefs/ccDebugSettings.h"
+#include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -179,7 +185,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
-    InstallAppServices(ProgramServices());
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
     if (!output.mkpath(QStringLiteral("."))) {
@@ -287,6 +292,28 @@ int main(int argc, char* argv[]) {
 
     if (!SaveOpenMenu(window, QStringLiteral("Help"), output, QStringLiteral("help-menu")))
         return 1;
+    // The preferences window as Edit > Preferences opens it, in debugging
+    // mode, on each of its panes and each further tab of the Debug pane.
+    CorePreferences::Load();
+    CorePreferences::SetPrefsValue(CorePreferences::Key::ShowDebugMenu, true);
+    GlobalMethods::ShowPreferencesWindow();
+    wndPreferences* preferences = Newest<wndPreferences>();
+    if (!preferences) {
+        std::fprintf(stderr, "vantor_screenshots: Edit > Preferences opened no window\n");
+        return 1;
+    }
+    for (int pane = 0; pane < 3; ++pane) {
+        preferences->ChangeTitle(pane, false, false);
+        if (!save(preferences, QStringLiteral("preferences-") + fileName(preferences->windowTitle())))
+            return 1;
+    }
+    TabPanel* debugTabs = preferences->ccDebugSettings1()->tabAdvanced();
+    for (int tab = 1; tab < debugTabs->PanelCount(); ++tab) {
+        debugTabs->SetValue(tab);
+        if (!save(preferences, QStringLiteral("preferences-debug-") + fileName(debugTabs->Caption(tab))))
+            return 1;
+    }
+    preferences->Close();
 
     GlobalMethods::ShowAboutWindow();
     if (!Save(Newest<wndAbout>(), output, QStringLiteral("about")))

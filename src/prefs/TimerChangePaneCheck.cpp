@@ -1,0 +1,5 @@
+#include "prefs/TimerChangePaneCheck.h"
+
+TimerChangePaneCheck::TimerChangePaneCheck(QObject* parent) : Timer(parent) {
+    SetPeriod(50);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "settings/SettingsPage.h"
+#include "ui/windows/ContainerXPN.h"
+
+class ProgramSettingCheckBox;
+class ProgramSettingField;
+class TabPanel;
+
+// The preferences window's Debug pane: sixteen of the program's own settings
+// on four tabs, fourteen check boxes and two text fields, each bound to its
+// key in the layout table. A settings page whose every control stores itself:
+// LoadSettings fills them; from then on a box stores its setting the moment it
+// changes, and a field when its editing ends (Return, the focus leaving it,
+// the window closing). Nothing is stored while the pane is being filled.
+class ccDebugSettings : public ContainerXPN, public SettingsPage {
+    Q_OBJECT
+public:
+    explicit ccDebugSettings(QWidget* parent = nullptr);
+
+    // Set while the pane is filled; no change is stored meanwhile.
+    bool assigningValues = false;
+
+    // Shows every setting's stored value, or its default when it is not
+    // stored, and writes nothing. The flag is restored afterwards, not
+    // cleared, so a fill within a fill stays a fill.
+    void LoadSettings();
+    // Stores each text field whose text was edited since it was filled or
+    // stored (the window calls it as it closes).
+    void FinishEditing();
+
+    TabPanel* tabAdvanced() const;
+
+private:
+    void Store(ProgramSettingCheckBox& box);
+    void Store(ProgramSettingField& field);
+};
