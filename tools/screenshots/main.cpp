@@ -78,9 +78,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The program's own start: its entry steps, then its main window.
-    Entry::InitFileTypes();
-    Entry::NewAppInstance();
-    Entry::ApplicationAddMenuHandlers();
+    Entry::RunAll();
     App::Instance().OpenMainWindow();
     auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
     if (!window) {
