@@ -9,6 +9,7 @@
 // reads "slowest page X.X ms", the highest of the rows' medians.
 #include "Machine.h"
 #include "PrivateDisplay.h"
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "framework/Application.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     Application application(argc, argv);
     Application::setApplicationName(QStringLiteral("Vantor Reri"));
     App::Instance().SetBundleFolder(QStringLiteral(VANTOR_BENCH_BUNDLE_DIR));
+    InstallAppServices(ProgramServices());
     Entry::RunAll();
     App::Instance().OpenMainWindow();
     auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));

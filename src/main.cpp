@@ -1,3 +1,4 @@
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "framework/Application.h"
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     Application::setApplicationName(QStringLiteral("Vantor Reri"));
+    InstallAppServices(ProgramServices());
     QuitWhenPainted::InstallWhenAsked(application);
     Entry::RunAll();
     App::Instance().Event_Open();

@@ -1,10 +1,10 @@
 #include "app/App.h"
 
-#include "app/Neighbours.h"
-#include "app/StartUp.h"
-#include "core/CorePreferences.h"
 #include "app/MenuCommands.h"
+#include "app/Services.h"
+#include "app/StartUp.h"
 #include "app/wndAbout.h"
+#include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/EventLoop.h"
@@ -91,7 +91,7 @@ void App::Event_EnableMenuItems() {
 }
 
 bool App::_EditPreferences_Action() {
-    GlobalMethods::ShowPreferencesWindow();
+    Services().showPreferencesWindow();
     return true;
 }
 
@@ -106,7 +106,7 @@ bool App::_HelpAbout_Action() {
 }
 
 bool App::_HelpCheckforUpdates_Action() {
-    GlobalMethods::ShowCheckForUpdates(true);
+    Services().showCheckForUpdates(true);
     return true;
 }
 
@@ -121,7 +121,7 @@ bool App::_HelpReleaseNotes_Action() {
 }
 
 bool App::_HelpReportaBug_Action() {
-    GlobalMethods::ShowReportABug();
+    Services().showReportABug();
     return true;
 }
 
@@ -173,12 +173,12 @@ void App::Event_Open() {
     }
     OpenMainWindow();
     if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup))
-        GlobalMethods::ShowCheckForUpdates(false);
+        Services().showCheckForUpdates(false);
     if (GlobalMethods::xAppcastChecker)
         GlobalMethods::xAppcastChecker->automaticallyChecksForUpdates =
             CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup);
     GlobalMethods::AskToRate();
-    GlobalMethods::CheckForWebNotices();
+    Services().checkForWebNotices();
 }
 
 bool App::Event_Close() {
@@ -194,7 +194,7 @@ void App::Event_NewDocument() {
 }
 
 bool App::Event_UnhandledException(std::exception_ptr exception) {
-    return GlobalMethods::HandleException(exception);
+    return Services().handleException(exception);
 }
 
 void App::AppInitFailed(const QString& message) {
@@ -209,14 +209,14 @@ void App::OpenMainWindow() {
     for (const QPointer<Window>& window : WindowSnapshot()) {
         if (!window || window->IsClosed())
             continue;
-        if (IsMainWindow(window)) {
+        if (Services().isMainWindow(window)) {
             if (window->Visible())
                 window->Show();
             return;
         }
         DoEvents();
     }
-    NewMainWindow()->Show();
+    Services().newMainWindow()->Show();
 }
 
 bool App::PerformAlmostQuit() {

@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/App.h"
-#include "app/Neighbours.h"
+#include "app/Services.h"
 #include "app/wndSuggestUpgrade.h"
 #include "core/CorePreferences.h"
 #include "core/FolderItemExtension.h"
@@ -58,7 +58,7 @@ void LoadAppcastFramework() {
     try {
         AppcastLoaded = SUUpdaterMBS::LoadFramework(framework.NativePath());
         if (AppcastLoaded) {
-            xAppcastChecker = NewAppcastUpdater();
+            xAppcastChecker = Services().newAppcastUpdater();
             xAppcastChecker->automaticallyChecksForUpdates = false;
             xAppcastChecker->feedURL = AppcastFeedURL();
         }
@@ -85,7 +85,7 @@ QString AppcastFeedURL() {
 bool StandardInitialize() {
     StandardInitialize_LoadColors();
     MasterRandom() = Random();
-    MakeOnlineCheckers();
+    Services().makeOnlineCheckers();
     if (MenuItem* specialCharacters = EditSpecialCharactersCarbon())
         specialCharacters->SetKeyboardShortcut(QStringLiteral("Command-Option-T"));
 
@@ -109,7 +109,7 @@ bool StandardInitialize() {
         System::DebugLog(QStringLiteral("Debugging Enabled: ") + GetBundleName());
 
     if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup)) {
-        ShowInitialSetupModal();
+        Services().showInitialSetupModal();
         if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup))
             return false;
     }
@@ -119,7 +119,7 @@ bool StandardInitialize() {
 
     LoadAppcastFramework();
     App::Instance().EventLoadedPrefs();
-    CrashLogCheck();
+    Services().crashLogCheck();
     return true;
 }
 

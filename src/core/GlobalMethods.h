@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <functional>
 
-// Program-wide services.
+// Program-wide services. The namespace spans the folders that define them,
+// each with its own header: core/GlobalMethods.h (these), app/StartUp.h,
+// app/MenuCommands.h, app/wndAbout.h, online/GlobalMethodsOnline.h and
+// prefs/GlobalMethodsPrefs.h.
 namespace GlobalMethods {
 
 // The selection colours of the source-list look, set once at start-up by

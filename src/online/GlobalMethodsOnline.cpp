@@ -1,6 +1,5 @@
 #include "online/GlobalMethodsOnline.h"
 
-#include "app/Neighbours.h"
 #include "core/GlobalMethods.h"
 #include "online/AppcastUpdaterXPN.h"
 #include "online/TarvelUpdates.h"

@@ -1,6 +1,6 @@
 #include "online/TimerWebNoticeCheck.h"
 
-#include "app/Neighbours.h"
+#include "online/GlobalMethodsOnline.h"
 
 void TimerWebNoticeCheck::Event_Action() {
     GlobalMethods::CheckForWebNotices();

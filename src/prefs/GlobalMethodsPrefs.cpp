@@ -1,4 +1,4 @@
-#include "app/Neighbours.h"
+#include "prefs/GlobalMethodsPrefs.h"
 
 namespace GlobalMethods {
 

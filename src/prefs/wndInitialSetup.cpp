@@ -1,7 +1,5 @@
 #include "prefs/wndInitialSetup.h"
 
-#include "app/Neighbours.h"
-
 namespace {
 const Window::Layout kWindow = {.title = QStringLiteral("Vantor Reri Setup"),
                                 .width = 600,

@@ -12,3 +12,7 @@ public:
     // Fills the assistant and shows its first step.
     void ConfigureControls();
 };
+
+// Makes, fills and shows the first-run setup assistant modally; returns when
+// the assistant has closed.
+void ShowInitialSetupModal();

@@ -1,6 +1,7 @@
 #include "app/MenuCommands.h"
 #include "app/App.h"
 #include "app/Entry.h"
+#include "app/Services.h"
 #include "app/wndAbout.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/MenuItems.h"
@@ -191,6 +192,26 @@ TEST(WindowMenu, UpdateEnablesTheApplicationsItems) {
     MenuBar::Current()->Update(nullptr);
     for (const Row& row : table)
         EXPECT_EQ(MenuBar::Current()->Lookup(row.item)->Enabled(), row.withoutWindow) << row.item;
+}
+
+// The commands whose work lies above app/ reach the services installed for
+// it, and nothing else.
+TEST(MenuCommands, PreferencesUpdatesAndBugReportsReachTheInstalledServices) {
+    Start();
+    QStringList called;
+    const AppServices program = Services();
+    AppServices recording = program;
+    recording.showPreferencesWindow = [&] { called << "preferences"; };
+    recording.showCheckForUpdates = [&](bool userStarted) {
+        called << QString("updates %1").arg(userStarted);
+    };
+    recording.showReportABug = [&] { called << "bug report"; };
+    InstallAppServices(recording);
+    const MenuItem* items[] = {EditPreferences(), HelpCheckforUpdates(), HelpReportaBug()};
+    for (const MenuItem* item : items)
+        EXPECT_TRUE(MenuBar::Current()->Dispatch(*item, nullptr));
+    InstallAppServices(program);
+    EXPECT_EQ(called, QStringList({"preferences", "updates 1", "bug report"}));
 }
 
 TEST(MenuCommands, AboutAndBringAllToFront) {

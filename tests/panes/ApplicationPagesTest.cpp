@@ -88,7 +88,11 @@ struct Pages {
     ApplicationXPNRef finderApp = std::make_shared<ApplicationXPN>(kFinder);
     ApplicationXPNRef dockApp = std::make_shared<ApplicationXPN>(kDock);
 
-    Pages() { fixture.addTool("/usr/bin/killall"); }
+    Pages() {
+        fixture.addTool("/usr/bin/killall");
+        host->finder.SetApplication(finderApp);
+        host->dock.SetApplication(dockApp);
+    }
     ~Pages() { delete host; }
 
     CFCheckboxXPN* box(const char* name) const { return host->Find<CFCheckboxXPN>(name); }
@@ -98,7 +102,7 @@ struct Pages {
 // The boxes of a page whose check marks are ticked, in the page's order.
 QStringList Ticked(const Pages& pages, const ApplicationPage& page) {
     QStringList ticked;
-    for (const QString& name : page.Description().controls)
+    for (const QString& name : page.Description().boundControls)
         if (auto* box = pages.host->Find<CFCheckboxXPN>(name); box && box->isChecked())
             ticked << name;
     return ticked;
@@ -144,9 +148,9 @@ private:
 
 TEST(FinderPage, SaveFromEmptyDomainsWritesEverySettingAsABoolean) {
     Pages pages;
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.Load();
     pages.dialogs.answer(Dialogs::Yes);
-    pages.host->finder.Save(pages.finderApp);
+    pages.host->finder.Save();
 
     ASSERT_EQ(pages.dialogs.shown.size(), 1);
     EXPECT_EQ(pages.dialogs.shown[0].header,
@@ -182,13 +186,13 @@ TEST(FinderPage, SaveFromEmptyDomainsWritesEverySettingAsABoolean) {
 
 TEST(DockPage, SaveFromAnEmptyDomainWritesElevenBooleansAndNoEffect) {
     Pages pages;
-    pages.host->dock.LoadSettings(pages.dockApp);
+    pages.host->dock.Load();
     EXPECT_EQ(pages.effect()->currentText(), "Genie");
     EXPECT_EQ(Ticked(pages, pages.host->dock),
               (QStringList{"chkDockBounce", "chkDockBackgroundNotifications", "chkDockAutoHide"}));
 
     pages.dialogs.answer(Dialogs::Yes);
-    pages.host->dock.Save(pages.dockApp);
+    pages.host->dock.Save();
     ASSERT_EQ(pages.dialogs.shown.size(), 1);
     EXPECT_EQ(pages.dialogs.shown[0].header,
               "To save these changes, the Dock must be restarted. Are you sure you wish to continue?");
@@ -214,10 +218,10 @@ TEST(DockPage, SaveFromAnEmptyDomainWritesElevenBooleansAndNoEffect) {
 
 TEST(ApplicationPage, SaveAnsweredNoWritesNothingAndKeepsTheChoices) {
     Pages pages;
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.Load();
     pages.box("chkFinderShowHiddenFiles")->setChecked(true);
     pages.dialogs.answer(Dialogs::No);
-    pages.host->finder.Save(pages.finderApp);
+    pages.host->finder.Save();
 
     EXPECT_TRUE(Stored(pages.fixture, kFinder).IsNone());
     EXPECT_TRUE(Killed(pages.fixture).isEmpty());
@@ -229,7 +233,8 @@ TEST(ApplicationPage, SaveShowsWhatWasWrittenAndTheApplicationsIconAndVersion) {
     const QString bundle = addApplication(pages.fixture, "/System/Library/CoreServices", "Finder", kFinder,
                                           NewCFStringMBS("10.6.8"));
     pages.finderApp = std::make_shared<ApplicationXPN>(kFinder);
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.SetApplication(pages.finderApp);
+    pages.host->finder.Load();
     EXPECT_EQ(pages.host->Find<Label>("lblVersionFinder")->text(), "Version 10.6.8");
     EXPECT_EQ(pages.host->Find<Canvas>("cvsFinderIcon")->Backdrop(), pages.finderApp->Icon64);
 
@@ -239,14 +244,14 @@ TEST(ApplicationPage, SaveShowsWhatWasWrittenAndTheApplicationsIconAndVersion) {
         // writes over it, and the reload shows what was written.
         Store(pages.fixture, kFinder, Dictionary({{"AppleShowAllFiles", NewCFBooleanMBS(false)}}));
     });
-    pages.host->finder.Save(pages.finderApp);
+    pages.host->finder.Save();
     EXPECT_TRUE(Stored(pages.fixture, kFinder).Value("AppleShowAllFiles").BooleanValue());
     EXPECT_TRUE(pages.box("chkFinderShowHiddenFiles")->isChecked());
 }
 
 TEST(ApplicationPage, RevertReadsTheFileAgainAfterItChangedOnDisk) {
     Pages pages;
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.Load();
     ASSERT_FALSE(pages.box("chkFinderShowHiddenFiles")->isChecked());
     pages.box("chkFinderShowUNIXPath")->setChecked(true);
 
@@ -254,7 +259,7 @@ TEST(ApplicationPage, RevertReadsTheFileAgainAfterItChangedOnDisk) {
         pages.fixture, kFinder,
         Dictionary({{"AppleShowAllFiles", NewCFStringMBS("YES")}, {"ZoomRects", NewCFNumberMBSInteger(0)}}));
     Store(pages.fixture, kDesktopServices, Dictionary({{"DSDontWriteNetworkStores", NewCFBooleanMBS(true)}}));
-    pages.host->finder.Revert(pages.finderApp);
+    pages.host->finder.Revert();
 
     EXPECT_EQ(
         Ticked(pages, pages.host->finder),
@@ -271,7 +276,7 @@ TEST(ApplicationPage, DefaultsChangeOnlyTheControls) {
                       {"showhidden", NewCFBooleanMBS(true)},
                       {"mineffect", NewCFStringMBS("suck")}}));
     const CFObjectMBS before = Stored(pages.fixture, kDock);
-    pages.host->dock.LoadSettings(pages.dockApp);
+    pages.host->dock.Load();
     EXPECT_EQ(Ticked(pages, pages.host->dock),
               (QStringList{"chkDockHiddenAppsHaveTranslucentIcons", "chkDockBounce"}));
     EXPECT_EQ(pages.effect()->currentText(), "Suck");
@@ -282,7 +287,7 @@ TEST(ApplicationPage, DefaultsChangeOnlyTheControls) {
     EXPECT_EQ(pages.effect()->currentText(), "Genie");
     EXPECT_EQ(pages.effect()->count(), 3) << "the rows of the last load";
 
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.Load();
     for (QAbstractButton* box : pages.host->findChildren<CFCheckboxXPN*>())
         box->setChecked(!box->isChecked());
     pages.host->finder.Defaults();
@@ -309,8 +314,8 @@ TEST(DockPage, TheEffectMenuIsFilledAnewAndGenieRemovesItsKey) {
     };
     for (const Case& c : cases) {
         Store(pages.fixture, kDock, Dictionary({{"mineffect", c.stored}}));
-        pages.host->dock.LoadSettings(pages.dockApp);
-        pages.host->dock.Revert(pages.dockApp);
+        pages.host->dock.Load();
+        pages.host->dock.Revert();
         EXPECT_EQ(pages.effect()->currentText(), c.shown) << c.shown.toStdString();
     }
     QStringList rows;
@@ -320,26 +325,26 @@ TEST(DockPage, TheEffectMenuIsFilledAnewAndGenieRemovesItsKey) {
 
     pages.effect()->setCurrentIndex(2);
     pages.dialogs.answer(Dialogs::Yes);
-    pages.host->dock.Save(pages.dockApp);
+    pages.host->dock.Save();
     const CFObjectMBS suck = Stored(pages.fixture, kDock).Value("mineffect");
     EXPECT_TRUE(suck.IsString());
     EXPECT_EQ(suck.str(), "suck");
 
     pages.effect()->setCurrentIndex(0);
     pages.dialogs.answer(Dialogs::Yes);
-    pages.host->dock.Save(pages.dockApp);
+    pages.host->dock.Save();
     EXPECT_FALSE(Stored(pages.fixture, kDock).HasKey("mineffect"));
 }
 
 TEST(DockPage, TheBounceOnAlertsBoxStoresTheOppositeOfItsMark) {
     Pages pages;
     Store(pages.fixture, kDock, Dictionary({{"no-bouncing", NewCFBooleanMBS(true)}}));
-    pages.host->dock.LoadSettings(pages.dockApp);
+    pages.host->dock.Load();
     EXPECT_FALSE(pages.box("chkDockBackgroundNotifications")->isChecked());
 
     pages.box("chkDockBackgroundNotifications")->setChecked(true);
     pages.dialogs.answer(Dialogs::Yes);
-    pages.host->dock.Save(pages.dockApp);
+    pages.host->dock.Save();
     const CFObjectMBS stored = Stored(pages.fixture, kDock).Value("no-bouncing");
     EXPECT_TRUE(stored.IsBoolean());
     EXPECT_FALSE(stored.BooleanValue());
@@ -347,7 +352,7 @@ TEST(DockPage, TheBounceOnAlertsBoxStoresTheOppositeOfItsMark) {
 
 TEST(DockPage, RelaunchEndsTheDockAndWritesNothing) {
     Pages pages;
-    pages.host->dock.LoadSettings(pages.dockApp);
+    pages.host->dock.Load();
     pages.box("chkDockAutoHide")->setChecked(false);
     pages.host->dock.Relaunch();
     EXPECT_EQ(Killed(pages.fixture), QStringList{"Dock"});
@@ -359,7 +364,7 @@ TEST(DockPage, RelaunchEndsTheDockAndWritesNothing) {
 TEST(ApplicationPage, AFileThatCannotBeWrittenIsToldAndTheProcessKeepsRunning) {
     Pages pages;
     Store(pages.fixture, kFinder, Dictionary({{"AppleShowAllFiles", NewCFBooleanMBS(false)}}));
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.Load();
     UnwritableFile locked(PreferenceFile(pages.fixture, kFinder));
     if (!locked.holds())
         GTEST_SKIP() << "this file system cannot keep root from writing a file";
@@ -367,7 +372,7 @@ TEST(ApplicationPage, AFileThatCannotBeWrittenIsToldAndTheProcessKeepsRunning) {
 
     pages.box("chkFinderShowHiddenFiles")->setChecked(true);
     pages.dialogs.answer(Dialogs::Yes);
-    pages.host->finder.Save(pages.finderApp);
+    pages.host->finder.Save();
 
     ASSERT_EQ(pages.dialogs.shown.size(), 2);
     EXPECT_EQ(pages.dialogs.shown[1].header,
@@ -489,8 +494,8 @@ public:
         BuildControls(kControls);
     }
 
-    static inline const PageDescription kPage{
-        .domains = {kViewer}, .controls = {"chkSetting"}, .save = PageSave::QuitFirst};
+    static inline const SettingsPageDescription kPage{
+        .domains = {kViewer}, .boundControls = {"chkSetting"}, .save = PageSave::QuitThenWrite};
     ApplicationPage page{*this, kPage};
 
     // clang-format off
@@ -525,7 +530,8 @@ struct QuitFirst {
             EXPECT_TRUE(running->started());
         }
         const auto application = std::make_shared<ApplicationXPN>(identifier);
-        host->page.LoadSettings(application);
+        host->page.SetApplication(application);
+        host->page.Load();
         box()->setChecked(true);
         return application;
     }
@@ -538,16 +544,16 @@ const QString kQuitQuestion = "Are you sure you want to quit the application \"V
 
 TEST(ApplicationPage, QuitFirstSaveWritesOnceTheApplicationHasEnded) {
     QuitFirst page;
-    const ApplicationXPNRef application = page.ticked("Viewer");
+    page.ticked("Viewer");
     page.dialogs.answer(Dialogs::Yes, [&] {
         // While the application quits: a second press is ignored (no second
         // question), and the page shown again keeps the user's choice.
-        page.host->page.Save(application);
-        page.host->page.LoadSettings(application);
+        page.host->page.Save();
+        page.host->page.Load();
         page.host->page.Defaults();
         EXPECT_TRUE(page.host->page.Busy());
     });
-    page.host->page.Save(application);
+    page.host->page.Save();
 
     ASSERT_EQ(page.dialogs.shown.size(), 1);
     EXPECT_EQ(page.dialogs.shown[0].header, kQuitQuestion);
@@ -558,8 +564,8 @@ TEST(ApplicationPage, QuitFirstSaveWritesOnceTheApplicationHasEnded) {
 
 TEST(ApplicationPage, QuitFirstSaveWithoutTheApplicationRunningWritesAtOnce) {
     QuitFirst page;
-    const ApplicationXPNRef application = page.ticked("Absent", false);
-    page.host->page.Save(application);
+    page.ticked("Absent", false);
+    page.host->page.Save();
     EXPECT_TRUE(page.dialogs.shown.isEmpty());
     EXPECT_TRUE(page.written());
     EXPECT_TRUE(Killed(page.fixture).isEmpty());
@@ -569,12 +575,12 @@ TEST(ApplicationPage, QuitFirstSaveWritesNothingWhenTheApplicationStays) {
     QuitFirst page;
     FakeClock clock;
     clock.stepOnEveryRead(1000000.0);
-    const ApplicationXPNRef application = page.ticked("Stubborn", true, OnQuit::Ignore);
+    page.ticked("Stubborn", true, OnQuit::Ignore);
 
     page.dialogs.answer(Dialogs::No);
-    page.host->page.Save(application);
+    page.host->page.Save();
     page.dialogs.answer(Dialogs::Yes);
-    page.host->page.Save(application);
+    page.host->page.Save();
 
     ASSERT_EQ(page.dialogs.shown.size(), 3);
     EXPECT_EQ(page.dialogs.shown[2].header,
@@ -586,10 +592,10 @@ TEST(ApplicationPage, QuitFirstSaveWritesNothingWhenTheApplicationStays) {
 
 TEST(ApplicationPage, AWindowClosedDuringTheWaitIsLeftAlone) {
     QuitFirst page;
-    const ApplicationXPNRef application = page.ticked("Closing");
+    page.ticked("Closing");
 
     page.dialogs.answer(Dialogs::Yes, [&] { delete page.host; });
-    page.host->page.Save(application);
+    page.host->page.Save();
 
     EXPECT_TRUE(page.host.isNull());
     EXPECT_TRUE(page.running->waitForEnd(0));
@@ -597,9 +603,9 @@ TEST(ApplicationPage, AWindowClosedDuringTheWaitIsLeftAlone) {
 
     // Likewise while a restart page asks its question.
     Pages pages;
-    pages.host->finder.LoadSettings(pages.finderApp);
+    pages.host->finder.Load();
     pages.dialogs.answer(Dialogs::Yes, [&] { delete pages.host; });
-    pages.host->finder.Save(pages.finderApp);
+    pages.host->finder.Save();
     EXPECT_TRUE(pages.host.isNull());
     EXPECT_TRUE(Killed(pages.fixture).isEmpty());
 }

@@ -123,6 +123,16 @@ TEST_F(MiscellaneousPane, SavesExactlyItsNineKeysAfterEndingTheThreeProcesses) {
     EXPECT_EQ(dialogs.shown.size(), 1) << "no message follows";
 }
 
+TEST_F(MiscellaneousPane, APaneClosedWhileTheQuestionShowsEndsAndWritesNothing) {
+    pane->Misc_LoadSettings();
+    dialogs.answer(Dialogs::Yes, [&] { pane.reset(); });
+    auto* page = static_cast<SettingsPage*>(pane.get());
+    page->Save();
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(killalls().isEmpty());
+    EXPECT_TRUE(store.listing(kDashboard).isEmpty());
+}
+
 TEST_F(MiscellaneousPane, DefaultsShowWithoutWritingAndRevertShowsTheStoredValues) {
     const auto T = NewCFBooleanMBS(true);
     const auto F = NewCFBooleanMBS(false);

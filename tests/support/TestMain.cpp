@@ -1,3 +1,5 @@
+#include "ProgramServices.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The program's own services, as its entry installs them; a test that
+    // needs another replaces them for its run.
+    InstallAppServices(ProgramServices());
     // A death test starts this program again from the name it was started
     // by; a build that replaces the file meanwhile would give the test another
     // program, or half of one. The running program's own file stays the same.

@@ -71,20 +71,21 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kDock},
         // "Appearance" from the top, the pop-up menu last, then "Features".
-        .controls = {"chkDockHiddenAppsHaveTranslucentIcons", "chkDock2D", "chkDockNewListStyleStack",
-                     "chkDockHighlightStackMouseOver", "chkDockBounce", "chkDockBackgroundNotifications",
-                     "popDockMinEffect", "chkDockAutoHide", "chkDockContentsLocked", "chkDockSizeLocked",
-                     "chkDockExposeApplications", "chkDockSingleAppMode"},
+        .boundControls = {"chkDockHiddenAppsHaveTranslucentIcons", "chkDock2D", "chkDockNewListStyleStack",
+                          "chkDockHighlightStackMouseOver", "chkDockBounce", "chkDockBackgroundNotifications",
+                          "popDockMinEffect", "chkDockAutoHide", "chkDockContentsLocked", "chkDockSizeLocked",
+                          "chkDockExposeApplications", "chkDockSingleAppMode"},
         .iconCanvas = "cvsDockIcon",
         .versionLabel = "lblVersionDock",
-        .save = PageSave::Restart,
-        .process = "Dock",
+        .save = PageSave::WriteThenEnd,
+        .processes = {"Dock"},
         .question = "To save these changes, the Dock must be restarted. Are you sure you wish to continue?",
         .questionAdvice = "The Dock will be shutdown immediately without any further confirmations.",
+        .showStoredAfterSave = true,
         .menus = {{"popDockMinEffect", {{"Genie", "genie"}, {"Scale", "scale"}, {"Suck", "suck"}}}},
     };
     return page;

@@ -1,7 +1,7 @@
 #include "panes/main/DockStackTiles.h"
 
 #include "platform/cf/CFPreferencesMBS.h"
-#include "settings/BoundSettings.h"
+#include "settings/SettingsPage.h"
 
 #include <QString>
 
@@ -58,7 +58,7 @@ void Add(Tile tile) {
     tiles.Append(Record(entry));
     preferences.SetValue(key, tiles, kDock, kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
     // Stores nothing of its own: it writes the domain and, once written, ends the Dock.
-    BoundSettings::Save({kDock}, {}, QStringLiteral("Dock"));
+    SettingsPage::Store({kDock}, {}, {QStringLiteral("Dock")});
 }
 
 } // namespace DockStackTiles

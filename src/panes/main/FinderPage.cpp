@@ -86,23 +86,25 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kFinder, kDesktopServices},
         // Tab by tab, each from the top.
-        .controls = {"chkFinderShowUNIXPath", "chkFinderShowHiddenFiles", "chkFinderDisableDSStore",
-                     "chkFinderEnableQLXRay", "chkFinderAnimateInfoWindowPanes", "chkFinderAnimateSnapToGrid",
-                     "chkFinderAnimateWindowOpeningClosing", "chkFinderAnimateZoomFilesApps",
-                     "chkFinderAnimationsAllDisabled", "chkFinderViewMenu_HideShowViewOptions",
-                     "chkFinderViewMenu_CustomizeToolbar", "chkFinderFileMenu_HideBurnDisc",
-                     "chkFinderFileMenu_HideEject", "chkFinderFinderMenu_HideEmptyTrash",
-                     "chkFinderFinderMenu_HidePreferences", "chkFinderFinderMenu_ShowQuitFinder"},
+        .boundControls = {"chkFinderShowUNIXPath", "chkFinderShowHiddenFiles", "chkFinderDisableDSStore",
+                          "chkFinderEnableQLXRay", "chkFinderAnimateInfoWindowPanes",
+                          "chkFinderAnimateSnapToGrid", "chkFinderAnimateWindowOpeningClosing",
+                          "chkFinderAnimateZoomFilesApps", "chkFinderAnimationsAllDisabled",
+                          "chkFinderViewMenu_HideShowViewOptions", "chkFinderViewMenu_CustomizeToolbar",
+                          "chkFinderFileMenu_HideBurnDisc", "chkFinderFileMenu_HideEject",
+                          "chkFinderFinderMenu_HideEmptyTrash", "chkFinderFinderMenu_HidePreferences",
+                          "chkFinderFinderMenu_ShowQuitFinder"},
         .iconCanvas = "cvsFinderIcon",
         .versionLabel = "lblVersionFinder",
-        .save = PageSave::Restart,
-        .process = "Finder",
+        .save = PageSave::WriteThenEnd,
+        .processes = {"Finder"},
         .question = "To save these changes, the Finder must be restarted. Are you sure you wish to continue?",
         .questionAdvice = "The Finder will be shutdown immediately without any further confirmations.",
+        .showStoredAfterSave = true,
     };
     return page;
 }

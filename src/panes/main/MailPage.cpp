@@ -55,15 +55,15 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kMail},
         // In the order they are made, which mixes the tabs.
-        .controls = {"chkMailPreferPlainText", "chkMailEnableDataDetectors", "chkMailCopyNameWithAddress",
-                     "chkMailShowControlCharactersInRawSource"},
+        .boundControls = {"chkMailPreferPlainText", "chkMailEnableDataDetectors",
+                          "chkMailCopyNameWithAddress", "chkMailShowControlCharactersInRawSource"},
         .iconCanvas = "cvsMailIcon",
         .versionLabel = "lblVersionMail",
-        .save = PageSave::QuitFirst,
+        .save = PageSave::QuitThenWrite,
     };
     return page;
 }

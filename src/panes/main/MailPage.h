@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
-#include "panes/main/ApplicationPage.h"
+#include "settings/SettingsPage.h"
 
 #include <span>
 
@@ -14,6 +14,6 @@ namespace MailPage {
 // content coordinates; the holder maps each control into its tab.
 std::span<const ControlSpec> Controls();
 
-const PageDescription& Description();
+const SettingsPageDescription& Description();
 
 } // namespace MailPage

@@ -28,15 +28,16 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kQuickTimeX},
         // "Appearance" from the top, then "Features".
-        .controls = {"chkQuickTimeXRoundedCorners", "chkQuickTimeXAlwaysShowController",
-                     "chkQuickTimeXAllowSimRec", "chkQuickTimeXAutoPlay", "chkQuickTimeXShowCCAndSubTitles"},
+        .boundControls = {"chkQuickTimeXRoundedCorners", "chkQuickTimeXAlwaysShowController",
+                          "chkQuickTimeXAllowSimRec", "chkQuickTimeXAutoPlay",
+                          "chkQuickTimeXShowCCAndSubTitles"},
         .iconCanvas = "cvsQuickTimeXIcon",
         .versionLabel = "lblVersionQuickTimeX",
-        .save = PageSave::QuitFirst,
+        .save = PageSave::QuitThenWrite,
     };
     return page;
 }

@@ -73,20 +73,21 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kSafari},
         // Tab by tab, each from the top.
-        .controls = {"chkSafariEnablePDF", "chkSafariConfirmClosing", "chkSafariForceTargetSameWindow",
-                     "chkSafariForceExternalSameWindow", "chkSafariAlwaysShowTabBar",
-                     "chkSafariAutoOpenDownloads", "chkSafariShowLinkURLsToolTips",
-                     "chkSafariShowDevelopMenu", "txtSafariBackForwardButtonPageLimit",
-                     "chkSafariShowBookmarkIcons", "txtSafariMinPageFontSize", "txtSafariHistoryPageAgeDays",
-                     "txtSafariHistoryMenuPageAgeDays", "txtSafariHistoryMenuPageAgeItems",
-                     "chkSafariIncludeHeadersFooters", "chkSafariIncludeBackgrounds"},
+        .boundControls = {"chkSafariEnablePDF", "chkSafariConfirmClosing", "chkSafariForceTargetSameWindow",
+                          "chkSafariForceExternalSameWindow", "chkSafariAlwaysShowTabBar",
+                          "chkSafariAutoOpenDownloads", "chkSafariShowLinkURLsToolTips",
+                          "chkSafariShowDevelopMenu", "txtSafariBackForwardButtonPageLimit",
+                          "chkSafariShowBookmarkIcons", "txtSafariMinPageFontSize",
+                          "txtSafariHistoryPageAgeDays", "txtSafariHistoryMenuPageAgeDays",
+                          "txtSafariHistoryMenuPageAgeItems", "chkSafariIncludeHeadersFooters",
+                          "chkSafariIncludeBackgrounds"},
         .iconCanvas = "cvsSafariIcon",
         .versionLabel = "lblVersionSafari",
-        .save = PageSave::QuitFirst,
+        .save = PageSave::QuitThenWrite,
     };
     return page;
 }

@@ -31,12 +31,14 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kSpotlight, kDictionary},
-        .controls = {"chkSpotlightCalculator", "chkSpotlightDictionary", "chkSpotlightDictionaryOneWindow"},
-        .save = PageSave::Restart,
-        .process = "SystemUIServer",
+        .boundControls = {"chkSpotlightCalculator", "chkSpotlightDictionary",
+                          "chkSpotlightDictionaryOneWindow"},
+        .save = PageSave::WriteThenEnd,
+        .processes = {"SystemUIServer"},
+        .showStoredAfterSave = true,
     };
     return page;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
-#include "panes/main/ApplicationPage.h"
+#include "settings/SettingsPage.h"
 
 #include <span>
 
@@ -16,7 +16,7 @@ namespace SpotlightPage {
 // coordinates; the holder maps each control into its tab.
 std::span<const ControlSpec> Controls();
 
-const PageDescription& Description();
+const SettingsPageDescription& Description();
 
 // Runs the indexing tool as root for every volume, switching indexing on or
 // off; operation names it in the messages of a failure. A cancelled request

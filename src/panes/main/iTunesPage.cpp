@@ -33,16 +33,16 @@ std::span<const ControlSpec> Controls() {
     return kControls;
 }
 
-const PageDescription& Description() {
-    static const PageDescription page{
+const SettingsPageDescription& Description() {
+    static const SettingsPageDescription page{
         .domains = {kiTunes},
         // "Appearance" from the top, then "Features".
-        .controls = {"chkiTunesShowLinks", "chkiTunesShowGenre", "chkiTunesEnableGenius",
-                     "chkiTunesShowLibraryPlaylist", "chkiTunesStoreLinksInverted",
-                     "chkiTunesPlayWhileImporting", "chkiTunesCreateFileNamesWithTrackNum"},
+        .boundControls = {"chkiTunesShowLinks", "chkiTunesShowGenre", "chkiTunesEnableGenius",
+                          "chkiTunesShowLibraryPlaylist", "chkiTunesStoreLinksInverted",
+                          "chkiTunesPlayWhileImporting", "chkiTunesCreateFileNamesWithTrackNum"},
         .iconCanvas = "cvsiTunesIcon",
         .versionLabel = "lblVersioniTunes",
-        .save = PageSave::QuitFirst,
+        .save = PageSave::QuitThenWrite,
     };
     return page;
 }

@@ -1,7 +1,6 @@
 #include "panes/main/wndMain.h"
 
 #include "app/App.h"
-#include "app/Neighbours.h"
 #include "core/FolderItemExtension.h"
 #include "core/GlobalImages.h"
 #include "framework/Canvas.h"
@@ -382,7 +381,8 @@ PictureRef wndMain::FindApplicationIcon(const QString& bundleIdentifier, int32_t
 
 void wndMain::LoadApplicationPage(ApplicationPage& page) {
     CurrentApplicationDetails = lstPanels()->RowTag(lstPanels()->ListIndex()).value<ApplicationXPNRef>();
-    page.LoadSettings(CurrentApplicationDetails);
+    page.SetApplication(CurrentApplicationDetails);
+    page.Load();
 }
 
 void wndMain::Finder_LoadSettings() {
@@ -405,46 +405,46 @@ void wndMain::Safari_LoadSettings() {
 }
 void wndMain::Spotlight_LoadSettings() {
     CurrentApplicationDetails = nullptr;
-    xSpotlightPage.LoadSettings(nullptr);
+    xSpotlightPage.Load();
 }
 
 // ---- The page buttons
 
 // clang-format off
-void wndMain::btnFinderSaveChanges_Action(int32_t, int32_t) { xFinderPage.Save(CurrentApplicationDetails); }
-void wndMain::btnFinderRevert_Action(int32_t, int32_t) { xFinderPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnFinderSaveChanges_Action(int32_t, int32_t) { xFinderPage.Save(); }
+void wndMain::btnFinderRevert_Action(int32_t, int32_t) { xFinderPage.Revert(); }
 void wndMain::btnFinderDefaults_Action(int32_t, int32_t) { xFinderPage.Defaults(); }
-void wndMain::btnFinderShowInFinder_Action(int32_t, int32_t) { xFinderPage.ShowInFinder(CurrentApplicationDetails); }
-void wndMain::btnFinderLaunch_Action(int32_t, int32_t) { xFinderPage.Launch(CurrentApplicationDetails); }
-void wndMain::btnFinderQuit_Action(int32_t, int32_t) { xFinderPage.Quit(CurrentApplicationDetails); }
-void wndMain::btnDockShowInFinder_Action(int32_t, int32_t) { xDockPage.ShowInFinder(CurrentApplicationDetails); }
+void wndMain::btnFinderShowInFinder_Action(int32_t, int32_t) { xFinderPage.ShowInFinder(); }
+void wndMain::btnFinderLaunch_Action(int32_t, int32_t) { xFinderPage.Launch(); }
+void wndMain::btnFinderQuit_Action(int32_t, int32_t) { xFinderPage.Quit(); }
+void wndMain::btnDockShowInFinder_Action(int32_t, int32_t) { xDockPage.ShowInFinder(); }
 void wndMain::btnDockRelaunch_Action(int32_t, int32_t) { xDockPage.Relaunch(); }
 void wndMain::btnDockDefaults_Action(int32_t, int32_t) { xDockPage.Defaults(); }
-void wndMain::btnDockRevert_Action(int32_t, int32_t) { xDockPage.Revert(CurrentApplicationDetails); }
-void wndMain::btnDockSave_Action(int32_t, int32_t) { xDockPage.Save(CurrentApplicationDetails); }
+void wndMain::btnDockRevert_Action(int32_t, int32_t) { xDockPage.Revert(); }
+void wndMain::btnDockSave_Action(int32_t, int32_t) { xDockPage.Save(); }
 void wndMain::btniTunesDefaults_Action(int32_t, int32_t) { xiTunesPage.Defaults(); }
-void wndMain::btniTunesRevert_Action(int32_t, int32_t) { xiTunesPage.Revert(CurrentApplicationDetails); }
-void wndMain::btniTunesSave_Action(int32_t, int32_t) { xiTunesPage.Save(CurrentApplicationDetails); }
-void wndMain::btniTunesLaunch_Action(int32_t, int32_t) { xiTunesPage.Launch(CurrentApplicationDetails); }
-void wndMain::btniTunesShow_Action(int32_t, int32_t) { xiTunesPage.ShowInFinder(CurrentApplicationDetails); }
-void wndMain::btniTunesQuit_Action(int32_t, int32_t) { xiTunesPage.Quit(CurrentApplicationDetails); }
-void wndMain::btnMailLaunch_Action(int32_t, int32_t) { xMailPage.Launch(CurrentApplicationDetails); }
-void wndMain::btnMailShow_Action(int32_t, int32_t) { xMailPage.ShowInFinder(CurrentApplicationDetails); }
-void wndMain::btnMailQuit_Action(int32_t, int32_t) { xMailPage.Quit(CurrentApplicationDetails); }
-void wndMain::btnMailSave_Action(int32_t, int32_t) { xMailPage.Save(CurrentApplicationDetails); }
-void wndMain::btnMailRevert_Action(int32_t, int32_t) { xMailPage.Revert(CurrentApplicationDetails); }
+void wndMain::btniTunesRevert_Action(int32_t, int32_t) { xiTunesPage.Revert(); }
+void wndMain::btniTunesSave_Action(int32_t, int32_t) { xiTunesPage.Save(); }
+void wndMain::btniTunesLaunch_Action(int32_t, int32_t) { xiTunesPage.Launch(); }
+void wndMain::btniTunesShow_Action(int32_t, int32_t) { xiTunesPage.ShowInFinder(); }
+void wndMain::btniTunesQuit_Action(int32_t, int32_t) { xiTunesPage.Quit(); }
+void wndMain::btnMailLaunch_Action(int32_t, int32_t) { xMailPage.Launch(); }
+void wndMain::btnMailShow_Action(int32_t, int32_t) { xMailPage.ShowInFinder(); }
+void wndMain::btnMailQuit_Action(int32_t, int32_t) { xMailPage.Quit(); }
+void wndMain::btnMailSave_Action(int32_t, int32_t) { xMailPage.Save(); }
+void wndMain::btnMailRevert_Action(int32_t, int32_t) { xMailPage.Revert(); }
 void wndMain::btnMailDefaults_Action(int32_t, int32_t) { xMailPage.Defaults(); }
-void wndMain::btnQuickTimeXQuit_Action(int32_t, int32_t) { xQuickTimeXPage.Quit(CurrentApplicationDetails); }
-void wndMain::btnQuickTimeXLaunch_Action(int32_t, int32_t) { xQuickTimeXPage.Launch(CurrentApplicationDetails); }
-void wndMain::btnQuickTimeXShow_Action(int32_t, int32_t) { xQuickTimeXPage.ShowInFinder(CurrentApplicationDetails); }
-void wndMain::btnQuickTimeXSave_Action(int32_t, int32_t) { xQuickTimeXPage.Save(CurrentApplicationDetails); }
-void wndMain::btnQuickTimeXRevert_Action(int32_t, int32_t) { xQuickTimeXPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnQuickTimeXQuit_Action(int32_t, int32_t) { xQuickTimeXPage.Quit(); }
+void wndMain::btnQuickTimeXLaunch_Action(int32_t, int32_t) { xQuickTimeXPage.Launch(); }
+void wndMain::btnQuickTimeXShow_Action(int32_t, int32_t) { xQuickTimeXPage.ShowInFinder(); }
+void wndMain::btnQuickTimeXSave_Action(int32_t, int32_t) { xQuickTimeXPage.Save(); }
+void wndMain::btnQuickTimeXRevert_Action(int32_t, int32_t) { xQuickTimeXPage.Revert(); }
 void wndMain::btnQuickTimeXDefaults_Action(int32_t, int32_t) { xQuickTimeXPage.Defaults(); }
-void wndMain::btnSafariShow_Action(int32_t, int32_t) { xSafariPage.ShowInFinder(CurrentApplicationDetails); }
-void wndMain::btnSafariLaunch_Action(int32_t, int32_t) { xSafariPage.Launch(CurrentApplicationDetails); }
-void wndMain::btnSafariQuit_Action(int32_t, int32_t) { xSafariPage.Quit(CurrentApplicationDetails); }
-void wndMain::btnSafariSave_Action(int32_t, int32_t) { xSafariPage.Save(CurrentApplicationDetails); }
-void wndMain::btnSafariRevert_Action(int32_t, int32_t) { xSafariPage.Revert(CurrentApplicationDetails); }
+void wndMain::btnSafariShow_Action(int32_t, int32_t) { xSafariPage.ShowInFinder(); }
+void wndMain::btnSafariLaunch_Action(int32_t, int32_t) { xSafariPage.Launch(); }
+void wndMain::btnSafariQuit_Action(int32_t, int32_t) { xSafariPage.Quit(); }
+void wndMain::btnSafariSave_Action(int32_t, int32_t) { xSafariPage.Save(); }
+void wndMain::btnSafariRevert_Action(int32_t, int32_t) { xSafariPage.Revert(); }
 void wndMain::btnSafariDefaults_Action(int32_t, int32_t) { xSafariPage.Defaults(); }
 void wndMain::btnDockAdd_RecentServers_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentServers); }
 void wndMain::btnDockAdd_RecentApps_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentApps); }
@@ -453,8 +453,8 @@ void wndMain::btnDockAdd_AppSpacer_Action(int32_t, int32_t) { DockStackTiles::Ad
 void wndMain::btnDockAdd_DocsSpacer_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::DocsSpacer); }
 void wndMain::btnDockAdd_FavVolumes_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavVolumes); }
 void wndMain::btnDockAdd_FavItems_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavItems); }
-void wndMain::btnSpotlightSave_Action(int32_t, int32_t) { xSpotlightPage.Save(nullptr); }
-void wndMain::btnSpotlightRevert_Action(int32_t, int32_t) { xSpotlightPage.Revert(nullptr); }
+void wndMain::btnSpotlightSave_Action(int32_t, int32_t) { xSpotlightPage.Save(); }
+void wndMain::btnSpotlightRevert_Action(int32_t, int32_t) { xSpotlightPage.Revert(); }
 void wndMain::btnSpotlightDefaults_Action(int32_t, int32_t) { xSpotlightPage.Defaults(); }
 void wndMain::btnSpotlightEnable_Action(int32_t, int32_t) { SpotlightPage::SetIndexing(Control<TexturedButtonXPN>("btnSpotlightEnable")->Caption(), true); }
 void wndMain::btnSpotlightDisable_Action(int32_t, int32_t) { SpotlightPage::SetIndexing(Control<TexturedButtonXPN>("btnSpotlightDisable")->Caption(), false); }

@@ -16,6 +16,11 @@ class ccMain_Maintenance;
 class ccMain_Miscellaneous;
 class ccMain_System;
 class ccMain_Tools;
+class Window;
+
+// A new main window, not yet shown; whether a window is a main window.
+Window* NewMainWindow();
+bool IsMainWindow(const Window* window);
 
 // The program's working window: a fixed 600 x 480 content area with the
 // sidebar lstPanels at its left edge and the page panel panControls to its
@@ -145,5 +150,5 @@ private:
     ApplicationPage xMailPage;
     ApplicationPage xQuickTimeXPage;
     ApplicationPage xSafariPage;
-    ApplicationPage xSpotlightPage;
+    SettingsPage xSpotlightPage;
 };

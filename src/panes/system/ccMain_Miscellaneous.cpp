@@ -1,13 +1,10 @@
 #include "panes/system/ccMain_Miscellaneous.h"
 
 #include "core/GlobalMethods.h"
-#include "framework/Dialogs.h"
 #include "framework/Label.h"
 #include "settings/BoundPreference.h"
-#include "settings/BoundSettings.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFTextFieldXPN.h"
-#include "settings/Engine.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
 namespace {
@@ -18,12 +15,14 @@ const QString kTimeMachine = QStringLiteral("com.apple.timemachine");
 const QString kSystemPreferences = QStringLiteral("com.apple.systempreferences");
 const QString kHelpViewer = QStringLiteral("com.apple.helpviewer");
 
-// Synchronised around every load and save, in this order.
-const QStringList kDomains = {kDashboard, kTerminal, kTimeMachine, kSystemPreferences, kHelpViewer};
-
-// Ended, in this order, before the settings are written.
-const QStringList kProcesses = {QStringLiteral("Terminal"), QStringLiteral("HelpViewer"),
-                                QStringLiteral("Dock")};
+const SettingsPageDescription kPage{
+    .domains = {kDashboard, kTerminal, kTimeMachine, kSystemPreferences, kHelpViewer},
+    .save = PageSave::EndThenWrite,
+    .processes = {QStringLiteral("Terminal"), QStringLiteral("HelpViewer"), QStringLiteral("Dock")},
+    .question = QStringLiteral("Applying these changes will quit Terminal, quit Help Viewer, and restart the "
+                               "Dock. Are you sure you wish to continue?"),
+    .questionAdvice = QStringLiteral("Unsaved changes may be lost."),
+};
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
@@ -54,7 +53,8 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-ccMain_Miscellaneous::ccMain_Miscellaneous(QWidget* parent) : ContainerXPN(parent) {
+ccMain_Miscellaneous::ccMain_Miscellaneous(QWidget* parent)
+    : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(448, 480);
     BuildControls(kControls);
     txtTimeMachineMaxSize()->SetMask(QStringLiteral("############"));
@@ -79,34 +79,22 @@ TexturedButtonXPN* ccMain_Miscellaneous::btnMiscSaveChanges() const { return Con
 // clang-format on
 
 void ccMain_Miscellaneous::btnMiscDefaults_Action(int /*x*/, int /*y*/) {
-    Misc_LoadDefaults();
+    Defaults();
 }
 
 void ccMain_Miscellaneous::btnMiscRevert_Action(int /*x*/, int /*y*/) {
-    Misc_LoadSettings();
+    Revert();
 }
 
 void ccMain_Miscellaneous::btnMiscSaveChanges_Action(int /*x*/, int /*y*/) {
-    const QString question = QStringLiteral(
-        "Applying these changes will quit Terminal, quit Help Viewer, and restart the Dock. Are "
-        "you sure you wish to continue?\n\nUnsaved changes may be lost.");
-    if (!Dialogs::AskYes(question))
-        return;
-    for (const QString& process : kProcesses)
-        Engine::DoTaskXPN(QStringLiteral("/usr/bin/killall"), {process});
-    Misc_SaveSettings();
+    Save();
 }
 
 void ccMain_Miscellaneous::Misc_LoadSettings() {
-    BoundSettings::Load(kDomains, BoundControls());
+    Load();
 }
 
-void ccMain_Miscellaneous::Misc_LoadDefaults() {
-    BoundSettings::LoadDefaults(BoundControls());
-}
-
-void ccMain_Miscellaneous::Misc_SaveSettings() {
-    BoundSettings::Save(kDomains, BoundControls(), QString());
+void ccMain_Miscellaneous::AfterWrite() {
     // A size beyond 32 bits would be stored as another number: the field
     // leaves the key as it was, and the user is told.
     if (!BoundPreference::EntryValue(txtTimeMachineMaxSize()->text(), true, false))

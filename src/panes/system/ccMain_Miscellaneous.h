@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
 class CFCheckboxXPN;
@@ -11,7 +12,7 @@ class TexturedButtonXPN;
 // Terminal, Time Machine and Help Viewer. Nothing is written until "Save
 // Changes", which ends Terminal, Help Viewer and the Dock first, so that none
 // of them writes its old settings over the new ones as it quits.
-class ccMain_Miscellaneous : public ContainerXPN {
+class ccMain_Miscellaneous : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:
     explicit ccMain_Miscellaneous(QWidget* parent = nullptr);
@@ -37,11 +38,11 @@ public slots:
     virtual void btnMiscSaveChanges_Action(int x, int y);
 
 public:
-    // Shows the stored value of every setting; the main window calls it each
-    // time it shows the page.
+    // The page's load (SettingsPage::Load): shows the stored value of every
+    // setting; the main window calls it each time it shows the page.
     virtual void Misc_LoadSettings();
 
-private:
-    void Misc_LoadDefaults();
-    void Misc_SaveSettings();
+protected:
+    // Tells the user when the size typed was too large to be stored.
+    void AfterWrite() override;
 };

@@ -9,7 +9,6 @@
 #include "framework/TabPanel.h"
 #include "platform/SystemRoot.h"
 #include "platform/cf/CFPreferencesMBS.h"
-#include "settings/BoundSettings.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFPopupMenuXPN.h"
 #include "settings/CFTextAreaXPN.h"
@@ -20,7 +19,6 @@
 #include "ui/controls/TexturedButtonXPN.h"
 
 #include <QHideEvent>
-#include <span>
 
 namespace {
 
@@ -29,9 +27,6 @@ const QString kCrashReporter = QStringLiteral("com.apple.CrashReporter");
 const QString kDiskImages = QStringLiteral("com.apple.frameworks.diskimages");
 const QString kLoginWindow = QStringLiteral("com.apple.loginwindow");
 const QString kScreenCapture = QStringLiteral("com.apple.screencapture");
-
-// Synchronised around every load and save, in this order.
-const QStringList kDomains = {kGlobal, kCrashReporter, kDiskImages, kLoginWindow, kScreenCapture};
 
 const QString kTabs = QStringLiteral("tabSystemSettings");
 enum Tab { Features, Appearance, LoginWindow, ScreenCapture };
@@ -118,29 +113,26 @@ const struct {
 };
 
 // The rows of the pop-up menus, each with its text and its tag, the value stored.
-struct Row {
-    const char* text;
-    const char* tag;
-};
-const Row kCrashReporterStyles[] = {
+using Rows = QList<std::pair<QString, QString>>;
+const Rows kCrashReporterStyles = {
     {"Default",      ""},
     {"Short Notice", "basic"},
     {"Full Report",  "developer"},
     {"Prompt",       "prompt"},
     {"Disable",      "server"},
 };
-const Row kKernelBootModes[] = {
+const Rows kKernelBootModes = {
     {"Default", ""},
     {"32-bit",  "32"},
     {"64-bit",  "64"},
 };
-const Row kScrollArrowStyles[] = {
+const Rows kScrollArrowStyles = {
     {"Both at top and bottom", "DoubleBoth"},
     {"Both at bottom",         "DoubleMax"},
     {"Both at top",            "DoubleMin"},
     {"One at top and bottom",  "Single"},
 };
-const Row kLoginHostInfos[] = {
+const Rows kLoginHostInfos = {
     {"Default",                  ""},
     {"Directory Service Status", "DSStatus"},
     {"Host Name",                "HostName"},
@@ -150,7 +142,7 @@ const Row kLoginHostInfos[] = {
     {"System Version",           "SystemVersion"},
     {"Time",                     "Time"},
 };
-const Row kCaptureImageFormats[] = {
+const Rows kCaptureImageFormats = {
     {"Default", ""},
     {"BMP",     "bmp"},
     {"GIF",     "gif"},
@@ -166,11 +158,18 @@ const Row kCaptureImageFormats[] = {
 };
 // clang-format on
 
-void FillRows(PopupMenuXPN* menu, std::span<const Row> rows) {
-    menu->clear();
-    for (const Row& row : rows)
-        menu->AddRowWithTagXPN(QString::fromUtf8(row.text), QString::fromUtf8(row.tag));
-}
+// Every setting on the tabs is bound but the boot mode; "Save Changes" has
+// the menu-bar server take them.
+const SettingsPageDescription kPage{
+    .domains = {kGlobal, kCrashReporter, kDiskImages, kLoginWindow, kScreenCapture},
+    .save = PageSave::WriteThenEnd,
+    .processes = {QStringLiteral("SystemUIServer")},
+    .menus = {{"popSystemCrashReporterStyle", kCrashReporterStyles},
+              {"popSystemKernelBootMode", kKernelBootModes},
+              {"popSystemScrollArrowStyle", kScrollArrowStyles},
+              {"popSystemLoginHostInfo", kLoginHostInfos},
+              {"popSystemCaptureImageFormat", kCaptureImageFormats}},
+};
 
 const QString kNvram = QStringLiteral("/usr/sbin/nvram");
 const QString kNvramArguments = QStringLiteral(" boot-args");
@@ -191,7 +190,7 @@ bool HoldsText(const CFObjectMBS& array, const QString& text) {
 
 } // namespace
 
-ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent) {
+ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(448, 480);
     BuildControls(kControls);
     for (const auto& entry : kEntryLimits) {
@@ -254,24 +253,19 @@ TexturedButtonXPN* ccMain_System::btnSystemSave() const { return Control<Texture
 // clang-format on
 
 void ccMain_System::System_LoadSettings() {
-    FillRows(popSystemCrashReporterStyle(), kCrashReporterStyles);
-    FillRows(popSystemKernelBootMode(), kKernelBootModes);
-    FillRows(popSystemScrollArrowStyle(), kScrollArrowStyles);
-    FillRows(popSystemLoginHostInfo(), kLoginHostInfos);
-    FillRows(popSystemCaptureImageFormat(), kCaptureImageFormats);
+    Load();
+}
 
+void ccMain_System::LoadOwnSettings() {
     System_BootArgs_Load();
-    BoundSettings::Load(kDomains, BoundControls());
 }
 
-void ccMain_System::System_LoadDefaults() {
+void ccMain_System::ShowOwnDefaults() {
     popSystemKernelBootMode()->SetPopupSelectionXPN(QString(), true, QString(), true);
-    BoundSettings::LoadDefaults(BoundControls());
 }
 
-void ccMain_System::System_SaveSettings() {
+void ccMain_System::WriteOwnSettings() {
     System_BootArgs_Save();
-    BoundSettings::Save(kDomains, BoundControls(), QStringLiteral("SystemUIServer"));
 }
 
 ccMain_System::BootArgsRead ccMain_System::System_BootArgs_Get(QList<BootArgs::Word>& words) {
@@ -405,13 +399,13 @@ void ccMain_System::btnSystemScreenCapturePathChoose_Action(int /*x*/, int /*y*/
 }
 
 void ccMain_System::btnSystemDefaults_Action(int /*x*/, int /*y*/) {
-    System_LoadDefaults();
+    Defaults();
 }
 
 void ccMain_System::btnSystemRevert_Action(int /*x*/, int /*y*/) {
-    System_LoadSettings();
+    Revert();
 }
 
 void ccMain_System::btnSystemSave_Action(int /*x*/, int /*y*/) {
-    System_SaveSettings();
+    Save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panes/system/BootArgs.h"
+#include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
 #include <QPointer>
@@ -22,8 +23,9 @@ class TexturedButtonXPN;
 // boot-args), and two actions that take effect at once: adding the Eject menu
 // extra to the menu bar and opening the Archives preference pane. Nothing
 // else is written until "Save Changes", which then restarts the menu-bar
-// server SystemUIServer so that it takes the changes.
-class ccMain_System : public ContainerXPN {
+// server SystemUIServer so that it takes the changes. The page's operations
+// are those of every settings page; the boot mode is its own setting.
+class ccMain_System : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:
     explicit ccMain_System(QWidget* parent = nullptr);
@@ -76,16 +78,20 @@ public slots:
     virtual void btnSystemSave_Action(int x, int y);
 
 public:
-    // Shows the stored value of every setting and the kernel's boot mode; the
-    // main window calls it each time it shows the page. The boot mode is read
-    // from the firmware by a tool, and shows once the tool answers; the page
-    // drops the answer when it is hidden first.
+    // The page's load (SettingsPage::Load): shows the stored value of every
+    // setting and the kernel's boot mode; the main window calls it each time
+    // it shows the page. The boot mode is read from the firmware by a tool,
+    // and shows once the tool answers; the page drops the answer when it is
+    // hidden first.
     virtual void System_LoadSettings();
     // Waits for the boot mode that the last load is reading, and shows it.
     void System_BootArgs_Await();
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void LoadOwnSettings() override;
+    void ShowOwnDefaults() override;
+    void WriteOwnSettings() override;
 
 private:
     // What reading boot-args found.
@@ -107,8 +113,6 @@ private:
     // keeping every other word. Writes nothing when no mode is chosen or the
     // variable could not be read, as the other words would be lost.
     void System_BootArgs_Save();
-    void System_LoadDefaults();
-    void System_SaveSettings();
 
     // The read of boot-args that the last load started, until it answers.
     QPointer<QProcess> mBootArgsRead;

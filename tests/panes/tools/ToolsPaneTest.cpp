@@ -1,0 +1,135 @@
+#include "panes/tools/ccMain_Tools.h"
+
+#include "../TextFits.h"
+#include "framework/Label.h"
+#include "framework/TabPanel.h"
+#include "support/FixtureRoot.h"
+#include "ui/controls/SidebarListbox.h"
+#include "ui/controls/TextAreaUndo.h"
+#include "ui/controls/TexturedButtonXPN.h"
+
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ToolsPane : public ::testing::Test {
+protected:
+    void SetUp() override { pane->show(); }
+
+    QRect placed(QWidget* control) const {
+        return QRect(control->mapTo(pane.get(), QPoint(0, 0)), control->size());
+    }
+    static QStringList captions(TabPanel* tabs) {
+        QStringList captions;
+        for (int tab = 0; tab < tabs->PanelCount(); ++tab)
+            captions << tabs->Caption(tab);
+        return captions;
+    }
+    // The texts of the 21 value labels.
+    QStringList values() const {
+        QStringList texts;
+        for (Label* label : pane->findChildren<Label*>())
+            if (label->objectName().startsWith("lblInfo"))
+                texts << label->text();
+        return texts;
+    }
+
+    FixtureRoot fixture;
+    std::unique_ptr<ccMain_Tools> pane = std::make_unique<ccMain_Tools>();
+};
+
+} // namespace
+
+TEST_F(ToolsPane, ShowsItsTabsAndSubTabsWhereThePageGivesThem) {
+    TabPanel* tabs = pane->tabTools();
+    TabPanel* info = pane->tabBasicInfoDetails();
+    EXPECT_EQ(captions(tabs), QStringList({"Commands", "Basic System Info", "Detailed System Info"}));
+    EXPECT_EQ(captions(info), QStringList({"Hardware", "Operating System", "Graphics", "Memory"}));
+    EXPECT_EQ(pane->ControlCount(), 58);
+
+    // On first show: the commands, and under Basic System Info the hardware.
+    EXPECT_EQ(tabs->Value(), 0);
+    EXPECT_EQ(info->Value(), 0);
+    EXPECT_TRUE(pane->btnForceDelete()->isVisible());
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_FALSE(pane->txtDetailedSystemInfo()->isVisible());
+
+    // Every place in the page's own coordinates, on tabs and sub-tabs alike.
+    EXPECT_EQ(placed(pane->btnEraseDSStore()), QRect(344, 48, 80, 23));
+    EXPECT_EQ(placed(pane->lblSmallInfo(1)), QRect(24, 218, 400, 143));
+    EXPECT_EQ(placed(pane->lblBigInfo(23)), QRect(24, 377, 308, 16));
+    EXPECT_EQ(placed(pane->btnForceDelete()), QRect(344, 373, 80, 23));
+    EXPECT_EQ(placed(info), QRect(24, 48, 400, 372));
+    EXPECT_EQ(placed(pane->lblBigInfo(11)), QRect(36, 348, 128, 16));
+    EXPECT_EQ(placed(pane->lblInfoSerial()), QRect(172, 348, 240, 16));
+    EXPECT_EQ(placed(pane->lblBigInfo(12)), QRect(36, 84, 158, 16));
+    EXPECT_EQ(placed(pane->lblInfo64Bit()), QRect(202, 84, 210, 16));
+    EXPECT_EQ(placed(pane->lblInfoCurrentUsername()), QRect(202, 276, 210, 16));
+    EXPECT_EQ(placed(pane->lstMemory()), QRect(36, 83, 376, 325));
+    EXPECT_EQ(placed(pane->txtDetailedSystemInfo()), QRect(24, 48, 400, 372));
+    EXPECT_EQ(placed(pane->btnLoadBasicSystemInfo()), QRect(169, 432, 111, 23));
+    EXPECT_EQ(placed(pane->btnLoadFullInfo()), QRect(169, 432, 111, 23));
+
+    // Each control shows only on its own tab and sub-tab.
+    tabs->SetValue(1);
+    EXPECT_FALSE(pane->btnForceDelete()->isVisible());
+    EXPECT_TRUE(pane->lblInfoSerial()->isVisible());
+    EXPECT_FALSE(pane->lblInfo64Bit()->isVisible());
+    EXPECT_TRUE(pane->btnLoadBasicSystemInfo()->isVisible());
+    EXPECT_FALSE(pane->btnLoadFullInfo()->isVisible());
+    info->SetValue(1);
+    EXPECT_FALSE(pane->lblInfoSerial()->isVisible());
+    EXPECT_TRUE(pane->lblInfo64Bit()->isVisible());
+    info->SetValue(3);
+    EXPECT_TRUE(pane->lstMemory()->isVisible());
+    EXPECT_FALSE(pane->lstGraphics()->isVisible());
+    tabs->SetValue(2);
+    EXPECT_FALSE(pane->lstMemory()->isVisible());
+    EXPECT_TRUE(pane->txtDetailedSystemInfo()->isVisible());
+    EXPECT_TRUE(pane->btnLoadFullInfo()->isVisible());
+    EXPECT_FALSE(pane->btnLoadBasicSystemInfo()->isVisible());
+
+    // Titles bold on the left, captions bold on the right, explanations small
+    // and wrapped; nothing needs more room than it has in the installed fonts.
+    EXPECT_TRUE(pane->lblBigInfo(21)->font().bold());
+    EXPECT_EQ(pane->lblBigInfo(21)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_TRUE(pane->lblBigInfo(0)->font().bold());
+    EXPECT_EQ(pane->lblBigInfo(0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_FALSE(pane->lblInfoModelName()->font().bold());
+    EXPECT_EQ(pane->lblSmallInfo(0)->font().pixelSize(), 11);
+    EXPECT_TRUE(pane->lblSmallInfo(0)->wordWrap());
+    EXPECT_FALSE(pane->lblInfoModelName()->wordWrap());
+    EXPECT_EQ(info->findChild<QTabBar*>()->font().pixelSize(), 11);
+    EXPECT_EQ(ClippedTexts(*pane), QStringList());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LE(placed(pane->lblSmallInfo(i)).bottom(), placed(tabs).bottom()) << i;
+}
+
+TEST_F(ToolsPane, StartsEmptyAndAReloadKeepsWhatItShows) {
+    const QStringList empty(21, QString());
+    EXPECT_EQ(values(), empty);
+    for (SidebarListbox* list : {pane->lstGraphics(), pane->lstMemory()}) {
+        EXPECT_EQ(list->ColumnCount(), 2);
+        EXPECT_EQ(list->ListCount(), 0);
+        EXPECT_FALSE(list->HasHeading());
+        EXPECT_EQ(list->SelectionType(), 1);
+    }
+    EXPECT_EQ(pane->txtDetailedSystemInfo()->Text(), QString());
+    EXPECT_TRUE(pane->txtDetailedSystemInfo()->isReadOnly());
+
+    // What the page shows stays as it is when the page is selected again.
+    pane->tabTools()->SetValue(1);
+    pane->tabBasicInfoDetails()->SetValue(2);
+    pane->lblInfoModelName()->setText("MacBook Pro");
+    pane->lstGraphics()->AddRow({"Chipset Model:", "GeForce"});
+    pane->txtDetailedSystemInfo()->SetText("Hardware:");
+    pane->LoadSettings();
+    EXPECT_EQ(pane->tabTools()->Value(), 1);
+    EXPECT_EQ(pane->tabBasicInfoDetails()->Value(), 2);
+    EXPECT_EQ(pane->lblInfoModelName()->text(), "MacBook Pro");
+    EXPECT_EQ(pane->lstGraphics()->ListCount(), 1);
+    EXPECT_EQ(pane->txtDetailedSystemInfo()->Text(), "Hardware:");
+    EXPECT_TRUE(fixture.toolRuns().isEmpty());
+}
