@@ -9,6 +9,7 @@
 // msgbox-long.png and unsupported-system.png. Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/wndAbout.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The program's own start: its entry steps, then its main window.
+    InstallAppServices(ProgramServices());
     Entry::RunAll();
     App::Instance().OpenMainWindow();
     auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
