@@ -2,25 +2,34 @@
 // different lengths in nested folders is made in a temporary folder and
 // removed afterwards, or made once in the folder given as the only argument
 // ("sizes-tree" in it) and kept there for the next run; then, with the file system's caches
-// warm, the program's size walk and `du -s -B1` of the same tree are timed in
-// turn, five times each, and their medians compared. Goal: the walk takes at
-// most half of du's time and gives the same number of bytes.
+// warm, the program's size walk and `du -s -B1` of the same tree take turns,
+// five times each, and their medians are compared: wall time, and processor
+// time (the walk's threads together; du's as the child it is). Goal: the walk
+// takes at most half of du's wall time and gives the same number of bytes.
+// The walk spreads over the processors, du uses one: the goal holds where
+// other programs leave processors free, and the load printed tells how busy
+// they were. The last line reads
+// "wall ratio X.XX, processor ratio Y.YY on N cores (...), bytes equal".
+#include "Machine.h"
 #include "platform/DirectorySize.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <functional>
+#include <spawn.h>
 #include <stdlib.h>
+#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -54,24 +63,73 @@ void MakeTree(const QByteArray& top) {
     }
 }
 
-// The median wall time of the work, in milliseconds.
-double Median(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+struct Times {
+    double wall;      // milliseconds
+    double processor; // milliseconds
+};
+
+double Milliseconds(const timespec& time) {
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-uint64_t Du(const QString& path) {
-    QProcess du;
-    du.start(QStringLiteral("du"), {QStringLiteral("-s"), QStringLiteral("-B1"), path});
-    du.waitForFinished(-1);
-    return du.readAllStandardOutput().split('\t').value(0).toULongLong();
+double Milliseconds(const timeval& time) {
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
+
+double ProcessMilliseconds() {
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return Milliseconds(now);
+}
+
+double WallMilliseconds() {
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return Milliseconds(now);
+}
+
+uint64_t Walk(const QString& path, Times& times) {
+    const double wall = WallMilliseconds();
+    const double processor = ProcessMilliseconds();
+    const uint64_t bytes = DirectorySize::PhysicalTotalSize({path});
+    times = {WallMilliseconds() - wall, ProcessMilliseconds() - processor};
+    return bytes;
+}
+
+// du -s -B1 of the path, its processor time that of the child (user and
+// system) as the kernel counted it.
+uint64_t Du(const QString& path, Times& times) {
+    const std::string tree = QFile::encodeName(path).toStdString();
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    char* argv[] = {const_cast<char*>("du"), const_cast<char*>("-s"), const_cast<char*>("-B1"),
+                    const_cast<char*>(tree.c_str()), nullptr};
+    const double wall = WallMilliseconds();
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "du", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, size_t(got));
+    ::close(pipe[0]);
+    rusage usage{};
+    int status = 0;
+    if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid)
+        return 0;
+    times = {WallMilliseconds() - wall, Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
+    return std::strtoull(output.c_str(), nullptr, 10);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -95,19 +153,32 @@ int main(int argc, char** argv) {
         QFile(marker).open(QIODevice::WriteOnly);
     }
 
-    // Warm the caches: one untimed run of each.
-    uint64_t walked = DirectorySize::PhysicalTotalSize({top});
-    uint64_t counted = Du(top);
-    const double walk = Median([&] { walked = DirectorySize::PhysicalTotalSize({top}); });
-    const double du = Median([&] { counted = Du(top); });
+    // Warm the caches: one untimed run of each; then they take turns.
+    Times times{};
+    uint64_t walked = Walk(top, times);
+    uint64_t counted = Du(top, times);
+    std::vector<double> wall[2];
+    std::vector<double> processor[2];
+    for (int round = 0; round < kRounds; ++round) {
+        walked = Walk(top, times);
+        wall[0].push_back(times.wall);
+        processor[0].push_back(times.processor);
+        counted = Du(top, times);
+        wall[1].push_back(times.wall);
+        processor[1].push_back(times.processor);
+    }
+    const double walk[2] = {Median(wall[0]), Median(processor[0])};
+    const double du[2] = {Median(wall[1]), Median(processor[1])};
 
-    std::printf("size walk      %8.1f ms  %llu bytes\n", walk, static_cast<unsigned long long>(walked));
-    std::printf("du -s -B1      %8.1f ms  %llu bytes\n", du, static_cast<unsigned long long>(counted));
-    // The walk's threads only help on processors that other programs leave
-    // free: the load tells how many were busy.
-    double load[1] = {0};
-    if (::getloadavg(load, 1) == 1)
-        std::printf("load average   %8.1f on %u processors\n", load[0], std::thread::hardware_concurrency());
-    std::printf("time ratio %.2f, bytes %s\n", walk / du, walked == counted ? "equal" : "differ");
+    std::printf("median of %d        wall (ms)   processor (ms)\n", kRounds);
+    std::printf("size walk      %12.1f   %14.1f   %llu bytes\n", walk[0], walk[1],
+                static_cast<unsigned long long>(walked));
+    std::printf("du -s -B1      %12.1f   %14.1f   %llu bytes\n", du[0], du[1],
+                static_cast<unsigned long long>(counted));
+    Machine::PrintLoad();
+    std::printf("wall ratio %.2f, processor ratio %.2f on %u cores (the goal, wall <= 0.5, holds on free "
+                "cores), bytes %s\n",
+                walk[0] / du[0], walk[1] / du[1], std::thread::hardware_concurrency(),
+                walked == counted ? "equal" : "differ");
     return 0;
 }

@@ -1,10 +1,18 @@
-// Start-up benchmark: wall time and peak memory from starting the program's
-// executable to its main window shown and the event loop idle, beside a bare
-// Qt program that shows an empty window of the same size with a menu bar.
-// Both run offscreen, alternately, ten times each; the medians are compared.
-// The program runs against the sample system that the build prepares (or the
-// one VANTOR_SYSTEM_ROOT names).
+// Start-up benchmark: the time from starting the program's executable to its
+// main window painted on an X server, and the program's peak memory, beside a
+// bare Qt program that shows an empty window of the same size with a menu bar.
+// Both connect to a real X server (the xcb platform): the one DISPLAY names,
+// or else an Xvfb of the benchmark's own. They run in turn, one warm-up start
+// each and then PAIRS starts each, interleaved, so that the load of the
+// machine weighs on both alike; the medians are compared. The program runs
+// against the sample system that the build prepares (or the one
+// VANTOR_SYSTEM_ROOT names). The last line reads
+// "time ratio X.XX, memory ratio Y.YY".
+#include "Machine.h"
+#include "PrivateDisplay.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +21,16 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+
+constexpr int kPairs = 15;
+// The descriptor on which a started program reports its first paint.
+constexpr int kPaintedDescriptor = 3;
 
 struct Run {
     double milliseconds;
@@ -25,23 +38,35 @@ struct Run {
 };
 
 bool Measure(const char* executable, Run& run) {
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], kPaintedDescriptor);
+    // Qt's notes and the program's debug log would bury the results.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(executable), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(executable), nullptr};
-    // Qt's notes about the offscreen platform would bury the results.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&pid, executable, &quiet, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
+    const int spawned = posix_spawn(&pid, executable, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    if (spawned != 0) {
+        ::close(pipe[0]);
         return false;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
+    }
+    char byte = 0;
+    ssize_t got = 0;
+    while ((got = ::read(pipe[0], &byte, 1)) < 0 && errno == EINTR) {
+    }
     run.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ::close(pipe[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != 1)
+        return false;
     run.peakKilobytes = usage.ru_maxrss;
     return true;
 }
@@ -55,31 +80,37 @@ template <class T> T Median(std::vector<T> values) {
 } // namespace
 
 int main() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("VANTOR_QUIT_WHEN_IDLE", "1", 1);
+    const PrivateDisplay display;
+    if (display.Description().empty())
+        return 1;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("VANTOR_QUIT_WHEN_PAINTED", std::to_string(kPaintedDescriptor).c_str(), 1);
     if (!getenv("VANTOR_SYSTEM_ROOT")) {
         setenv("VANTOR_SYSTEM_ROOT", VANTOR_BENCH_SYSTEM_ROOT, 1);
         setenv("HOME", VANTOR_BENCH_SYSTEM_ROOT "/Users/demo", 1);
     }
     const char* const programs[2] = {VANTOR_BENCH_PROGRAM, VANTOR_BENCH_BARE_WINDOW};
-    const int runs = 10;
     std::vector<double> times[2];
     std::vector<long> memory[2];
-    for (int i = 0; i < runs; ++i)
+    for (int pair = -1; pair < kPairs; ++pair) // pair -1 warms up
         for (int p = 0; p < 2; ++p) {
             Run run{};
             if (!Measure(programs[p], run)) {
-                std::fprintf(stderr, "bench_startup: %s did not start and end cleanly\n", programs[p]);
+                std::fprintf(stderr, "bench_startup: %s did not paint and end cleanly\n", programs[p]);
                 return 1;
             }
+            if (pair < 0)
+                continue;
             times[p].push_back(run.milliseconds);
             memory[p].push_back(run.peakKilobytes);
         }
     const double time[2] = {Median(times[0]), Median(times[1])};
     const long peak[2] = {Median(memory[0]), Median(memory[1])};
-    std::printf("median of %d runs     time (ms)   peak memory (KB)\n", runs);
+    std::printf("on %s, xcb, start to first paint\n", display.Description().c_str());
+    std::printf("median of %d pairs   time (ms)   peak memory (KB)\n", kPairs);
     std::printf("Vantor Reri          %9.1f   %16ld\n", time[0], peak[0]);
     std::printf("bare window          %9.1f   %16ld\n", time[1], peak[1]);
+    Machine::PrintLoad();
     std::printf("time ratio %.2f, memory ratio %.2f\n", time[0] / time[1], double(peak[0]) / double(peak[1]));
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs to build, run and be tested.
+# Installs the Debian packages the program needs to build, run and be tested;
+# with --benchmarks also what the benchmarks in bench/ need.
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -18,6 +19,11 @@ packages=(
     # The shortcut tests type real keys on a virtual X display.
     xvfb xauth libxtst6
 )
+if [ "${1:-}" = "--benchmarks" ]; then
+    # The property-list benchmarks compare our codec with libplist; the
+    # start-up and page benchmarks run on a private virtual X display.
+    packages+=(libplist-dev xvfb xauth)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,4 +34,10 @@ void ApplicationAddMenuHandlers() {
     App::Instance().AddMenuHandlers();
 }
 
+void RunAll() {
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
 } // namespace Entry

@@ -6,6 +6,9 @@
 #include "platform/ProgramBundle.h"
 
 #include <QDir>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace GlobalImages {
 
@@ -42,6 +45,10 @@ QString ResourcesFolder() {
     return resources.exists() ? resources.absolutePath() : QString();
 }
 
+QString FileOf(const QString& resources, const Slot& slot) {
+    return resources + QLatin1Char('/') + QLatin1String(slot.file) + QStringLiteral(".png");
+}
+
 // One accessor's work: a picture once loaded stays in its cache for the run;
 // without one, the file is read again.
 PictureRef Cached(Slot& slot) {
@@ -51,16 +58,51 @@ PictureRef Cached(Slot& slot) {
     if (resources.isEmpty())
         return nullptr;
     QImage image;
-    if (image.load(resources + QLatin1Char('/') + QLatin1String(slot.file) + QStringLiteral(".png")))
+    if (image.load(FileOf(resources, slot)))
         slot.cache = std::make_shared<const Picture>(std::move(image));
     return slot.cache;
 }
 
+Slot* SlotNamed(const char* accessor) {
+    for (Slot& slot : gSlots)
+        if (qstrcmp(slot.accessor, accessor) == 0)
+            return &slot;
+    return nullptr;
+}
+
+// Decodes the files of the list's pictures that are not loaded yet, side by
+// side on the processor's cores, into their accessors' caches. A file that
+// does not load leaves its cache empty, for the check to find.
+void LoadTogether(std::span<const CheckedPicture> list) {
+    const QString resources = ResourcesFolder();
+    if (resources.isEmpty())
+        return;
+    std::vector<Slot*> waiting;
+    for (const CheckedPicture& entry : list)
+        if (Slot* slot = SlotNamed(entry.name); slot && !slot->cache)
+            waiting.push_back(slot);
+    std::vector<QImage> images(waiting.size());
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t i = next++; i < waiting.size(); i = next++)
+            images[i].load(FileOf(resources, *waiting[i]));
+    };
+    const size_t helpers =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), waiting.size());
+    std::vector<std::jthread> threads;
+    for (size_t i = 1; i < helpers; ++i)
+        threads.emplace_back(decode);
+    decode();
+    threads.clear(); // joins them
+    for (size_t i = 0; i < waiting.size(); ++i)
+        if (!images[i].isNull())
+            waiting[i]->cache = std::make_shared<const Picture>(std::move(images[i]));
+}
+
 // Gives the accessor of that name the picture, when it has none yet.
 void Keep(const char* accessor, const PictureRef& picture) {
-    for (Slot& slot : gSlots)
-        if (qstrcmp(slot.accessor, accessor) == 0 && !slot.cache)
-            slot.cache = picture;
+    if (Slot* slot = SlotNamed(accessor); slot && !slot->cache)
+        slot->cache = picture;
 }
 
 // A copy of the picture whose opacity is lowered by 220 of 255: the mask
@@ -159,6 +201,7 @@ VANTOR_INTERFACE_PICTURES(VANTOR_DEFINE_PICTURE_ACCESSOR)
 #undef VANTOR_DEFINE_PICTURE_ACCESSOR
 
 bool CheckPictures(std::span<const CheckedPicture> list) {
+    LoadTogether(list);
     for (const CheckedPicture& entry : list) {
         PictureRef picture = entry.accessor();
         if (NilCheckPicture(picture, QLatin1String(entry.name)))

@@ -45,23 +45,34 @@ QString BundleOfExecutable(const QString& executablePath) {
                                                                                              : QString();
 }
 
-QString FindApplication(const QString& bundleIdentifier) {
+QList<Installed> InstalledApplications() {
     QStringList folders = {SystemRoot::Map(QStringLiteral("/Applications")),
                            SystemRoot::Map(QStringLiteral("/Applications/Utilities")),
                            SystemRoot::Map(QStringLiteral("/System/Library/CoreServices"))};
     if (!SystemRoot::Home().isEmpty())
         folders.append(SystemRoot::Home() + QStringLiteral("/Applications"));
+    QList<Installed> installed;
     for (const QString& folder : std::as_const(folders)) {
         const QStringList bundles =
             QDir(folder).entryList({QStringLiteral("*.app")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : bundles) {
             const QString bundle = folder + QLatin1Char('/') + name;
-            const QString identifier = InfoText(bundle, QStringLiteral("CFBundleIdentifier"));
-            if (!identifier.isEmpty() && identifier.compare(bundleIdentifier, Qt::CaseInsensitive) == 0)
-                return bundle;
+            installed.append({bundle, InfoText(bundle, QStringLiteral("CFBundleIdentifier"))});
         }
     }
+    return installed;
+}
+
+QString FindApplication(const QString& bundleIdentifier, const QList<Installed>& installed) {
+    for (const Installed& application : installed)
+        if (!application.identifier.isEmpty() &&
+            application.identifier.compare(bundleIdentifier, Qt::CaseInsensitive) == 0)
+            return application.bundle;
     return {};
+}
+
+QString FindApplication(const QString& bundleIdentifier) {
+    return FindApplication(bundleIdentifier, InstalledApplications());
 }
 
 bool Open(const QString& bundlePath) {

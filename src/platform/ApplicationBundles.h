@@ -2,6 +2,7 @@
 
 #include "platform/cf/CFObjectMBS.h"
 
+#include <QList>
 #include <QString>
 
 // Application bundles ("Name.app" folders) as the system knows them: where one
@@ -24,11 +25,23 @@ QString IconFile(const QString& bundlePath);
 // "/Applications/Safari.app/Contents/MacOS/Safari"); empty for any other file.
 QString BundleOfExecutable(const QString& executablePath);
 
+// An installed application bundle and the CFBundleIdentifier of its
+// Info.plist (empty when it gives none).
+struct Installed {
+    QString bundle;
+    QString identifier;
+};
+
+// The bundles of /Applications, /Applications/Utilities,
+// /System/Library/CoreServices (all under the system root) and
+// $HOME/Applications, each folder's bundles in the order of their names: one
+// look at the disk that several lookups may share.
+QList<Installed> InstalledApplications();
+
 // The installed application whose CFBundleIdentifier is the identifier,
-// compared without regard to case: the first match among the bundles of
-// /Applications, /Applications/Utilities, /System/Library/CoreServices (all
-// under the system root) and $HOME/Applications, each folder's bundles taken
-// in the order of their names. Empty when none carries it.
+// compared without regard to case: the first match among installed, or among
+// the applications installed now. Empty when none carries it.
+QString FindApplication(const QString& bundleIdentifier, const QList<Installed>& installed);
 QString FindApplication(const QString& bundleIdentifier);
 
 // Starts the bundle's executable (Contents/MacOS/ + CFBundleExecutable, or the

@@ -39,12 +39,21 @@ bool IsRunning(const QString& bundleIdentifier) {
 
 } // namespace
 
-ApplicationXPN::ApplicationXPN(const QString& bundleIdentifier) : Domain(bundleIdentifier) {
-    ReloadFromDomain();
+ApplicationXPN::ApplicationXPN(const QString& bundleIdentifier)
+    : ApplicationXPN(bundleIdentifier, ApplicationBundles::InstalledApplications()) {}
+
+ApplicationXPN::ApplicationXPN(const QString& bundleIdentifier,
+                               const QList<ApplicationBundles::Installed>& installed)
+    : Domain(bundleIdentifier) {
+    ReloadFromDomain(installed);
 }
 
 void ApplicationXPN::ReloadFromDomain() {
-    const QString found = ApplicationBundles::FindApplication(Domain);
+    ReloadFromDomain(ApplicationBundles::InstalledApplications());
+}
+
+void ApplicationXPN::ReloadFromDomain(const QList<ApplicationBundles::Installed>& installed) {
+    const QString found = ApplicationBundles::FindApplication(Domain, installed);
     const FolderItem file = found.isEmpty() ? FolderItem() : FolderItem(found);
     if (!file.Exists()) {
         Icon32 = GlobalImages::picIconApplication32();

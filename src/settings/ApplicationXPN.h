@@ -2,6 +2,7 @@
 
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
+#include "platform/ApplicationBundles.h"
 
 #include <QString>
 
@@ -11,14 +12,17 @@
 // as the last lookup found it; only ReloadFromDomain changes them.
 class ApplicationXPN {
 public:
-    // Stores the identifier in Domain and looks the application up.
+    // Stores the identifier in Domain and looks the application up, among the
+    // applications installed now or the ones a caller has listed already.
     explicit ApplicationXPN(const QString& bundleIdentifier);
+    ApplicationXPN(const QString& bundleIdentifier, const QList<ApplicationBundles::Installed>& installed);
 
     // Locates the application again. Found: File, both icons (the fallback
     // pictures when no icon can be drawn) and, when the bundle has a
     // CFBundleVersion, Version. Not found: the fallback icons; File and
     // Version keep what the last successful lookup gave.
     void ReloadFromDomain();
+    void ReloadFromDomain(const QList<ApplicationBundles::Installed>& installed);
 
     // Asks the user, for every running process of the application, whether
     // to quit it; on Yes asks the process to quit and waits at most 15 s for

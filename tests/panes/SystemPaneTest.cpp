@@ -15,6 +15,7 @@
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -63,6 +64,19 @@ protected:
     void TearDown() override { Authorization::PretendRunningAsRoot(std::nullopt); }
 
     QString shown(const char* name) const { return Shown(pane->Control(name)); }
+    // Loads the page and waits for the boot mode, which a tool reads.
+    void load() {
+        pane->System_LoadSettings();
+        pane->System_BootArgs_Await();
+    }
+    // Lets the event loop run until the condition holds, or gives up after
+    // ten seconds.
+    template <class Condition> bool runEventsUntil(Condition condition) {
+        QDeadlineTimer deadline(10000);
+        while (!condition() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
     // Selects the tab that holds the control, as the user would before using it.
     void reveal(QWidget* control) {
         TabPanel* tabs = pane->tabSystemSettings();
@@ -134,7 +148,7 @@ TEST_F(SystemPane, LaysOutFourTabsInThePagesCoordinates) {
     EXPECT_TRUE(pane->txtSystemCaptureDestination()->isReadOnly());
 
     // A load keeps the tab the user chose.
-    pane->System_LoadSettings();
+    load();
     EXPECT_EQ(tabs->Value(), 2);
 }
 
@@ -159,7 +173,7 @@ TEST_F(SystemPane, TheNumericFieldsTakeDigitsUpToTheirLimit) {
 
 TEST_F(SystemPane, SaveFromEmptyDomainsWritesEveryBoundKeyAsItsControlSays) {
     fixture.setNvramVariable("boot-args", "-v");
-    pane->System_LoadSettings();
+    load();
     // clang-format off
     const struct { const char* control; const char* shown; } loaded[] = {
         {"popSystemCrashReporterStyle",          "Default"},
@@ -261,7 +275,7 @@ TEST_F(SystemPane, StoredValuesRoundTripAndDefaultsWriteNothing) {
     }
     fixture.setNvramVariable("boot-args", "arch=x86_64");
 
-    pane->System_LoadSettings();
+    load();
     for (const auto& c : cases)
         EXPECT_EQ(shown(c.control), c.shown) << c.control;
     EXPECT_EQ(shown("popSystemKernelBootMode"), "64-bit");
@@ -287,7 +301,7 @@ TEST_F(SystemPane, StoredValuesRoundTripAndDefaultsWriteNothing) {
 TEST_F(SystemPane, AnUnknownStoredValueShowsTheDefaultRowAndTheNextSaveRemovesIt) {
     store.put(kCrashReporter, {{"DialogType", NewCFStringMBS("loud")}});
     store.put(kGlobal, {{"AppleScrollBarVariant", NewCFStringMBS("Triple")}});
-    pane->System_LoadSettings();
+    load();
     EXPECT_EQ(shown("popSystemCrashReporterStyle"), "Default");
     EXPECT_EQ(shown("popSystemScrollArrowStyle"), "Both at top and bottom");
     click(pane->btnSystemSave());
@@ -312,7 +326,7 @@ TEST_F(SystemPane, TheBootModeIsTheArchWordOfBootArgs) {
     // clang-format on
     for (const auto& c : cases) {
         fixture.setNvramVariable("boot-args", c.bootArgs);
-        pane->System_LoadSettings();
+        load();
         EXPECT_EQ(shown("popSystemKernelBootMode"), c.shown) << c.bootArgs.value_or("(none)").toStdString();
         pane->popSystemKernelBootMode()->setCurrentText(c.chosen);
         QFile::remove(fixture.path("/.tools/log"));
@@ -324,6 +338,50 @@ TEST_F(SystemPane, TheBootModeIsTheArchWordOfBootArgs) {
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+TEST_F(SystemPane, TheBootModeShowsWhenTheToolAnswersAndTheRestAtOnce) {
+    fixture.setNvramVariable("boot-args", "-v arch=i386");
+    store.put(kDiskImages, {{"skip-verify", NewCFBooleanMBS(true)}});
+    pane->System_LoadSettings();
+    EXPECT_EQ(pane->popSystemKernelBootMode()->currentIndex(), -1);
+    EXPECT_EQ(shown("chkSystemSkipDiskVerifyChecksum"), "ticked");
+    EXPECT_TRUE(runEventsUntil([&] { return pane->popSystemKernelBootMode()->currentIndex() >= 0; }));
+    EXPECT_EQ(shown("popSystemKernelBootMode"), "32-bit");
+}
+
+TEST_F(SystemPane, APageLeftBeforeTheToolAnswersDropsTheAnswer) {
+    fixture.setNvramVariable("boot-args", "arch=i386");
+    pane->System_LoadSettings();
+    pane->hide();
+    // The tool runs to its end unseen.
+    EXPECT_TRUE(runEventsUntil([&] { return !runs("/usr/sbin/nvram").isEmpty(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(pane->popSystemKernelBootMode()->currentIndex(), -1);
+    pane->show();
+    load();
+    EXPECT_EQ(shown("popSystemKernelBootMode"), "32-bit");
+}
+
+TEST_F(SystemPane, SavingWhileTheBootModeIsReadWaitsForIt) {
+    // clang-format off
+    const struct { const char* what; FixtureRoot::Tool nvram; const char* chosen; QStringList written; int messages; } cases[] = {
+        {"the mode read",        {"boot-args\t-v arch=x86_64\n", {}, 0, {}}, nullptr,  {"root: boot-args=-v arch=x86_64"}, 0},
+        {"a mode chosen before", {"boot-args\t-v arch=x86_64\n", {}, 0, {}}, "32-bit", {"root: boot-args=-v arch=i386"},   0},
+        {"a failing tool",       {{}, "nvram: (iokit/common) not permitted\n", 1, {}}, nullptr, {}, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        fixture.addTool("/usr/sbin/nvram", c.nvram);
+        QFile::remove(fixture.path("/.tools/log"));
+        dialogs.shown.clear();
+        pane->System_LoadSettings();
+        if (c.chosen)
+            pane->popSystemKernelBootMode()->setCurrentText(c.chosen);
+        click(pane->btnSystemSave());
+        EXPECT_EQ(rootNvramRuns(), c.written) << c.what;
+        EXPECT_EQ(dialogs.shown.size(), c.messages) << c.what;
+    }
+}
+
 TEST_F(SystemPane, AnUnreadableBootArgsIsNeverWritten) {
     // clang-format off
     const struct { const char* what; FixtureRoot::Tool nvram; } cases[] = {
@@ -333,7 +391,7 @@ TEST_F(SystemPane, AnUnreadableBootArgsIsNeverWritten) {
     // clang-format on
     for (const auto& c : cases) {
         fixture.addTool("/usr/sbin/nvram", c.nvram);
-        pane->System_LoadSettings();
+        load();
         EXPECT_EQ(shown("popSystemKernelBootMode"), "Default") << c.what;
         pane->popSystemKernelBootMode()->setCurrentText("32-bit");
         dialogs.shown.clear();
@@ -367,7 +425,7 @@ TEST_F(SystemPane, ACancelledOrRefusedAuthorizationStillSavesTheKeys) {
     for (const Elevation elevation : {Elevation::Cancel, Elevation::Refuse}) {
         fixture.addElevationHelper(elevation);
         QFile::remove(fixture.path("/.tools/log"));
-        pane->System_LoadSettings();
+        load();
         pane->chkSystemSkipDiskVerifyChecksum()->setChecked(true);
         dialogs.shown.clear();
         click(pane->btnSystemSave());
@@ -385,7 +443,7 @@ TEST_F(SystemPane, ACancelledOrRefusedAuthorizationStillSavesTheKeys) {
 
 TEST_F(SystemPane, AFailedWriteIsReportedAndTheMenuBarServerKeepsRunning) {
     QDir().mkpath(store.file(kLoginWindow));
-    pane->System_LoadSettings();
+    load();
     click(pane->btnSystemSave());
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].header, "Failed to save the changes as the preferences of "
@@ -463,7 +521,7 @@ TEST_F(SystemPane, TheArchivesPaneOpensOrItsExpectedPathIsShown) {
 
 TEST_F(SystemPane, TheDestinationChangesOnlyThroughItsButtonsUntilSaved) {
     store.put(kScreenCapture, {{"location", NewCFStringMBS("/Stored")}});
-    pane->System_LoadSettings();
+    load();
     const QString chosen = fixture.home() + "/Pictures";
     QDir().mkpath(chosen);
 
@@ -478,7 +536,7 @@ TEST_F(SystemPane, TheDestinationChangesOnlyThroughItsButtonsUntilSaved) {
     dialogs.chooseFolder(chosen);
     click(pane->btnSystemScreenCapturePathChoose());
     EXPECT_EQ(shown("txtSystemCaptureDestination"), chosen);
-    pane->System_LoadSettings();
+    load();
     EXPECT_EQ(shown("txtSystemCaptureDestination"), "/Stored") << "not saved: the load shows the stored one";
 
     dialogs.chooseFolder(chosen);

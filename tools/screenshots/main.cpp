@@ -192,12 +192,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The program's own start: its services, its entry steps, then its main
-    // window.
+    // The program's own start: its entry steps, then its main window.
     InstallAppServices(ProgramServices());
-    Entry::InitFileTypes();
-    Entry::NewAppInstance();
-    Entry::ApplicationAddMenuHandlers();
+    Entry::RunAll();
     App::Instance().OpenMainWindow();
     auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
     if (!window) {

@@ -281,11 +281,13 @@ void wndMain::ConfigureControls() {
     lblThisVersion()->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
     cvsVantorReriIcon()->SetBackdrop(GlobalImages::picAppIcon_128x128());
     SidebarListbox* list = lstPanels();
+    // One look at the installed applications serves every row.
+    const QList<ApplicationBundles::Installed> installed = ApplicationBundles::InstalledApplications();
     for (const SidebarRow& row : kSidebarRows) {
         list->AddRow({QString::fromUtf8(row.title)});
         const Variant tag = row.picture ? QVariant::fromValue(row.picture())
                                         : QVariant::fromValue(std::make_shared<ApplicationXPN>(
-                                              QString::fromUtf8(row.bundleIdentifier)));
+                                              QString::fromUtf8(row.bundleIdentifier), installed));
         list->SetRowTag(list->LastIndex(), tag);
     }
     list->SetListIndex(0);

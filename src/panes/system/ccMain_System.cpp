@@ -18,6 +18,8 @@
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
+#include <QHideEvent>
+
 namespace {
 
 const QString kGlobal = QStringLiteral("NSGlobalDomain");
@@ -170,6 +172,7 @@ const SettingsPageDescription kPage{
 };
 
 const QString kNvram = QStringLiteral("/usr/sbin/nvram");
+const QString kNvramArguments = QStringLiteral(" boot-args");
 
 const QString kSystemUIServer = QStringLiteral("com.apple.systemuiserver");
 const QString kMenuExtras = QStringLiteral("menuExtras");
@@ -205,6 +208,10 @@ ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent), SettingsPa
     destination->SetSpellChecking(true);
     destination->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     destination->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+ccMain_System::~ccMain_System() {
+    System_BootArgs_Drop();
 }
 
 // clang-format off
@@ -251,10 +258,7 @@ void ccMain_System::System_LoadSettings() {
 }
 
 void ccMain_System::LoadOwnSettings() {
-    QList<BootArgs::Word> words;
-    System_BootArgs_Get(words);
-    const QString mode = BootArgs::Mode(words);
-    popSystemKernelBootMode()->SetPopupSelectionXPN(mode, true, mode, true);
+    System_BootArgs_Load();
 }
 
 void ccMain_System::ShowOwnDefaults() {
@@ -270,7 +274,13 @@ ccMain_System::BootArgsRead ccMain_System::System_BootArgs_Get(QList<BootArgs::W
     if (!tool)
         return BootArgsRead::Failed;
     QString output;
-    if (Engine::ShellExec(*tool + QStringLiteral(" boot-args"), output) != 0)
+    const int32_t status = Engine::ShellExec(*tool + kNvramArguments, output);
+    return System_BootArgs_Parse(status, output, words);
+}
+
+ccMain_System::BootArgsRead ccMain_System::System_BootArgs_Parse(int status, const QString& output,
+                                                                 QList<BootArgs::Word>& words) {
+    if (status != 0)
         // How the tool says that the variable is not set.
         return output.contains(QLatin1String("data was not found")) ? BootArgsRead::Absent
                                                                     : BootArgsRead::Failed;
@@ -281,7 +291,53 @@ ccMain_System::BootArgsRead ccMain_System::System_BootArgs_Get(QList<BootArgs::W
     return BootArgsRead::Found;
 }
 
+void ccMain_System::System_BootArgs_Load() {
+    System_BootArgs_Drop();
+    // No row until the answer comes.
+    popSystemKernelBootMode()->setCurrentIndex(-1);
+    const auto show = [this](const QList<BootArgs::Word>& words) {
+        PopupMenuXPN* menu = popSystemKernelBootMode();
+        if (menu->currentIndex() >= 0)
+            return;
+        const QString mode = BootArgs::Mode(words);
+        menu->SetPopupSelectionXPN(mode, true, mode, true);
+    };
+    const std::optional<QString> tool = Shell::QuotePath(SystemRoot::Map(kNvram));
+    if (!tool) {
+        show({});
+        return;
+    }
+    mBootArgsRead =
+        Shell::Start(*tool + kNvramArguments, this, [this, show](int status, const QString& output) {
+            mBootArgsRead = nullptr;
+            QList<BootArgs::Word> words;
+            System_BootArgs_Parse(status, output, words);
+            show(words);
+        });
+}
+
+void ccMain_System::System_BootArgs_Await() {
+    if (mBootArgsRead)
+        Shell::Await(mBootArgsRead);
+}
+
+void ccMain_System::System_BootArgs_Drop() {
+    if (mBootArgsRead)
+        Shell::Drop(mBootArgsRead);
+    mBootArgsRead = nullptr;
+}
+
+void ccMain_System::hideEvent(QHideEvent* event) {
+    // Another page was chosen: the answer would come to a page no one sees,
+    // and the next showing reads again.
+    if (!event->spontaneous())
+        System_BootArgs_Drop();
+    ContainerXPN::hideEvent(event);
+}
+
 void ccMain_System::System_BootArgs_Save() {
+    // The mode shown must be the one read, or the user's choice.
+    System_BootArgs_Await();
     const int row = popSystemKernelBootMode()->currentIndex();
     if (row < 0)
         return;

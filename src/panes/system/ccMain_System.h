@@ -4,12 +4,15 @@
 #include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
+#include <QPointer>
+
 class AlertCanvas;
 class CFCheckboxXPN;
 class CFPopupMenuXPN;
 class CFTextAreaXPN;
 class CFTextFieldXPN;
 class Label;
+class QProcess;
 class PopupMenuXPN;
 class Separator;
 class TabPanel;
@@ -26,6 +29,7 @@ class ccMain_System : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:
     explicit ccMain_System(QWidget* parent = nullptr);
+    ~ccMain_System() override;
 
     TabPanel* tabSystemSettings() const;
     Label* lblBigInfo(int index) const;
@@ -76,10 +80,15 @@ public slots:
 public:
     // The page's load (SettingsPage::Load): shows the stored value of every
     // setting and the kernel's boot mode; the main window calls it each time
-    // it shows the page.
+    // it shows the page. The boot mode is read from the firmware by a tool,
+    // and shows once the tool answers; the page drops the answer when it is
+    // hidden first.
     virtual void System_LoadSettings();
+    // Waits for the boot mode that the last load is reading, and shows it.
+    void System_BootArgs_Await();
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void LoadOwnSettings() override;
     void ShowOwnDefaults() override;
     void WriteOwnSettings() override;
@@ -93,8 +102,18 @@ private:
     };
     // Reads boot-args with nvram and appends its words.
     BootArgsRead System_BootArgs_Get(QList<BootArgs::Word>& words);
+    // What nvram's exit status and output say; appends the variable's words.
+    static BootArgsRead System_BootArgs_Parse(int status, const QString& output,
+                                              QList<BootArgs::Word>& words);
+    // Starts reading boot-args for the boot mode menu; a row chosen before
+    // the answer comes stays.
+    void System_BootArgs_Load();
+    void System_BootArgs_Drop();
     // Writes boot-args as root with the "arch" word of the chosen boot mode,
     // keeping every other word. Writes nothing when no mode is chosen or the
     // variable could not be read, as the other words would be lost.
     void System_BootArgs_Save();
+
+    // The read of boot-args that the last load started, until it answers.
+    QPointer<QProcess> mBootArgsRead;
 };

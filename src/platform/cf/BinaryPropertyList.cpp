@@ -212,6 +212,7 @@ private:
             if (depth > PropertyList::kMaxDepth || !Count(offset, mReferenceSize, count, contents))
                 return false;
             out = NewCFMutableArrayMBS();
+            out.Reserve(int(count));
             height = 1;
             for (uint64_t i = 0; i < count; ++i) {
                 CFObjectMBS item;
@@ -227,6 +228,8 @@ private:
                 !Count(offset, 2 * uint64_t(mReferenceSize), count, contents))
                 return false;
             out = NewCFMutableDictionaryMBS();
+            // Room made at once: the index is not built again as it grows.
+            out.Reserve(int(count));
             height = 1;
             for (uint64_t i = 0; i < count; ++i) {
                 CFObjectMBS key;
