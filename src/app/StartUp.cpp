@@ -11,33 +11,24 @@
 #include "framework/MenuItem.h"
 #include "framework/MenuItems.h"
 #include "platform/DebugLog.h"
+#include "platform/MakerWebServer.h"
 #include "platform/SUUpdaterMBS.h"
 #include "platform/SystemVersion.h"
 
-#include <QUrl>
 
 namespace GlobalMethods {
+
+using MakerWebServer::Encoded;
 
 bool AppcastLoaded = false;
 SUUpdaterMBS* xAppcastChecker = nullptr;
 
 namespace {
 
-// The maker's web server; VANTOR_SERVER_URL names another one.
-const QString kServerAddress = QStringLiteral("https://www.tarvelsw.com");
 const QString kAppcastScript = QStringLiteral("/updates/appcast.php");
 // The appcast update framework's bundle in the program's Frameworks folder.
 const QString kAppcastFramework = QStringLiteral("TarvelAppcast.framework");
 const QString kAppcastHeadline = QStringLiteral("The Tarvel appcast update framework failed to load.");
-
-QString ServerAddress() {
-    const QString configured = qEnvironmentVariable("VANTOR_SERVER_URL");
-    return configured.isEmpty() ? kServerAddress : configured;
-}
-
-QString Encoded(const QString& value) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
 
 // A check of the bundle failed: the headline goes to the debug log and, with
 // the advice, into a message box.
@@ -75,7 +66,7 @@ void LoadAppcastFramework() {
 } // namespace
 
 QString AppcastFeedURL() {
-    return ServerAddress() + kAppcastScript + QStringLiteral("?appname=") +
+    return MakerWebServer::Address(kAppcastScript) + QStringLiteral("?appname=") +
            Encoded(QStringLiteral("vantorlite")).toLower() + QStringLiteral("&appversion=") +
            Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
            Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +

@@ -1,5 +1,7 @@
 #include "core/ErrorCodeHandler.h"
 
+#include "platform/SocketErrorCodes.h"
+
 namespace ErrorCodeHandler {
 
 namespace {
@@ -11,30 +13,39 @@ struct SocketText {
 };
 
 const SocketText kSocketTexts[] = {
-    {100, "OpenDriverError (Code 100)",
+    {SocketErrorCodes::OpenDriver, "OpenDriverError (Code 100)",
      "There was an error opening and initializing the socket driver. Either Open Transport (on the "
      "Macintosh), or WinSock (on Windows) is not installed, or the version is too early."},
     {101, nullptr, nullptr},
-    {102, nullptr, nullptr},
-    {103, "NameResolutionError (Code 103)",
+    {SocketErrorCodes::LostConnection, nullptr, nullptr},
+    {SocketErrorCodes::NameResolution, "NameResolutionError (Code 103)",
      "Unable to resolve the address that was specified. A prime example of this would be a mistyped IP "
      "address, or a domain name of an unknown or unreachable host. This could be casued by a lack of an "
      "Internet connection if trying to connect to a web site."},
     {104, nullptr, nullptr},
-    {105, "AddressInUseError (Code 105)",
+    {SocketErrorCodes::AddressInUse, "AddressInUseError (Code 105)",
      "Cannot use the socket to connect on the port specified, because that port is already in use by "
      "another application."},
-    {106, "InvalidStateError (Code 106)",
+    {SocketErrorCodes::InvalidState, "InvalidStateError (Code 106)",
      "The socket is not in the proper state to perform the requested option."},
-    {107, "InvalidPortError (Code 107)",
+    {SocketErrorCodes::InvalidPort, "InvalidPortError (Code 107)",
      "The port specified for the socket to be used is invalid. This could mean that the port number is less "
      "than 0, or greater than 65,535. It could also mean that you do not have enough privileges to bind to "
      "that port. This happens under Mac OS X and Linux if you are not running as root and try to bind to a "
      "port below 1024. You can only bind to ports less than 1024 if you have root privileges. A normal "
      "'Admin' user does not have root privileges."},
-    {108, "OutOfMemoryError (Code 108)",
+    {SocketErrorCodes::OutOfMemory, "OutOfMemoryError (Code 108)",
      "The application no longer has sufficient memory to use the socket requested.\n\nPlease quit other "
      "applications to free up system memory and then try again."},
+    {SocketErrorCodes::ConnectionRefused, "ConnectionRefusedError (Code 109)",
+     "The server refused the connection. Nothing is listening at the address and port that were "
+     "specified, or a firewall turned the connection away."},
+    {SocketErrorCodes::Timeout, "TimeoutError (Code 110)",
+     "The server did not answer in time. The connection was given up after it had sent and received "
+     "nothing for too long. Please check your Internet connection and try again later."},
+    {SocketErrorCodes::SecureConnection, "SecureConnectionError (Code 111)",
+     "A secure connection to the server could not be established. The server's certificate could not be "
+     "verified, or the encryption could not be agreed upon."},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/ErrorCodeHandler.h"
 #include "core/FolderItemExtension.h"
+#include "platform/SocketErrorCodes.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,23 @@ TEST(ErrorTexts, SocketCodes) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorCodeHandler::GetSocketErrorMsg(c.code), c.text) << c.code;
+}
+
+TEST(ErrorTexts, TheHttpSocketsOwnCodesHaveTitlesOfTheirOwn) {
+    const struct {
+        int32_t code;
+        QString title;
+    } cases[] = {
+        {SocketErrorCodes::ConnectionRefused, "ConnectionRefusedError (Code 109)"},
+        {SocketErrorCodes::Timeout, "TimeoutError (Code 110)"},
+        {SocketErrorCodes::SecureConnection, "SecureConnectionError (Code 111)"},
+    };
+    for (const auto& c : cases) {
+        const QStringList paragraphs = ErrorCodeHandler::GetSocketErrorMsg(c.code).split("\n\n");
+        ASSERT_EQ(paragraphs.size(), 2) << c.code;
+        EXPECT_EQ(paragraphs[0], c.title);
+        EXPECT_FALSE(paragraphs[1].isEmpty());
+    }
 }
 
 TEST(ErrorTexts, FileCodes) {

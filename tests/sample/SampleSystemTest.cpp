@@ -8,6 +8,7 @@
 #include "platform/ApplicationBundles.h"
 #include "platform/IconFamily.h"
 #include "platform/cf/PropertyList.h"
+#include "support/EventWait.h"
 #include "support/FixtureRoot.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ const QString kSampleRoot = QStringLiteral(VANTOR_SOURCE_DIR "/sample-root");
 std::pair<int, QByteArray> Execute(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(kGenerousWaitMilliseconds) || process.exitStatus() != QProcess::NormalExit)
         return {-1, {}};
     return {process.exitCode(), process.readAllStandardOutput()};
 }

@@ -9,6 +9,7 @@
 // msgbox-long.png and unsupported-system.png. Run it against a prepared sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
+#include "ProgramServices.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/wndAbout.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
+    InstallAppServices(ProgramServices());
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
     if (!output.mkpath(QStringLiteral("."))) {

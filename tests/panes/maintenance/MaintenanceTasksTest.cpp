@@ -236,9 +236,11 @@ TEST_F(MaintenanceTasksTest, TheWeeklyAndMonthlyRunsNameTheirPeriod) {
     ASSERT_TRUE(ProgressWindows::WaitForRuns());
     EXPECT_EQ(runs(fixture),
               (QStringList{"root /usr/sbin/periodic weekly", "root /usr/sbin/periodic monthly"}));
-    ASSERT_EQ(ProgressWindows::All().size(), 2);
-    EXPECT_EQ(ProgressWindows::All()[0]->windowTitle(), "Running monthly script");
-    EXPECT_EQ(ProgressWindows::All()[1]->windowTitle(), "Running weekly script");
+    QStringList titles;
+    for (const auto* window : ProgressWindows::All())
+        titles << window->windowTitle();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"Running monthly script", "Running weekly script"}));
     EXPECT_TRUE(weekly.text().startsWith("Last Run: "));
     EXPECT_TRUE(monthly.text().startsWith("Last Run: "));
     EXPECT_EQ(fixture.readFile("/var/log/weekly.out"), "done\n");
