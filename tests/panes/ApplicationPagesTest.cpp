@@ -9,6 +9,7 @@
 #include "support/FakeClock.h"
 #include "support/FixtureApps.h"
 #include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 
 #include "PageHost.h"
 #include "panes/main/wndMain.h"
@@ -35,21 +36,12 @@ const QString kFinder = "com.apple.finder";
 const QString kDesktopServices = "com.apple.desktopservices";
 const QString kDock = "com.apple.dock";
 
-QString PreferenceFile(const FixtureRoot& fixture, const QString& domain) {
-    return fixture.home() + "/Library/Preferences/" + domain + ".plist";
-}
-
-// The domain's file as it is on disk; no value when there is none.
 CFObjectMBS Stored(const FixtureRoot& fixture, const QString& domain) {
-    QFile file(PreferenceFile(fixture, domain));
-    return file.open(QIODevice::ReadOnly) ? PropertyList::Read(file.readAll()) : CFObjectMBS();
+    return StoredPreferences(fixture, domain);
 }
 
 void Store(const FixtureRoot& fixture, const QString& domain, const CFObjectMBS& contents) {
-    QDir().mkpath(fixture.home() + "/Library/Preferences");
-    QFile file(PreferenceFile(fixture, domain));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(PropertyList::Write(contents, PropertyList::Format::XML));
+    ASSERT_TRUE(StorePreferences(fixture, domain, contents));
 }
 
 CFObjectMBS Dictionary(std::initializer_list<std::pair<const char*, CFObjectMBS>> entries) {
@@ -70,11 +62,7 @@ QStringList Booleans(const CFObjectMBS& contents) {
 }
 
 QStringList Killed(const FixtureRoot& fixture) {
-    QStringList killed;
-    for (const FixtureRoot::Run& run : fixture.toolRuns())
-        if (run.tool == "/usr/bin/killall")
-            killed << run.arguments.join(' ');
-    return killed;
+    return fixture.argumentsOf("/usr/bin/killall");
 }
 
 // What a test of the pages needs: a fixture root with a killall that logs

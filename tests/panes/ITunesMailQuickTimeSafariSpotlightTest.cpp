@@ -8,6 +8,7 @@
 #include "support/BundlePictures.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 #include "ui/controls/SidebarListbox.h"
 
 #include <QDir>
@@ -20,22 +21,14 @@ using Elevation = FixtureRoot::Elevation;
 
 namespace {
 
-QString PreferenceFile(const FixtureRoot& fixture, const QString& file) {
-    return fixture.home() + "/Library/Preferences/" + file + ".plist";
-}
-
 CFObjectMBS Stored(const FixtureRoot& fixture, const QString& file) {
-    QFile stored(PreferenceFile(fixture, file));
-    return stored.open(QIODevice::ReadOnly) ? PropertyList::Read(stored.readAll()) : CFObjectMBS();
+    return StoredPreferences(fixture, file);
 }
 
 void Store(const FixtureRoot& fixture, const QString& file, const QString& key, const CFObjectMBS& value) {
-    QDir().mkpath(fixture.home() + "/Library/Preferences");
     CFObjectMBS contents = NewCFMutableDictionaryMBS();
     contents.SetValue(key, value);
-    QFile stored(PreferenceFile(fixture, file));
-    ASSERT_TRUE(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    stored.write(PropertyList::Write(contents, PropertyList::Format::XML));
+    ASSERT_TRUE(StorePreferences(fixture, file, contents));
 }
 
 // A domain's keys as "key=true" or "key=31" (an integer number), in the
@@ -50,14 +43,6 @@ QStringList Entries(const CFObjectMBS& contents) {
         entries << contents.Key(i).str() + "=" + shown;
     }
     return entries;
-}
-
-QStringList Runs(const FixtureRoot& fixture, const QString& tool) {
-    QStringList runs;
-    for (const FixtureRoot::Run& run : fixture.toolRuns())
-        if (run.tool == tool)
-            runs << run.route + ": " + run.arguments.join(' ');
-    return runs;
 }
 
 // The main window, opened against a fixture root with a killall that logs.
@@ -141,7 +126,7 @@ TEST(ITunesMailQuickTimeSafariSpotlightPages, SaveFromEmptyDomainsWritesEveryKey
         main.press(page.save);
         EXPECT_TRUE(main.dialogs.shown.isEmpty());
         EXPECT_EQ(Entries(Stored(main.fixture, page.domain)), page.written);
-        EXPECT_EQ(Runs(main.fixture, "/usr/bin/killall"), page.killed);
+        EXPECT_EQ(main.fixture.runsOf("/usr/bin/killall"), page.killed);
     }
     MainWindow spotlight;
     spotlight.select(7);
@@ -253,7 +238,7 @@ TEST(ITunesMailQuickTimeSafariSpotlightPages, TheIndexingButtonsRunTheToolAsRoot
         main.window->Control<TabPanel>("tabSpotlightSettings")->SetValue(1);
         main.press(c.button);
 
-        EXPECT_EQ(Runs(main.fixture, "/usr/bin/mdutil"), c.runs);
+        EXPECT_EQ(main.fixture.runsOf("/usr/bin/mdutil"), c.runs);
         QStringList headers, descriptions;
         for (const auto& shown : main.dialogs.shown) {
             headers << shown.header;

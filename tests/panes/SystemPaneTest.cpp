@@ -89,13 +89,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     }
     // The runs of a stand-in tool: the route and the arguments of each.
-    QStringList runs(const QString& tool) const {
-        QStringList runs;
-        for (const FixtureRoot::Run& run : fixture.toolRuns())
-            if (run.tool == tool)
-                runs << run.route + ": " + run.arguments.join(' ');
-        return runs;
-    }
+    QStringList runs(const QString& tool) const { return fixture.runsOf(tool); }
     QStringList rootNvramRuns() const {
         return runs("/usr/sbin/nvram").filter(QRegularExpression("^root: "));
     }

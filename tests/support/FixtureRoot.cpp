@@ -116,6 +116,22 @@ QList<FixtureRoot::Run> FixtureRoot::toolRuns() const {
     return runs;
 }
 
+QStringList FixtureRoot::runsOf(const QString& tool) const {
+    QStringList runs;
+    for (const Run& run : toolRuns())
+        if (run.tool == tool)
+            runs << run.route + QStringLiteral(": ") + run.arguments.join(QLatin1Char(' '));
+    return runs;
+}
+
+QStringList FixtureRoot::argumentsOf(const QString& tool) const {
+    QStringList runs;
+    for (const Run& run : toolRuns())
+        if (run.tool == tool)
+            runs << run.arguments.join(QLatin1Char(' '));
+    return runs;
+}
+
 void FixtureRoot::addElevationHelper(Elevation behaviour) const {
     addTool(QStringLiteral("/usr/bin/true"));
     const char* action = behaviour == Elevation::Grant

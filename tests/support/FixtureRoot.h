@@ -49,6 +49,10 @@ public:
     QString addTool(const QString& systemPath, const Tool& behaviour) const;
     QString addTool(const QString& systemPath) const { return addTool(systemPath, Tool()); }
     QList<Run> toolRuns() const;
+    // The runs of one tool, each as its route and arguments ("user: -i on /"),
+    // or as its arguments alone ("Dock").
+    QStringList runsOf(const QString& tool) const;
+    QStringList argumentsOf(const QString& tool) const;
 
     // What the stand-in elevation helper does when asked to run a tool.
     enum class Elevation {
