@@ -10,6 +10,7 @@
 #include "framework/PagePanel.h"
 #include "framework/ToolButton.h"
 #include "framework/Toolbar.h"
+#include "online/ccSoftwareUpdate.h"
 #include "platform/Clock.h"
 #include "prefs/TimerChangePaneCheck.h"
 #include "prefs/ccDebugSettings.h"
@@ -50,7 +51,7 @@ const PreferencesPane kPanes[] = {
     {"btnGeneral",        "General",         GlobalImages::picToolbarGeneral,        "lblNoPrefsNotice",  20,
      false, nullptr},
     {"btnSoftwareUpdate", "Software Update", GlobalImages::picToolbarSoftwareUpdate, "ccSoftwareUpdate1", 0,
-     false, nullptr},
+     false, LoadPane<ccSoftwareUpdate>},
     {"btnDebug",          "Debug",           GlobalImages::picToolbarDebug,          "ccDebugSettings1",  0,
      true,  LoadPane<ccDebugSettings>},
 };
@@ -62,7 +63,7 @@ const ControlSpec kControls[] = {
     {.make = MakePagePanel<4>,      .name = "panMain",                       .width = 481, .height = 431},
     {.make = Make<Label>,           .name = "lblNoPrefsNotice",  .left = 20, .top = 12,
      .width = 441, .height = 18, .caption = kNoOptions, .parent = "panMain", .page = 0},
-    {.make = Make<ContainerXPN>,    .name = "ccSoftwareUpdate1",             .width = 481, .height = 215,
+    {.make = Make<ccSoftwareUpdate>, .name = "ccSoftwareUpdate1",             .width = 481, .height = 215,
      .locks = kAllButBottom,                            .parent = "panMain", .page = 1},
     {.make = Make<ccDebugSettings>, .name = "ccDebugSettings1",              .width = 481, .height = 431,
      .locks = kAllButBottom,                            .parent = "panMain", .page = 2},
@@ -92,8 +93,8 @@ PagePanel* wndPreferences::panMain() const {
 Label* wndPreferences::lblNoPrefsNotice() const {
     return Control<Label>(QStringLiteral("lblNoPrefsNotice"));
 }
-ContainerXPN* wndPreferences::ccSoftwareUpdate1() const {
-    return Control<ContainerXPN>(QStringLiteral("ccSoftwareUpdate1"));
+ccSoftwareUpdate* wndPreferences::ccSoftwareUpdate1() const {
+    return Control<ccSoftwareUpdate>(QStringLiteral("ccSoftwareUpdate1"));
 }
 ccDebugSettings* wndPreferences::ccDebugSettings1() const {
     return Control<ccDebugSettings>(QStringLiteral("ccDebugSettings1"));

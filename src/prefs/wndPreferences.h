@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-class ContainerXPN;
 class Label;
 class PagePanel;
 class TimerChangePaneCheck;
 class Toolbar;
 class ToolButton;
 class ccDebugSettings;
+class ccSoftwareUpdate;
 
 // The program's own preferences window: a toolbar of pane buttons ("General",
 // "Software Update" and, in debugging mode, "Debug") over a page panel with
@@ -49,7 +49,7 @@ public:
 
     PagePanel* panMain() const;
     Label* lblNoPrefsNotice() const;
-    ContainerXPN* ccSoftwareUpdate1() const;
+    ccSoftwareUpdate* ccSoftwareUpdate1() const;
     ccDebugSettings* ccDebugSettings1() const;
     TimerChangePaneCheck* tmrChangePaneCheck() const;
     Toolbar* xToolbar() const;
