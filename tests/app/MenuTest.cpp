@@ -145,8 +145,8 @@ TEST(Menu, EntryStepsInstallTheBarAndTheApplicationsHandlers) {
     // The application answers its items (those that open a window or show a
     // message are tried on their own), and leaves those of the windows and
     // text controls alone.
-    for (const char* name : {"EditPreferences", "HelpCheckforUpdates", "WindowArray", "WindowBringAlltoFront",
-                             "HelpReportaBug", "WindowMainWindow"})
+    for (const char* name :
+         {"EditPreferences", "WindowArray", "WindowBringAlltoFront", "HelpReportaBug", "WindowMainWindow"})
         EXPECT_TRUE(App::Instance().HandleMenuCommand(*MenuBar::Current()->Lookup(name))) << name;
     for (const char* name : {"FileClose", "WindowMinimize", "WindowZoom", "EditUndo", "ViewHideShowToolbar"})
         EXPECT_FALSE(App::Instance().HandleMenuCommand(*MenuBar::Current()->Lookup(name))) << name;
@@ -159,6 +159,10 @@ TEST(Menu, EntryStepsInstallTheBarAndTheApplicationsHandlers) {
     EXPECT_EQ(dialogs.shown[0].description,
               "If you need assistance, please contact Tarvel Software technical support.");
     EXPECT_TRUE(dialogs.shown[0].modal);
+
+    // Help > Check for Updates starts a check; what it tells is the update
+    // check's own business.
+    EXPECT_TRUE(App::Instance().HandleMenuCommand(*MenuBar::Current()->Lookup("HelpCheckforUpdates")));
 }
 
 TEST(Menu, AccessorsFindTheirItemsAnewEveryTime) {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/FolderItemExtension.h"
+#include "core/GlobalImages.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureApps.h"
 #include "support/FixtureRoot.h"
@@ -193,16 +194,15 @@ TEST(SupportFiles, IconOfAnApplicationComesFromItsOwnIconFile) {
     }
 
     // A name with its extension is taken as it is; one that leads out of
-    // Resources, a missing file and a damaged one fall back to the file
-    // manager's icon.
+    // Resources, a missing file and a damaged one fall back to the generic
+    // application picture (none where the bundle's pictures are not loaded).
     FixtureApps::setIcon(bundle, "Mail.icns", "Mail.icns",
                          FixtureApps::iconFamily({{"ic07", FixtureApps::pngOfColour(128, red)}}));
     EXPECT_EQ(IconXPN(FolderItem(bundle), 64, false)->pixelColor(32, 32), red);
     for (const QString& key : {"../Info.plist", "missing", "Info"}) {
         FixtureApps::setIcon(bundle, key, "Info.icns", "icns\0\0\0\x08");
-        const PictureRef icon = IconXPN(FolderItem(bundle), 32, false);
-        ASSERT_TRUE(icon) << key.toStdString();
-        EXPECT_NE(icon->pixelColor(16, 16), red) << key.toStdString();
+        EXPECT_EQ(IconXPN(FolderItem(bundle), 32, false), GlobalImages::picIconApplication32())
+            << key.toStdString();
     }
 }
 

@@ -386,7 +386,9 @@ TEST_F(MainWindow, TheSidebarCarriesTheApplicationsFoundAndThePagesPictures) {
         EXPECT_EQ(list->RowPicture(row), application->Icon32);
         const bool found = row == 1 || row == 6;
         EXPECT_EQ(application->File.IsNull(), !found);
-        EXPECT_EQ(application->Icon32 == GlobalImages::picIconApplication32(), !found);
+        // The Finder has an icon file; Safari has none and shows the generic
+        // application picture, as an application that is not found does.
+        EXPECT_EQ(application->Icon32 == GlobalImages::picIconApplication32(), row != 1);
     }
     // The Finder's own icon, drawn from its icon file.
     EXPECT_EQ(list->RowPicture(1)->pixelColor(16, 16), QColor(Qt::blue));

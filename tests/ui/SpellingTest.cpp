@@ -38,6 +38,8 @@ struct SpellingArea {
         SpellChecker::SetDictionaryFolder(dictionaryFolder);
         area.resize(400, 100);
         area.SetSpellChecking(true);
+        // Laid out as on screen, so a click finds the word under it.
+        area.show();
     }
     ~SpellingArea() { SpellChecker::SetDictionaryFolder({}); }
     TextAreaUndo area;
@@ -52,7 +54,9 @@ TEST(Spelling, UnknownWordsAreUnderlinedAsTheUserTypes) {
     area.SetText("The quikc brown fox doesn't jump");
     EXPECT_EQ(Underlined(area), QStringList{"quikc"});
     area.moveCursor(QTextCursor::End);
-    QTest::keyClicks(&area, " ovr\nthe dgo");
+    QTest::keyClicks(&area, " ovr");
+    QTest::keyClick(&area, Qt::Key_Return);
+    QTest::keyClicks(&area, "the dgo");
     EXPECT_EQ(Underlined(area), (QStringList{"quikc", "ovr", "dgo"}));
     // The underlines are no change of the text.
     EXPECT_EQ(area.Text(), "The quikc brown fox doesn't jump ovr\nthe dgo");
