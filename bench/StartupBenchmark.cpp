@@ -6,7 +6,10 @@
 // each and then PAIRS starts each, interleaved, so that the load of the
 // machine weighs on both alike; the medians are compared. The program runs
 // against the sample system that the build prepares (or the one
-// VANTOR_SYSTEM_ROOT names). The last line reads
+// VANTOR_SYSTEM_ROOT names), as a user who has been through the first-run
+// setup: a copy of the sample user's home with the setup marked done. When
+// VANTOR_SERVER_URL names a server, the update check at start is on, to show
+// whether a slow server holds the window up. The last line reads
 // "time ratio X.XX, memory ratio Y.YY".
 #include "Machine.h"
 #include "PrivateDisplay.h"
@@ -17,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -31,6 +36,36 @@ namespace {
 constexpr int kPairs = 15;
 // The descriptor on which a started program reports its first paint.
 constexpr int kPaintedDescriptor = 3;
+
+// A copy of the sample user's home in which the first-run setup is done, so
+// that the program goes straight to its main window; its path.
+std::string HomeWithSetupDone(const std::string& sampleHome) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / ("vantor-bench-home-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::copy(sampleHome, home, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    std::ofstream(home / "Library/Preferences/com.tarvelsw.VantorReri.plist", std::ios::trunc)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>CheckUpdatesAtStartup</key>\n\t"
+        << (getenv("VANTOR_SERVER_URL") ? "<true/>" : "<false/>")
+        << "\n"
+           "\t<key>CompletedInitialSetup</key>\n\t<true/>\n"
+           "\t<key>WebNoticesCheckEnabled</key>\n\t<false/>\n"
+           "</dict>\n</plist>\n";
+    return home.string();
+}
+
+// Removes the copied home when the benchmark ends.
+struct CopiedHome {
+    std::string path;
+    ~CopiedHome() {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
 
 struct Run {
     double milliseconds;
@@ -85,9 +120,11 @@ int main() {
         return 1;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("VANTOR_QUIT_WHEN_PAINTED", std::to_string(kPaintedDescriptor).c_str(), 1);
+    CopiedHome home;
     if (!getenv("VANTOR_SYSTEM_ROOT")) {
         setenv("VANTOR_SYSTEM_ROOT", VANTOR_BENCH_SYSTEM_ROOT, 1);
-        setenv("HOME", VANTOR_BENCH_SYSTEM_ROOT "/Users/demo", 1);
+        home.path = HomeWithSetupDone(VANTOR_BENCH_SYSTEM_ROOT "/Users/demo");
+        setenv("HOME", home.path.c_str(), 1);
     }
     const char* const programs[2] = {VANTOR_BENCH_PROGRAM, VANTOR_BENCH_BARE_WINDOW};
     std::vector<double> times[2];
