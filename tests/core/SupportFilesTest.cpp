@@ -199,10 +199,10 @@ TEST(SupportFiles, IconOfAnApplicationComesFromItsOwnIconFile) {
     FixtureApps::setIcon(bundle, "Mail.icns", "Mail.icns",
                          FixtureApps::iconFamily({{"ic07", FixtureApps::pngOfColour(128, red)}}));
     EXPECT_EQ(IconXPN(FolderItem(bundle), 64, false)->pixelColor(32, 32), red);
-    for (const QString& key : {"../Info.plist", "missing", "Info"}) {
+    for (const char* key : {"../Info.plist", "missing", "Info"}) {
         FixtureApps::setIcon(bundle, key, "Info.icns", "icns\0\0\0\x08");
         EXPECT_EQ(IconXPN(FolderItem(bundle), 32, false), GlobalImages::picIconApplication32())
-            << key.toStdString();
+            << key;
     }
 }
 

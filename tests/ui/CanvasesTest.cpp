@@ -49,10 +49,12 @@ void ExpectPictureAtTopLeft(const QImage& drawn, const PictureRef& picture) {
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) {
             const bool inside = x < expected.width() && y < expected.height();
-            if (inside && qAlpha(expected.pixel(x, y)) == 255)
+            if (inside && qAlpha(expected.pixel(x, y)) == 255) {
                 ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
-            if (!inside)
+            }
+            if (!inside) {
                 ASSERT_EQ(drawn.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+            }
         }
 }
 
