@@ -1,7 +1,6 @@
 #include "prefs/wndInitialSetup.h"
 
 #include "app/App.h"
-#include "app/StartUp.h"
 #include "core/CorePreferences.h"
 #include "core/FolderItemExtension.h"
 #include "core/GlobalImages.h"

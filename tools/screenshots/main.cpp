@@ -17,8 +17,8 @@
 // (setup-agreement.png); the preferences window in debugging mode on each
 // pane (preferences-general.png, preferences-software-update.png,
 // preferences-debug.png) and each further tab of its Debug pane
-// (preferences-debug-<tab>.png); the Software Update pane after a check, in a bare
-// window of its own (software-update.png), and the Update Available window
+// (preferences-debug-<tab>.png) and its Software Update pane after a check
+// (software-update.png); the Update Available window
 // for an offered version (update-available.png). Run it against a prepared
 // sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
@@ -310,6 +310,12 @@ int main(int argc, char* argv[]) {
         if (!save(preferences, QStringLiteral("preferences-debug-") + fileName(debugTabs->Caption(tab))))
             return 1;
     }
+    // The Software Update pane once a check has ended.
+    preferences->ChangeTitle(1, false, false);
+    preferences->ccSoftwareUpdate1()->ShowCheckEnded(QStringLiteral("An update to version 1.2.0 is available."),
+                                                     XMLExtension::NiceDateXPN(Date(), true));
+    if (!save(preferences, QStringLiteral("software-update")))
+        return 1;
     preferences->Close();
 
     GlobalMethods::ShowAboutWindow();
@@ -330,18 +336,6 @@ int main(int argc, char* argv[]) {
     if (!Save(warning, output, QStringLiteral("unsupported-system")))
         return 1;
     warning->Close();
-
-    // The preferences window will hold the pane; until then a bare window does.
-    auto* paneWindow = new WindowXPN({.title = QStringLiteral("Software Update"), .width = 481, .height = 215});
-    auto* pane = new ccSoftwareUpdate(paneWindow->Content());
-    pane->OpenControl();
-    pane->LoadSettings();
-    pane->ShowCheckEnded(QStringLiteral("An update to version 1.2.0 is available."),
-                         XMLExtension::NiceDateXPN(Date(), true));
-    paneWindow->Show();
-    if (!Save(paneWindow, output, QStringLiteral("software-update")))
-        return 1;
-    paneWindow->Close();
 
     // The reply of the maker's server as the update check reads it.
     TarvelUpdates updates;
