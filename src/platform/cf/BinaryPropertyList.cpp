@@ -2,6 +2,7 @@
 
 #include "platform/cf/PropertyList.h"
 #include "platform/cf/PropertyListText.h"
+#include "platform/cf/ReaderScratch.h"
 
 #include <QHash>
 #include <algorithm>
@@ -49,10 +50,26 @@ uint64_t BitsOf(double value) {
     return bits;
 }
 
+// What the reader keeps of each object, by its number.
+struct Objects {
+    // Each object is read once: an object referred to many times is shared,
+    // never read again.
+    std::vector<CFObjectMBS> values;
+    std::vector<uint16_t> heights;
+    std::vector<QByteArray> keys; // a string read as a key, null until read
+};
+thread_local Objects tObjects;
+
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes)
         : mData(reinterpret_cast<const uint8_t*>(bytes.constData())), mSize(uint64_t(bytes.size())) {}
+
+    ~Reader() {
+        ReaderScratch::Empty(mValues);
+        ReaderScratch::Empty(mHeights);
+        ReaderScratch::Empty(mKeys);
+    }
 
     bool Read(CFObjectMBS& root) {
         if (mSize < kMagicSize + kTrailerSize)
@@ -180,26 +197,16 @@ private:
             out = CFObjectMBS::FromAbsoluteTime(DoubleOf(BigEndian(after, 8)));
             return true;
         case kData:
-        case kAscii:
             if (!Count(offset, 1, count, contents))
                 return false;
-            if ((marker & 0xF0) == kData) {
-                out = CFObjectMBS::FromData(
-                    QByteArray(reinterpret_cast<const char*>(mData + contents), qsizetype(count)));
-                return true;
-            }
-            for (uint64_t i = 0; i < count; ++i)
-                if (mData[contents + i] >= 0x80)
-                    return false;
-            out = CFObjectMBS::FromStringBytes(
+            out = CFObjectMBS::FromData(
                 QByteArray(reinterpret_cast<const char*>(mData + contents), qsizetype(count)));
             return true;
+        case kAscii:
         case kUtf16: {
-            if (!Count(offset, 2, count, contents))
-                return false;
             QByteArray text;
-            text.reserve(qsizetype(count));
-            PropertyListText::AppendUtf16(text, mData + contents, count);
+            if (!Text(offset, text))
+                return false;
             out = CFObjectMBS::FromStringBytes(text);
             return true;
         }
@@ -232,20 +239,59 @@ private:
             out.Reserve(int(count));
             height = 1;
             for (uint64_t i = 0; i < count; ++i) {
-                CFObjectMBS key;
+                const QByteArray* key = nullptr;
                 CFObjectMBS value;
-                int keyHeight = 0;
                 int valueHeight = 0;
-                if (!Object(Reference(contents, i), depth + 1, key, keyHeight) || !key.IsString() ||
+                if (!Key(Reference(contents, i), key) ||
                     !Object(Reference(contents, count + i), depth + 1, value, valueHeight))
                     return false;
-                out.SetValue(key.StringBytes(), value);
+                out.SetValue(*key, value);
                 height = std::max(height, valueHeight + 1);
             }
             return true;
         default:
             return false;
         }
+    }
+
+    // The text of the string object at offset, ASCII or UTF-16.
+    bool Text(uint64_t offset, QByteArray& text) const {
+        const bool ascii = (mData[offset] & 0xF0) == kAscii;
+        if (!ascii && (mData[offset] & 0xF0) != kUtf16)
+            return false;
+        uint64_t count = 0;
+        uint64_t contents = 0;
+        if (!Count(offset, ascii ? 1 : 2, count, contents))
+            return false;
+        const uint8_t* units = mData + contents;
+        if (!ascii) {
+            text.reserve(qsizetype(count));
+            PropertyListText::AppendUtf16(text, units, count);
+        } else if (std::all_of(units, units + count, [](uint8_t c) { return c < 0x80; })) {
+            text = QByteArray(reinterpret_cast<const char*>(units), qsizetype(count));
+        } else {
+            return false;
+        }
+        if (text.isNull())
+            text = QByteArray(""); // read, and empty
+        return true;
+    }
+
+    // The string object at index, as a dictionary's key: read once however
+    // many dictionaries hold it, and made no value of its own. The key stays
+    // where it is until the read ends.
+    bool Key(uint64_t index, const QByteArray*& key) {
+        if (index >= mCount)
+            return false;
+        if (mKeys.empty())
+            mKeys.resize(mCount);
+        if (mKeys[index].isNull()) {
+            uint64_t offset = 0;
+            if (!Offset(index, offset) || !Text(offset, mKeys[index]))
+                return false;
+        }
+        key = &mKeys[index];
+        return true;
     }
 
     uint64_t Reference(uint64_t contents, uint64_t i) const {
@@ -258,10 +304,9 @@ private:
     unsigned mReferenceSize = 0;
     uint64_t mCount = 0;
     uint64_t mTable = 0;
-    // Each object is read once: an object referred to many times is shared,
-    // never read again.
-    std::vector<CFObjectMBS> mValues;
-    std::vector<uint16_t> mHeights;
+    std::vector<CFObjectMBS>& mValues = tObjects.values;
+    std::vector<uint16_t>& mHeights = tObjects.heights;
+    std::vector<QByteArray>& mKeys = tObjects.keys;
 };
 
 unsigned WidthFor(uint64_t value) {

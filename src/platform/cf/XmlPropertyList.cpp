@@ -2,6 +2,7 @@
 
 #include "platform/cf/PropertyList.h"
 #include "platform/cf/PropertyListText.h"
+#include "platform/cf/ReaderScratch.h"
 
 #include <algorithm>
 #include <array>
@@ -498,10 +499,7 @@ bool TextValue(Tag tag, std::string_view text, const QByteArray& joined, CFObjec
 }
 
 // The items and entries of the containers being read, the innermost last:
-// each container is made at its end, at its size. They are kept from one
-// read to the next on a thread, empty, up to this size: memory got and given
-// back to the system on every read costs more than the read itself.
-constexpr size_t kKeptScratchBytes = size_t(1) << 20;
+// each container is made at its end, at its size.
 struct Scratch {
     std::vector<CFObjectMBS> items;
     std::vector<std::pair<QByteArray, CFObjectMBS>> entries;
@@ -519,12 +517,8 @@ public:
     explicit PlainReader(const QByteArray& text) : mAt(text.constData()), mEnd(mAt + text.size()) {}
 
     ~PlainReader() {
-        mItems.clear();
-        mEntries.clear();
-        if (mItems.capacity() * sizeof(CFObjectMBS) > kKeptScratchBytes)
-            std::vector<CFObjectMBS>().swap(mItems);
-        if (mEntries.capacity() * sizeof(mEntries[0]) > kKeptScratchBytes)
-            std::vector<std::pair<QByteArray, CFObjectMBS>>().swap(mEntries);
+        ReaderScratch::Empty(mItems);
+        ReaderScratch::Empty(mEntries);
     }
 
     bool Read(CFObjectMBS& out) {
