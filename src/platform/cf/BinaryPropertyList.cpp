@@ -5,6 +5,7 @@
 #include "platform/cf/ReaderScratch.h"
 
 #include <QHash>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -32,10 +33,23 @@ enum Marker : uint8_t {
 };
 
 uint64_t BigEndian(const uint8_t* at, unsigned width) {
-    uint64_t value = 0;
-    for (unsigned i = 0; i < width; ++i)
-        value = value << 8 | at[i];
-    return value;
+    switch (width) { // the usual widths of offsets and references at once
+    case 1:
+        return at[0];
+    case 2:
+        return uint64_t(at[0]) << 8 | at[1];
+    case 4: {
+        uint32_t value = 0;
+        std::memcpy(&value, at, sizeof value);
+        return qFromBigEndian(value);
+    }
+    default: {
+        uint64_t value = 0;
+        for (unsigned i = 0; i < width; ++i)
+            value = value << 8 | at[i];
+        return value;
+    }
+    }
 }
 
 double DoubleOf(uint64_t bits) {
@@ -226,7 +240,7 @@ private:
                 int itemHeight = 0;
                 if (!Object(Reference(contents, i), depth + 1, item, itemHeight))
                     return false;
-                out.Append(item);
+                out.Append(std::move(item));
                 height = std::max(height, itemHeight + 1);
             }
             return true;
@@ -245,7 +259,7 @@ private:
                 if (!Key(Reference(contents, i), key) ||
                     !Object(Reference(contents, count + i), depth + 1, value, valueHeight))
                     return false;
-                out.SetValue(*key, value);
+                out.SetValue(*key, std::move(value));
                 height = std::max(height, valueHeight + 1);
             }
             return true;

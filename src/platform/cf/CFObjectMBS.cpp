@@ -38,14 +38,14 @@ struct Elements {
     }
 
     // Sets the value of key, appended when new, looking it up once.
-    void Set(const QByteArray& key, const CFObjectMBS& value) {
+    void Set(const QByteArray& key, CFObjectMBS&& value) {
         if (index.empty()) {
             const qsizetype found = Find(key);
             if (found >= 0) {
-                entries[found].second = value;
+                entries[found].second = std::move(value);
                 return;
             }
-            entries.emplaceBack(key, value);
+            entries.emplaceBack(key, std::move(value));
             if (entries.size() >= kIndexFrom)
                 Index(entries.size());
             return;
@@ -53,10 +53,10 @@ struct Elements {
         const size_t hash = HashOf(key);
         const size_t slot = SlotOf(key, hash);
         if (index[slot]) {
-            entries[Place(index[slot])].second = value;
+            entries[Place(index[slot])].second = std::move(value);
             return;
         }
-        entries.emplaceBack(key, value);
+        entries.emplaceBack(key, std::move(value));
         if (2 * size_t(entries.size()) > index.size())
             Index(entries.size());
         else
@@ -103,15 +103,14 @@ struct CFObjectMBS::Payload {
     Payload() = default;
     Payload(const Payload& other)
         : kind(other.kind), boolean(other.boolean), unsignedInteger(other.unsignedInteger),
-          bytes(other.bytes), integer(other.integer), uid(other.uid), real(other.real),
+          bytes(other.bytes), integer(other.integer), real(other.real),
           elements(other.elements ? std::make_unique<Elements>(*other.elements) : nullptr) {}
 
     Kind kind = Kind::None;
     bool boolean = false;
-    bool unsignedInteger = false; // integer holds the bits of a value above INT64_MAX
-    QByteArray bytes;             // string or data
-    int64_t integer = 0;
-    uint64_t uid = 0;
+    bool unsignedInteger = false;       // integer holds the bits of a value above INT64_MAX
+    QByteArray bytes;                   // string or data
+    int64_t integer = 0;                // integer, or the bits of a keyed-archiver identifier
     double real = 0;                    // real number or date
     std::unique_ptr<Elements> elements; // array or dictionary
 };
@@ -212,7 +211,7 @@ QByteArray CFObjectMBS::Mem() const {
 }
 
 uint64_t CFObjectMBS::UIDValue() const {
-    return kind() == Kind::UID ? d->uid : 0;
+    return kind() == Kind::UID ? static_cast<uint64_t>(d->integer) : 0;
 }
 
 int CFObjectMBS::Count() const {
@@ -240,9 +239,9 @@ CFObjectMBS CFObjectMBS::Item(int index) const {
     return d->elements->items.at(index);
 }
 
-void CFObjectMBS::Append(const CFObjectMBS& value) {
+void CFObjectMBS::Append(CFObjectMBS value) {
     if (IsArray())
-        detach().elements->items.append(value);
+        detach().elements->items.append(std::move(value));
 }
 
 CFObjectMBS CFObjectMBS::Key(int index) const {
@@ -270,12 +269,12 @@ CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
     return found < 0 ? CFObjectMBS() : d->elements->entries.at(found).second;
 }
 
-void CFObjectMBS::SetValue(const QByteArray& key, const CFObjectMBS& value) {
+void CFObjectMBS::SetValue(const QByteArray& key, CFObjectMBS value) {
     if (!IsDictionary())
         return;
     Elements& elements = *detach().elements;
     if (!value.IsNone()) {
-        elements.Set(key, value);
+        elements.Set(key, std::move(value));
         return;
     }
     const qsizetype found = elements.Find(key);
@@ -304,7 +303,7 @@ bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
     case Kind::Date:
         return d->real == other.d->real || (std::isnan(d->real) && std::isnan(other.d->real));
     case Kind::UID:
-        return d->uid == other.d->uid;
+        return d->integer == other.d->integer;
     case Kind::Array:
         return d->elements->items == other.d->elements->items;
     case Kind::Dictionary:
@@ -345,7 +344,7 @@ CFObjectMBS CFObjectMBS::FromData(const QByteArray& bytes) {
 
 CFObjectMBS CFObjectMBS::FromUID(uint64_t uid) {
     CFObjectMBS value(Kind::UID);
-    value.d->uid = uid;
+    value.d->integer = static_cast<int64_t>(uid);
     return value;
 }
 

@@ -625,7 +625,7 @@ private:
         out = NewCFMutableArrayMBS();
         out.Reserve(int(mItems.size() - first));
         for (size_t i = first; i < mItems.size(); ++i)
-            out.Append(mItems[i]);
+            out.Append(std::move(mItems[i]));
         mItems.resize(first);
         return true;
     }
@@ -652,7 +652,7 @@ private:
         out = NewCFMutableDictionaryMBS();
         out.Reserve(int(mEntries.size() - first));
         for (size_t i = first; i < mEntries.size(); ++i)
-            out.SetValue(mEntries[i].first, mEntries[i].second);
+            out.SetValue(mEntries[i].first, std::move(mEntries[i].second));
         mEntries.resize(first);
         FoldIdentifier(out);
         return true;
