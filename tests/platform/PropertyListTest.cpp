@@ -517,6 +517,21 @@ TEST(PropertyList, SharedObjectsAreReadOnce) {
     EXPECT_TRUE(PropertyList::Write(value, PropertyList::Format::XML).isEmpty());
 }
 
+TEST(PropertyList, KeysHeldByManyDictionariesAreReadForEach) {
+    // Written once, as a string object each, and held by every record; a key
+    // is also a value once.
+    CFObjectMBS records = NewCFMutableArrayMBS();
+    for (int i = 0; i < 4; ++i) {
+        CFObjectMBS record = NewCFMutableDictionaryMBS();
+        record.SetValue("name", NewCFStringMBS(QString::number(i)));
+        record.SetValue(QByteArray::fromHex("c3a9") + "t\xc3\xa9", NewCFStringMBS("name"));
+        records.Append(record);
+    }
+    const QByteArray binary = PropertyList::Write(records, PropertyList::Format::Binary);
+    EXPECT_EQ(binary.count("name"), 1);
+    EXPECT_TRUE(PropertyList::Read(binary) == records);
+}
+
 TEST(PropertyList, BinaryDatesAreKeptWhateverTheyHold) {
     for (double time : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 1e-300, 63113904000.0,
                         -63113904000.25, 4e9, -4e9}) {

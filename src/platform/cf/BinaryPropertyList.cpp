@@ -70,7 +70,8 @@ struct Objects {
     // never read again.
     std::vector<CFObjectMBS> values;
     std::vector<uint16_t> heights;
-    std::vector<QByteArray> keys; // a string read as a key, null until read
+    std::vector<QByteArray> keys; // a string read as a key, null until read twice
+    std::vector<uint8_t> keysSeen;
 };
 thread_local Objects tObjects;
 
@@ -83,6 +84,7 @@ public:
         ReaderScratch::Empty(mValues);
         ReaderScratch::Empty(mHeights);
         ReaderScratch::Empty(mKeys);
+        ReaderScratch::Empty(mKeysSeen);
     }
 
     bool Read(CFObjectMBS& root) {
@@ -253,13 +255,13 @@ private:
             out.Reserve(int(count));
             height = 1;
             for (uint64_t i = 0; i < count; ++i) {
-                const QByteArray* key = nullptr;
+                QByteArray key;
                 CFObjectMBS value;
                 int valueHeight = 0;
                 if (!Key(Reference(contents, i), key) ||
                     !Object(Reference(contents, count + i), depth + 1, value, valueHeight))
                     return false;
-                out.SetValue(*key, std::move(value));
+                out.SetValue(std::move(key), std::move(value));
                 height = std::max(height, valueHeight + 1);
             }
             return true;
@@ -291,20 +293,26 @@ private:
         return true;
     }
 
-    // The string object at index, as a dictionary's key: read once however
-    // many dictionaries hold it, and made no value of its own. The key stays
-    // where it is until the read ends.
-    bool Key(uint64_t index, const QByteArray*& key) {
+    // The string object at index, as a dictionary's key, made no value of
+    // its own. A key that several dictionaries hold is kept from its second
+    // use on and shared.
+    bool Key(uint64_t index, QByteArray& key) {
         if (index >= mCount)
             return false;
-        if (mKeys.empty())
+        if (mKeys.empty()) {
             mKeys.resize(mCount);
-        if (mKeys[index].isNull()) {
-            uint64_t offset = 0;
-            if (!Offset(index, offset) || !Text(offset, mKeys[index]))
-                return false;
+            mKeysSeen.assign(mCount, 0);
         }
-        key = &mKeys[index];
+        if (!mKeys[index].isNull()) {
+            key = mKeys[index];
+            return true;
+        }
+        uint64_t offset = 0;
+        if (!Offset(index, offset) || !Text(offset, key))
+            return false;
+        if (mKeysSeen[index])
+            mKeys[index] = key;
+        mKeysSeen[index] = 1;
         return true;
     }
 
@@ -321,6 +329,7 @@ private:
     std::vector<CFObjectMBS>& mValues = tObjects.values;
     std::vector<uint16_t>& mHeights = tObjects.heights;
     std::vector<QByteArray>& mKeys = tObjects.keys;
+    std::vector<uint8_t>& mKeysSeen = tObjects.keysSeen;
 };
 
 unsigned WidthFor(uint64_t value) {

@@ -38,14 +38,14 @@ struct Elements {
     }
 
     // Sets the value of key, appended when new, looking it up once.
-    void Set(const QByteArray& key, CFObjectMBS&& value) {
+    void Set(QByteArray&& key, CFObjectMBS&& value) {
         if (index.empty()) {
             const qsizetype found = Find(key);
             if (found >= 0) {
                 entries[found].second = std::move(value);
                 return;
             }
-            entries.emplaceBack(key, std::move(value));
+            entries.emplaceBack(std::move(key), std::move(value));
             if (entries.size() >= kIndexFrom)
                 Index(entries.size());
             return;
@@ -56,7 +56,7 @@ struct Elements {
             entries[Place(index[slot])].second = std::move(value);
             return;
         }
-        entries.emplaceBack(key, std::move(value));
+        entries.emplaceBack(std::move(key), std::move(value));
         if (2 * size_t(entries.size()) > index.size())
             Index(entries.size());
         else
@@ -269,12 +269,12 @@ CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
     return found < 0 ? CFObjectMBS() : d->elements->entries.at(found).second;
 }
 
-void CFObjectMBS::SetValue(const QByteArray& key, CFObjectMBS value) {
+void CFObjectMBS::SetValue(QByteArray key, CFObjectMBS value) {
     if (!IsDictionary())
         return;
     Elements& elements = *detach().elements;
     if (!value.IsNone()) {
-        elements.Set(key, std::move(value));
+        elements.Set(std::move(key), std::move(value));
         return;
     }
     const qsizetype found = elements.Find(key);

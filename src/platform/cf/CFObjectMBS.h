@@ -82,7 +82,7 @@ public:
     CFObjectMBS Value(const QString& key) const { return Value(key.toUtf8()); }
     CFObjectMBS Value(const char* key) const { return Value(QByteArray(key)); }
     // Sets the value of a key; no value removes the key.
-    void SetValue(const QByteArray& key, CFObjectMBS value);
+    void SetValue(QByteArray key, CFObjectMBS value);
     void SetValue(const QString& key, const CFObjectMBS& value) { SetValue(key.toUtf8(), value); }
     void SetValue(const char* key, const CFObjectMBS& value) { SetValue(QByteArray(key), value); }
 

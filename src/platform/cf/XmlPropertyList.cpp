@@ -652,7 +652,7 @@ private:
         out = NewCFMutableDictionaryMBS();
         out.Reserve(int(mEntries.size() - first));
         for (size_t i = first; i < mEntries.size(); ++i)
-            out.SetValue(mEntries[i].first, std::move(mEntries[i].second));
+            out.SetValue(std::move(mEntries[i].first), std::move(mEntries[i].second));
         mEntries.resize(first);
         FoldIdentifier(out);
         return true;
