@@ -354,3 +354,17 @@ TEST_F(Appcast, RelaunchHandlerClosesEveryWindowAndSaves) {
     CorePreferences::Load();
     EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Kept.");
 }
+
+TEST_F(Appcast, AnEmptyResultShowsNotCheckedWithTheTimeOfTheAttempt) {
+    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+    AppcastUpdaterXPN::UpdateGUI("");
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Not checked."); // the default: the key is gone
+    const double checkedAt = CorePreferences::GetPrefsNumberValue(Key::SoftwareUpdateLastCheck);
+    EXPECT_GT(checkedAt, 0);
+
+    // A pane made later shows what was stored.
+    ccSoftwareUpdate* pane = openPane();
+    EXPECT_EQ(pane->lblLastThisCheck()->text(), "Not checked.");
+    EXPECT_EQ(pane->lblLastChecked()->text(),
+              XMLExtension::NiceDateXPN(Date::FromTotalSeconds(checkedAt), true));
+}
