@@ -21,9 +21,8 @@
 // (software-update.png) and after the appcast framework found a newer version
 // (software-update-appcast.png); the Update Available window of the program's
 // own check for an offered version (update-available.png) and the appcast
-// framework's offer of its download page (appcast-offer.png). Run it against a prepared
-// sample
-// system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
+// framework's offer of its download page (appcast-offer.png). Run it against
+// a prepared sample system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
 #include "app/App.h"
