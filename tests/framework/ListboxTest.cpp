@@ -14,8 +14,8 @@ namespace {
 class wndList : public Window {
     Q_OBJECT
 public:
-    static inline const ControlSpec kControls[] = {
-        {.make = Make<Listbox>, .name = "lstItems", .width = 200, .height = 100},
+    static inline const LayoutRow kControls[] = {
+        Row<Listbox>("lstItems", 0, 0, 200, 100),
     };
 
     wndList() : Window({.title = "List", .width = 200, .height = 100}) { BuildControls(kControls); }

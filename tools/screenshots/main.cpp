@@ -18,10 +18,11 @@
 // pane (preferences-general.png, preferences-software-update.png,
 // preferences-debug.png) and each further tab of its Debug pane
 // (preferences-debug-<tab>.png) and its Software Update pane after a check
-// (software-update.png); the Update Available window
-// for an offered version (update-available.png). Run it against a prepared
-// sample
-// system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
+// (software-update.png) and after the appcast framework found a newer version
+// (software-update-appcast.png); the Update Available window of the program's
+// own check for an offered version (update-available.png) and the appcast
+// framework's offer of its download page (appcast-offer.png). Run it against
+// a prepared sample system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
 #include "app/App.h"
@@ -37,11 +38,13 @@
 #include "framework/Label.h"
 #include "framework/Date.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "online/AppcastUpdaterXPN.h"
 #include "online/TarvelUpdates.h"
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
@@ -60,16 +63,44 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
+// Whether some picture showed a text cut short: the program then fails once
+// every picture is written.
+bool gTextCut = false;
+
+// The texts that the picture of the window would show cut short, in the
+// window's own controls and in every pane it shows.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets)
+        if (auto* owner = dynamic_cast<ControlOwner*>(widget); owner && widget->isVisibleTo(window))
+            cut += TextFit::Cut(*owner, window);
+    if (auto* owner = dynamic_cast<ControlOwner*>(window))
+        cut += TextFit::Cut(*owner, window);
+    cut.removeDuplicates();
+    return cut;
+}
+
 // Writes a picture of the window as <folder>/<name>.png; false when it cannot.
+// A text the picture shows cut short is reported.
 bool Save(QWidget* window, const QDir& folder, const QString& name) {
     QApplication::processEvents();
     const QString file = folder.filePath(name + QStringLiteral(".png"));
+    if (window)
+        for (const QString& cut : CutTexts(window)) {
+            std::fprintf(stderr, "vantor_screenshots: %s: text cut short: %s\n", qPrintable(name + ".png"),
+                         qPrintable(cut));
+            gTextCut = true;
+        }
     if (window && window->grab().save(file))
         return true;
     std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
@@ -165,6 +196,27 @@ bool SaveSetupAssistant(const QDir& folder) {
     assistant->HasAgreed = true;
     delete assistant;
     return true;
+}
+
+// The appcast framework's offer of a newer version's download page, as a
+// check the user started shows it; the picture is taken while it waits for an
+// answer, and it is then dismissed (Cancel).
+bool SaveAppcastOffer(const QDir& folder) {
+    bool saved = false;
+    QTimer dismiss;
+    dismiss.setInterval(50);
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                saved = Save(box, folder, QStringLiteral("appcast-offer"));
+                box->reject();
+            }
+    });
+    dismiss.start();
+    AppcastUpdaterXPN::OfferDownloadPage({.versionString = QStringLiteral("1.2.0"),
+                                          .displayVersionString = QStringLiteral("1.2"),
+                                          .fileURL = QStringLiteral("https://www.tarvelsw.com/vantorreri/")});
+    return saved;
 }
 
 // Lets the program run until the test holds, for ten seconds at most;
@@ -316,6 +368,10 @@ int main(int argc, char* argv[]) {
                                                      XMLExtension::NiceDateXPN(Date(), true));
     if (!save(preferences, QStringLiteral("software-update")))
         return 1;
+    // The same pane after the appcast framework found a newer version.
+    AppcastUpdaterXPN::UpdateGUI(QStringLiteral("Update to version 1.2 available!"));
+    if (!save(preferences, QStringLiteral("software-update-appcast")))
+        return 1;
     preferences->Close();
 
     GlobalMethods::ShowAboutWindow();
@@ -349,6 +405,10 @@ int main(int argc, char* argv[]) {
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
         return 1;
+    if (!SaveAppcastOffer(output))
+        return 1;
 
-    return SaveSetupAssistant(output) ? 0 : 1;
+    if (!SaveSetupAssistant(output))
+        return 1;
+    return gTextCut ? 1 : 0;
 }

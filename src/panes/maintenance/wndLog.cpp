@@ -1,5 +1,6 @@
 #include "panes/maintenance/wndLog.h"
 
+#include "framework/TextFit.h"
 #include "ui/controls/TextAreaUndo.h"
 
 namespace {
@@ -7,16 +8,17 @@ namespace {
 const Window::Layout kWindow = {
     .title = QStringLiteral("Results"), .width = 500, .height = 350, .resizeable = true};
 
-// clang-format off
-const ControlSpec kControls[] = {
-    {.make = Make<TextAreaUndo>, .name = "txtLog", .left = 0, .top = 0, .width = 500, .height = 350, .locks = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, .font = "Monaco"},
+const LayoutRow kControls[] = {
+    Row<TextAreaUndo>("txtLog", 0, 0, 500, 350)
+        .Locks(Lock::Left | Lock::Top | Lock::Right | Lock::Bottom)
+        .Font("Monaco"),
 };
-// clang-format on
 
 } // namespace
 
 wndLog::wndLog() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     TextAreaUndo* text = txtLog();
     text->setFrameShape(QFrame::NoFrame);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
