@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -404,6 +405,16 @@ TEST(PropertyList, XmlReadsAlikeWhateverFormItsTextTakes) {
     };
     for (const QByteArray& form : forms)
         EXPECT_TRUE(PropertyList::Read(form) == value) << form.toStdString();
+    // The same text in UTF-16, either byte order, with its byte-order mark
+    // (a lone surrogate has no UTF-16 form: both sides read its replacement).
+    const QString wide = QString::fromUtf8(QByteArray(plain).replace("UTF-8", "UTF-16"));
+    const CFObjectMBS readable = PropertyList::Read(wide.toUtf8());
+    ASSERT_FALSE(readable.IsNone());
+    for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray utf16 = encoder.encode(wide);
+        EXPECT_TRUE(PropertyList::Read(utf16) == readable) << int(encoding);
+    }
 
     // A key given twice keeps its first place and its last value.
     CFObjectMBS twice = NewCFMutableDictionaryMBS();

@@ -823,6 +823,53 @@ private:
     }
 };
 
+// The encoding of the text's bytes, as far as its NUL characters go: one
+// byte per unit, two bytes (little or big end first), or four.
+enum class Units { One, TwoLittle, TwoBig, Four };
+
+Units UnitsOf(const QByteArray& text) {
+    if (text.size() < 4)
+        return Units::One;
+    const auto at = [&](int i) { return uchar(text[i]); };
+    if ((at(0) == 0 && at(1) == 0) || (at(2) == 0 && at(3) == 0 && at(0) != 0xFE && at(1) != 0xFF))
+        return Units::Four;
+    if ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) != 0 && at(1) == 0))
+        return Units::TwoLittle;
+    if ((at(0) == 0xFE && at(1) == 0xFF) || (at(0) == 0 && at(1) != 0))
+        return Units::TwoBig;
+    return Units::One;
+}
+
+void ReplaceNulCharacters(QByteArray& text) {
+    static const QByteArray reference = "&#0;";
+    switch (UnitsOf(text)) {
+    case Units::One:
+        if (text.contains('\0'))
+            text.replace(QByteArray(1, '\0'), reference);
+        return;
+    case Units::Four: // left to the parser as they are
+        return;
+    case Units::TwoLittle:
+    case Units::TwoBig: {
+        const bool little = UnitsOf(text) == Units::TwoLittle;
+        QByteArray out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
+            if (text[i] != '\0' || text[i + 1] != '\0') {
+                out.append(text.constData() + i, 2);
+                continue;
+            }
+            for (const char c : reference) {
+                out.append(little ? c : '\0');
+                out.append(little ? '\0' : c);
+            }
+        }
+        text = out;
+        return;
+    }
+    }
+}
+
 } // namespace
 
 CFObjectMBS Read(QByteArray text) {
@@ -830,9 +877,9 @@ CFObjectMBS Read(QByteArray text) {
     if (PlainReader(text).Read(value))
         return value;
     // A NUL character in text, which Mac OS X writes as it is, would end
-    // pugixml's text: it is read as the reference to it.
-    if (text.contains('\0'))
-        text.replace(QByteArray(1, '\0'), "&#0;");
+    // pugixml's text: it is read as the reference to it, in the text's own
+    // encoding.
+    ReplaceNulCharacters(text);
     // Parsed in place: the bytes are ours (copied here only when shared).
     pugi::xml_document document;
     const unsigned options = pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
