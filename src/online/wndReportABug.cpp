@@ -29,6 +29,9 @@ const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+// The description's caption reaches to the window's right edge, as the note
+// at the top does: in the installed fonts it needs more than the form's 414
+// pixels.
 // clang-format off
 const ControlSpec kControls[] = {
     {.make = Make<Label>,         .name = "lblBigBoldInfo",      .left = 20,  .top = 14,  .width = 338, .height = 17,  .locks = kTopStretch,    .font = "System",      .caption = "Please let us know what went wrong!",                                                                                 .textAlign = kTopLeft, .multiline = true, .bold = true},
@@ -43,7 +46,7 @@ const ControlSpec kControls[] = {
     {.make = Make<Label>,         .name = "lblID",               .left = 380, .top = 179, .width = 54,  .height = 14,  .locks = kTopRight,      .font = "SmallSystem", .caption = "ID",                                                                                                                                                  .bold = true},
     {.make = Make<TextFieldUndo>, .name = "txtNameOfFeature",    .left = 20,  .top = 197, .width = 348, .height = 22,  .locks = kTopStretch,                                                                                                                                                 .tabIndex = 2},
     {.make = Make<TextFieldUndo>, .name = "txtFeatureID",        .left = 380, .top = 197, .width = 54,  .height = 22,  .locks = kTopRight,                                                                                                                                                   .tabIndex = 3},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 225, .width = 414, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Describe the bug, how to reproduce it, and any suggestions for a fix.",          .index = 2,                                                          .bold = true},
+    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 225, .width = 434, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Describe the bug, how to reproduce it, and any suggestions for a fix.",          .index = 2,                                                          .bold = true},
     {.make = Make<TextAreaUndo>,  .name = "txtReproducing",      .left = 20,  .top = 243, .width = 414, .height = 120, .locks = kAllSides,                                                                                                                                                   .tabIndex = 4},
     {.make = Make<CheckBox>,      .name = "chkAlreadySubmitted", .left = 20,  .top = 375, .width = 414, .height = 18,  .locks = kBottomStretch,                        .caption = "I have already submitted another report for this bug",                                                                  .tabIndex = 5},
     {.make = Make<ProgressWheel>, .name = "arwBusy",             .left = 287, .top = 408, .width = 16,  .height = 16,  .locks = kBottomRight},
