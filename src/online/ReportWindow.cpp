@@ -29,6 +29,8 @@ void ReportWindow::PrepareDescriptionArea(TextAreaUndo* area) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->SetSpellChecking(true);
+    // Tab moves on to the next control, as in the other fields of the form.
+    area->setTabChangesFocus(true);
 }
 
 void ReportWindow::SendReport(const QString& address) {

@@ -39,7 +39,8 @@ protected:
     // Finds the three controls once the layout is built, and binds the socket.
     void AttachReportControls();
     // The area where the user describes what happened: plain text over
-    // several lines, without scroll bars, spelling checked as the user types.
+    // several lines, without scroll bars, spelling checked as the user types;
+    // Tab moves the focus on.
     static void PrepareDescriptionArea(TextAreaUndo* area);
     // Enters the sending state and starts the request of the address.
     void SendReport(const QString& address);

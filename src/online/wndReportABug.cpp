@@ -87,7 +87,6 @@ wndReportABug::wndReportABug()
     chkAlreadySubmitted = Control<CheckBox>(QStringLiteral("chkAlreadySubmitted"));
 
     PrepareDescriptionArea(txtReproducing);
-    txtReproducing->SetKeepSelectionOnLosingFocus(false);
 }
 
 QString wndReportABug::ReportAddress() const {

@@ -117,6 +117,16 @@ TEST_F(CrashReporter, AnUncaughtExceptionShowsTheReporterOnceThenEndsWithFailure
         EXPECT_TRUE(reporter->txtCrashReport->isReadOnly());
         EXPECT_TRUE(reporter->txtName->Text().isEmpty() && reporter->txtEMail->Text().isEmpty());
 
+        // Tab runs through the details, then "Quit Now" before "Submit Report".
+        reporter->txtName->setFocus();
+        QStringList focused;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(reporter->focusWidget(), Qt::Key_Tab);
+            focused.append(reporter->focusWidget()->objectName());
+        }
+        EXPECT_EQ(focused, QStringList({"txtEMail", "txtActivity", "chkAlreadySubmitted", "btnQuit",
+                                        "btnSubmitReport"}));
+
         // A second exception while the reporter is open is handled silently.
         ThrowOnNextTurn(std::make_exception_ptr(std::runtime_error("again")));
         QApplication::processEvents();
