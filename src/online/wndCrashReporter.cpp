@@ -5,6 +5,7 @@
 #include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "framework/TabPanel.h"
 #include "online/ReportRequest.h"
 #include "platform/HTTPSocketXPN.h"
@@ -30,7 +31,7 @@ constexpr int kReport = 1;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",          .left = 20,  .top = 14,  .width = 64,  .height = 64},
     {.make = Make<Label>,                 .name = "lblBigBoldInfo",      .left = 96,  .top = 14,  .width = 434, .height = 34,  .font = "System",      .caption = "This application has encountered an error in its programming and must be closed. Please submit a report.",                                                                      .textAlign = kTopLeft, .multiline = true, .bold = true},
     {.make = Make<Label>,                 .name = "lblSmallInfo",        .left = 96,  .top = 54,  .width = 434, .height = 28,  .font = "SmallSystem", .caption = "Submitting crash reports helps us locate and fix bugs more effectively than submitting a support request on our web site.",                                                  .textAlign = kTopLeft, .multiline = true},
@@ -59,6 +60,7 @@ const ControlSpec kControls[] = {
 wndCrashReporter::wndCrashReporter()
     : ReportWindow(kWindow, QStringLiteral("Report submitted successfully!\n\nThe program will now exit.")) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     AttachReportControls();
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));

@@ -6,6 +6,7 @@
 #include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "online/ReportRequest.h"
 #include "platform/HTTPSocketXPN.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -29,11 +30,8 @@ const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// The description's caption reaches to the window's right edge, as the note
-// at the top does: in the installed fonts it needs more than the form's 414
-// pixels.
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<Label>,         .name = "lblBigBoldInfo",      .left = 20,  .top = 14,  .width = 338, .height = 17,  .locks = kTopStretch,    .font = "System",      .caption = "Please let us know what went wrong!",                                                                                 .textAlign = kTopLeft, .multiline = true, .bold = true},
     {.make = Make<Label>,         .name = "lblSmallInfo",        .left = 20,  .top = 39,  .width = 434, .height = 28,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Filling out this form as completely and accurately as possible will help ensure the issue is corrected as soon as possible.", .index = 0,                .textAlign = kTopLeft, .multiline = true},
     {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 87,  .width = 293, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Name",                                                                           .index = 0,                                                          .bold = true},
@@ -46,7 +44,7 @@ const ControlSpec kControls[] = {
     {.make = Make<Label>,         .name = "lblID",               .left = 380, .top = 179, .width = 54,  .height = 14,  .locks = kTopRight,      .font = "SmallSystem", .caption = "ID",                                                                                                                                                  .bold = true},
     {.make = Make<TextFieldUndo>, .name = "txtNameOfFeature",    .left = 20,  .top = 197, .width = 348, .height = 22,  .locks = kTopStretch,                                                                                                                                                 .tabIndex = 2},
     {.make = Make<TextFieldUndo>, .name = "txtFeatureID",        .left = 380, .top = 197, .width = 54,  .height = 22,  .locks = kTopRight,                                                                                                                                                   .tabIndex = 3},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 225, .width = 434, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Describe the bug, how to reproduce it, and any suggestions for a fix.",          .index = 2,                                                          .bold = true},
+    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 225, .width = 414, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Describe the bug, how to reproduce it, and any suggestions for a fix.",          .index = 2,                                                          .bold = true},
     {.make = Make<TextAreaUndo>,  .name = "txtReproducing",      .left = 20,  .top = 243, .width = 414, .height = 120, .locks = kAllSides,                                                                                                                                                   .tabIndex = 4},
     {.make = Make<CheckBox>,      .name = "chkAlreadySubmitted", .left = 20,  .top = 375, .width = 414, .height = 18,  .locks = kBottomStretch,                        .caption = "I have already submitted another report for this bug",                                                                  .tabIndex = 5},
     {.make = Make<ProgressWheel>, .name = "arwBusy",             .left = 287, .top = 408, .width = 16,  .height = 16,  .locks = kBottomRight},
@@ -76,6 +74,7 @@ wndReportABug::wndReportABug()
     : ReportWindow(kWindow,
                    QStringLiteral("Report submitted successfully!\n\nThank you for your contribution.")) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     AttachReportControls();
     lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));
     txtName = Control<TextFieldUndo>(QStringLiteral("txtName"));
