@@ -30,30 +30,77 @@ constexpr int kDetails = 0;
 constexpr int kReport = 1;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",          .left = 20,  .top = 14,  .width = 64,  .height = 64},
-    {.make = Make<Label>,                 .name = "lblBigBoldInfo",      .left = 96,  .top = 14,  .width = 434, .height = 34,  .font = "System",      .caption = "This application has encountered an error in its programming and must be closed. Please submit a report.",                                                                      .textAlign = kTopLeft, .multiline = true, .bold = true},
-    {.make = Make<Label>,                 .name = "lblSmallInfo",        .left = 96,  .top = 54,  .width = 434, .height = 28,  .font = "SmallSystem", .caption = "Submitting crash reports helps us locate and fix bugs more effectively than submitting a support request on our web site.",                                                  .textAlign = kTopLeft, .multiline = true},
-    {.make = Make<TabPanel>,              .name = kTabs,                 .left = 96,  .top = 94,  .width = 434, .height = 366,                        .caption = "Your Details\rCrash Report",                                                                                                                                   .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblSmallBoldInfo",    .left = 108, .top = 134, .width = 318, .height = 14,  .font = "SmallSystem", .caption = "Name",                           .index = 0, .parent = kTabs, .page = kDetails,                                                                                                                   .bold = true},
-    {.make = Make<Label>,                 .name = "lblSmallBoldInfo",    .left = 460, .top = 134, .width = 58,  .height = 14,  .font = "SmallSystem", .caption = "Optional",                       .index = 4, .parent = kTabs, .page = kDetails,                                                                                  .textAlign = Qt::AlignRight,                  .enabled = false},
-    {.make = Make<TextFieldUndo>,         .name = "txtName",             .left = 108, .top = 152, .width = 410, .height = 22,                                                                    .parent = kTabs, .page = kDetails, .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblSmallBoldInfo",    .left = 108, .top = 180, .width = 318, .height = 14,  .font = "SmallSystem", .caption = "E-Mail Address",                 .index = 1, .parent = kTabs, .page = kDetails,                                                                                                                   .bold = true},
-    {.make = Make<Label>,                 .name = "lblSmallBoldInfo",    .left = 460, .top = 180, .width = 58,  .height = 14,  .font = "SmallSystem", .caption = "Optional",                       .index = 3, .parent = kTabs, .page = kDetails,                                                                                  .textAlign = Qt::AlignRight,                  .enabled = false},
-    {.make = Make<TextFieldUndo>,         .name = "txtEMail",            .left = 108, .top = 198, .width = 410, .height = 22,                                                                    .parent = kTabs, .page = kDetails, .tabIndex = 1},
-    {.make = Make<Label>,                 .name = "lblSmallBoldInfo",    .left = 108, .top = 226, .width = 410, .height = 14,  .font = "SmallSystem", .caption = "How can we reproduce ths bug?",  .index = 2, .parent = kTabs, .page = kDetails,                                                                                                                   .bold = true},
-    {.make = Make<TextAreaUndo>,          .name = "txtActivity",         .left = 108, .top = 244, .width = 410, .height = 120,                                                                   .parent = kTabs, .page = kDetails, .tabIndex = 2},
-    {.make = Make<CheckBox>,              .name = "chkAlreadySubmitted", .left = 108, .top = 376, .width = 410, .height = 18,                        .caption = "I have already submitted another report for this bug", .parent = kTabs, .page = kDetails, .tabIndex = 3},
-    {.make = Make<AlertCanvas>,           .name = "cvsAlert",            .left = 108, .top = 407, .width = 16,  .height = 16,                                                                    .parent = kTabs, .page = kDetails},
-    {.make = Make<Label>,                 .name = "lblSmallBlueInfo1",   .left = 132, .top = 406, .width = 386, .height = 42,  .font = "SmallSystem", .caption = "Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. Ensure to also include your e-mail address and name, so we may contact you if we have additional questions.", .parent = kTabs, .page = kDetails, .textAlign = kTopLeft, .multiline = true, .textColor = QColor(0xFF, 0x00, 0x00)},
-    {.make = Make<TextAreaUndo>,          .name = "txtCrashReport",      .left = 108, .top = 134, .width = 410, .height = 314, .font = "SmallSystem",                                            .parent = kTabs, .page = kReport},
-    {.make = Make<ProgressWheel>,         .name = "arwBusy",             .left = 383, .top = 478, .width = 16,  .height = 16},
-    {.make = Make<PushButton>,            .name = "btnSubmitReport",     .left = 407, .top = 475, .width = 123, .height = 20,                        .caption = "Submit Report",                                                                                                                                .tabIndex = 2},
-    {.make = Make<PushButton>,            .name = "btnQuit",             .left = 96,  .top = 475, .width = 95,  .height = 20,                        .caption = "Quit Now",                                                                                                                                     .tabIndex = 1},
-    {.make = Make<HTTPSocketXPN>,         .name = "sktReport"},
+    Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64),
+    Row<Label>("lblBigBoldInfo", 96, 14, 434, 34)
+        .Font("System")
+        .Caption("This application has encountered an error in its programming and must be closed. Please "
+                 "submit a report.")
+        .Align(kTopLeft)
+        .Multiline()
+        .Bold(),
+    Row<Label>("lblSmallInfo", 96, 54, 434, 28)
+        .Font("SmallSystem")
+        .Caption("Submitting crash reports helps us locate and fix bugs more effectively than submitting a "
+                 "support request on our web site.")
+        .Align(kTopLeft)
+        .Multiline(),
+    Row<TabPanel>(kTabs, 96, 94, 434, 366).Caption("Your Details\rCrash Report").Tab(0),
+    Row<Label>("lblSmallBoldInfo", 108, 134, 318, 14)
+        .Font("SmallSystem")
+        .Caption("Name")
+        .Index(0)
+        .In(kTabs, kDetails)
+        .Bold(),
+    Row<Label>("lblSmallBoldInfo", 460, 134, 58, 14)
+        .Font("SmallSystem")
+        .Caption("Optional")
+        .Index(4)
+        .In(kTabs, kDetails)
+        .Align(Qt::AlignRight)
+        .Disabled(),
+    Row<TextFieldUndo>("txtName", 108, 152, 410, 22).In(kTabs, kDetails).Tab(0),
+    Row<Label>("lblSmallBoldInfo", 108, 180, 318, 14)
+        .Font("SmallSystem")
+        .Caption("E-Mail Address")
+        .Index(1)
+        .In(kTabs, kDetails)
+        .Bold(),
+    Row<Label>("lblSmallBoldInfo", 460, 180, 58, 14)
+        .Font("SmallSystem")
+        .Caption("Optional")
+        .Index(3)
+        .In(kTabs, kDetails)
+        .Align(Qt::AlignRight)
+        .Disabled(),
+    Row<TextFieldUndo>("txtEMail", 108, 198, 410, 22).In(kTabs, kDetails).Tab(1),
+    Row<Label>("lblSmallBoldInfo", 108, 226, 410, 14)
+        .Font("SmallSystem")
+        .Caption("How can we reproduce ths bug?")
+        .Index(2)
+        .In(kTabs, kDetails)
+        .Bold(),
+    Row<TextAreaUndo>("txtActivity", 108, 244, 410, 120).In(kTabs, kDetails).Tab(2),
+    Row<CheckBox>("chkAlreadySubmitted", 108, 376, 410, 18)
+        .Caption("I have already submitted another report for this bug")
+        .In(kTabs, kDetails)
+        .Tab(3),
+    Row<AlertCanvas>("cvsAlert", 108, 407, 16, 16).In(kTabs, kDetails),
+    Row<Label>("lblSmallBlueInfo1", 132, 406, 386, 42)
+        .Font("SmallSystem")
+        .Caption("Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. "
+                 "Ensure to also include your e-mail address and name, so we may contact you if we have "
+                 "additional questions.")
+        .In(kTabs, kDetails)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(QColor(0xFF, 0x00, 0x00)),
+    Row<TextAreaUndo>("txtCrashReport", 108, 134, 410, 314).Font("SmallSystem").In(kTabs, kReport),
+    Row<ProgressWheel>("arwBusy", 383, 478, 16, 16),
+    Row<PushButton>("btnSubmitReport", 407, 475, 123, 20).Caption("Submit Report").Tab(2),
+    Row<PushButton>("btnQuit", 96, 475, 95, 20).Caption("Quit Now").Tab(1),
+    Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
 };
-// clang-format on
 
 } // namespace
 

@@ -30,28 +30,74 @@ const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<Label>,         .name = "lblBigBoldInfo",      .left = 20,  .top = 14,  .width = 338, .height = 17,  .locks = kTopStretch,    .font = "System",      .caption = "Please let us know what went wrong!",                                                                                 .textAlign = kTopLeft, .multiline = true, .bold = true},
-    {.make = Make<Label>,         .name = "lblSmallInfo",        .left = 20,  .top = 39,  .width = 434, .height = 28,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Filling out this form as completely and accurately as possible will help ensure the issue is corrected as soon as possible.", .index = 0,                .textAlign = kTopLeft, .multiline = true},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 87,  .width = 293, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Name",                                                                           .index = 0,                                                          .bold = true},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 311, .top = 87,  .width = 123, .height = 14,  .locks = kTopRight,      .font = "SmallSystem", .caption = "Optional",                                                                       .index = 4,                .textAlign = Qt::AlignRight,                                 .enabled = false},
-    {.make = Make<TextFieldUndo>, .name = "txtName",             .left = 20,  .top = 105, .width = 414, .height = 22,  .locks = kTopStretch,                                                                                                                                                 .tabIndex = 0},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 133, .width = 293, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "E-Mail Address",                                                                 .index = 1,                                                          .bold = true},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 311, .top = 133, .width = 123, .height = 14,  .locks = kTopRight,      .font = "SmallSystem", .caption = "Optional",                                                                       .index = 3,                .textAlign = Qt::AlignRight,                                 .enabled = false},
-    {.make = Make<TextFieldUndo>, .name = "txtEMail",            .left = 20,  .top = 151, .width = 414, .height = 22,  .locks = kTopStretch,                                                                                                                                                 .tabIndex = 1},
-    {.make = Make<Label>,         .name = "lblSmallInfo",        .left = 20,  .top = 179, .width = 348, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Summary (or name of broken feature)",                                            .index = 1,                                                          .bold = true},
-    {.make = Make<Label>,         .name = "lblID",               .left = 380, .top = 179, .width = 54,  .height = 14,  .locks = kTopRight,      .font = "SmallSystem", .caption = "ID",                                                                                                                                                  .bold = true},
-    {.make = Make<TextFieldUndo>, .name = "txtNameOfFeature",    .left = 20,  .top = 197, .width = 348, .height = 22,  .locks = kTopStretch,                                                                                                                                                 .tabIndex = 2},
-    {.make = Make<TextFieldUndo>, .name = "txtFeatureID",        .left = 380, .top = 197, .width = 54,  .height = 22,  .locks = kTopRight,                                                                                                                                                   .tabIndex = 3},
-    {.make = Make<Label>,         .name = "lblSmallBoldInfo",    .left = 20,  .top = 225, .width = 414, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Describe the bug, how to reproduce it, and any suggestions for a fix.",          .index = 2,                                                          .bold = true},
-    {.make = Make<TextAreaUndo>,  .name = "txtReproducing",      .left = 20,  .top = 243, .width = 414, .height = 120, .locks = kAllSides,                                                                                                                                                   .tabIndex = 4},
-    {.make = Make<CheckBox>,      .name = "chkAlreadySubmitted", .left = 20,  .top = 375, .width = 414, .height = 18,  .locks = kBottomStretch,                        .caption = "I have already submitted another report for this bug",                                                                  .tabIndex = 5},
-    {.make = Make<ProgressWheel>, .name = "arwBusy",             .left = 287, .top = 408, .width = 16,  .height = 16,  .locks = kBottomRight},
-    {.make = Make<PushButton>,    .name = "btnSubmitReport",     .left = 311, .top = 405, .width = 123, .height = 20,  .locks = kBottomRight,                          .caption = "Submit Report",                                                                                                         .tabIndex = 6},
-    {.make = Make<HTTPSocketXPN>, .name = "sktReport"},
+    Row<Label>("lblBigBoldInfo", 20, 14, 338, 17)
+        .Locks(kTopStretch)
+        .Font("System")
+        .Caption("Please let us know what went wrong!")
+        .Align(kTopLeft)
+        .Multiline()
+        .Bold(),
+    Row<Label>("lblSmallInfo", 20, 39, 434, 28)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Filling out this form as completely and accurately as possible will help ensure the issue "
+                 "is corrected as soon as possible.")
+        .Index(0)
+        .Align(kTopLeft)
+        .Multiline(),
+    Row<Label>("lblSmallBoldInfo", 20, 87, 293, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Name")
+        .Index(0)
+        .Bold(),
+    Row<Label>("lblSmallBoldInfo", 311, 87, 123, 14)
+        .Locks(kTopRight)
+        .Font("SmallSystem")
+        .Caption("Optional")
+        .Index(4)
+        .Align(Qt::AlignRight)
+        .Disabled(),
+    Row<TextFieldUndo>("txtName", 20, 105, 414, 22).Locks(kTopStretch).Tab(0),
+    Row<Label>("lblSmallBoldInfo", 20, 133, 293, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("E-Mail Address")
+        .Index(1)
+        .Bold(),
+    Row<Label>("lblSmallBoldInfo", 311, 133, 123, 14)
+        .Locks(kTopRight)
+        .Font("SmallSystem")
+        .Caption("Optional")
+        .Index(3)
+        .Align(Qt::AlignRight)
+        .Disabled(),
+    Row<TextFieldUndo>("txtEMail", 20, 151, 414, 22).Locks(kTopStretch).Tab(1),
+    Row<Label>("lblSmallInfo", 20, 179, 348, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Summary (or name of broken feature)")
+        .Index(1)
+        .Bold(),
+    Row<Label>("lblID", 380, 179, 54, 14).Locks(kTopRight).Font("SmallSystem").Caption("ID").Bold(),
+    Row<TextFieldUndo>("txtNameOfFeature", 20, 197, 348, 22).Locks(kTopStretch).Tab(2),
+    Row<TextFieldUndo>("txtFeatureID", 380, 197, 54, 22).Locks(kTopRight).Tab(3),
+    Row<Label>("lblSmallBoldInfo", 20, 225, 414, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Describe the bug, how to reproduce it, and any suggestions for a fix.")
+        .Index(2)
+        .Bold(),
+    Row<TextAreaUndo>("txtReproducing", 20, 243, 414, 120).Locks(kAllSides).Tab(4),
+    Row<CheckBox>("chkAlreadySubmitted", 20, 375, 414, 18)
+        .Locks(kBottomStretch)
+        .Caption("I have already submitted another report for this bug")
+        .Tab(5),
+    Row<ProgressWheel>("arwBusy", 287, 408, 16, 16).Locks(kBottomRight),
+    Row<PushButton>("btnSubmitReport", 311, 405, 123, 20).Locks(kBottomRight).Caption("Submit Report").Tab(6),
+    Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
 };
-// clang-format on
 
 // The three checks of a report before it is sent, in their order: the
 // message shown when one fails.
