@@ -1,6 +1,7 @@
 #include "online/ReportWindow.h"
 
 #include "core/GlobalMethods.h"
+#include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"
 #include "online/ReportRequest.h"
@@ -75,3 +76,24 @@ void ReportWindow::Event_Close() {
     mSending = false;
     sktReport->CloseXPN();
 }
+
+namespace ReportRows {
+
+LayoutRow FieldCaption(int left, int top, int width, int index, const QString& caption) {
+    return Row<Label>(QStringLiteral("lblSmallBoldInfo"), left, top, width, 14)
+        .Font(QStringLiteral("SmallSystem"))
+        .Caption(caption)
+        .Index(index)
+        .Bold();
+}
+
+LayoutRow OptionalNote(int left, int top, int width, int index) {
+    return Row<Label>(QStringLiteral("lblSmallBoldInfo"), left, top, width, 14)
+        .Font(QStringLiteral("SmallSystem"))
+        .Caption(QStringLiteral("Optional"))
+        .Index(index)
+        .Align(Qt::AlignRight)
+        .Disabled();
+}
+
+} // namespace ReportRows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Control.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <QString>
@@ -56,3 +57,11 @@ private:
     bool mSending = false;
     bool mCloseBoxWhenIdle;
 };
+
+// Rows of the report windows' layouts, members of the label array
+// lblSmallBoldInfo in the small system font: a field's bold caption, and the
+// dimmed "Optional" at the right end of the field's caption line.
+namespace ReportRows {
+LayoutRow FieldCaption(int left, int top, int width, int index, const QString& caption);
+LayoutRow OptionalNote(int left, int top, int width, int index);
+} // namespace ReportRows

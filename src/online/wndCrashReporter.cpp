@@ -30,6 +30,9 @@ constexpr int kDetails = 0;
 constexpr int kReport = 1;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+using ReportRows::FieldCaption;
+using ReportRows::OptionalNote;
+
 const LayoutRow kControls[] = {
     Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64),
     Row<Label>("lblBigBoldInfo", 96, 14, 434, 34)
@@ -46,40 +49,13 @@ const LayoutRow kControls[] = {
         .Align(kTopLeft)
         .Multiline(),
     Row<TabPanel>(kTabs, 96, 94, 434, 366).Caption("Your Details\rCrash Report").Tab(0),
-    Row<Label>("lblSmallBoldInfo", 108, 134, 318, 14)
-        .Font("SmallSystem")
-        .Caption("Name")
-        .Index(0)
-        .In(kTabs, kDetails)
-        .Bold(),
-    Row<Label>("lblSmallBoldInfo", 460, 134, 58, 14)
-        .Font("SmallSystem")
-        .Caption("Optional")
-        .Index(4)
-        .In(kTabs, kDetails)
-        .Align(Qt::AlignRight)
-        .Disabled(),
+    FieldCaption(108, 134, 318, 0, "Name").In(kTabs, kDetails),
+    OptionalNote(460, 134, 58, 4).In(kTabs, kDetails),
     Row<TextFieldUndo>("txtName", 108, 152, 410, 22).In(kTabs, kDetails).Tab(0),
-    Row<Label>("lblSmallBoldInfo", 108, 180, 318, 14)
-        .Font("SmallSystem")
-        .Caption("E-Mail Address")
-        .Index(1)
-        .In(kTabs, kDetails)
-        .Bold(),
-    Row<Label>("lblSmallBoldInfo", 460, 180, 58, 14)
-        .Font("SmallSystem")
-        .Caption("Optional")
-        .Index(3)
-        .In(kTabs, kDetails)
-        .Align(Qt::AlignRight)
-        .Disabled(),
+    FieldCaption(108, 180, 318, 1, "E-Mail Address").In(kTabs, kDetails),
+    OptionalNote(460, 180, 58, 3).In(kTabs, kDetails),
     Row<TextFieldUndo>("txtEMail", 108, 198, 410, 22).In(kTabs, kDetails).Tab(1),
-    Row<Label>("lblSmallBoldInfo", 108, 226, 410, 14)
-        .Font("SmallSystem")
-        .Caption("How can we reproduce ths bug?")
-        .Index(2)
-        .In(kTabs, kDetails)
-        .Bold(),
+    FieldCaption(108, 226, 410, 2, "How can we reproduce ths bug?").In(kTabs, kDetails),
     Row<TextAreaUndo>("txtActivity", 108, 244, 410, 120).In(kTabs, kDetails).Tab(2),
     Row<CheckBox>("chkAlreadySubmitted", 108, 376, 410, 18)
         .Caption("I have already submitted another report for this bug")

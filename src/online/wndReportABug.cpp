@@ -30,6 +30,9 @@ const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+using ReportRows::FieldCaption;
+using ReportRows::OptionalNote;
+
 const LayoutRow kControls[] = {
     Row<Label>("lblBigBoldInfo", 20, 14, 338, 17)
         .Locks(kTopStretch)
@@ -46,33 +49,11 @@ const LayoutRow kControls[] = {
         .Index(0)
         .Align(kTopLeft)
         .Multiline(),
-    Row<Label>("lblSmallBoldInfo", 20, 87, 293, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Name")
-        .Index(0)
-        .Bold(),
-    Row<Label>("lblSmallBoldInfo", 311, 87, 123, 14)
-        .Locks(kTopRight)
-        .Font("SmallSystem")
-        .Caption("Optional")
-        .Index(4)
-        .Align(Qt::AlignRight)
-        .Disabled(),
+    FieldCaption(20, 87, 293, 0, "Name").Locks(kTopStretch),
+    OptionalNote(311, 87, 123, 4).Locks(kTopRight),
     Row<TextFieldUndo>("txtName", 20, 105, 414, 22).Locks(kTopStretch).Tab(0),
-    Row<Label>("lblSmallBoldInfo", 20, 133, 293, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("E-Mail Address")
-        .Index(1)
-        .Bold(),
-    Row<Label>("lblSmallBoldInfo", 311, 133, 123, 14)
-        .Locks(kTopRight)
-        .Font("SmallSystem")
-        .Caption("Optional")
-        .Index(3)
-        .Align(Qt::AlignRight)
-        .Disabled(),
+    FieldCaption(20, 133, 293, 1, "E-Mail Address").Locks(kTopStretch),
+    OptionalNote(311, 133, 123, 3).Locks(kTopRight),
     Row<TextFieldUndo>("txtEMail", 20, 151, 414, 22).Locks(kTopStretch).Tab(1),
     Row<Label>("lblSmallInfo", 20, 179, 348, 14)
         .Locks(kTopStretch)
@@ -83,12 +64,8 @@ const LayoutRow kControls[] = {
     Row<Label>("lblID", 380, 179, 54, 14).Locks(kTopRight).Font("SmallSystem").Caption("ID").Bold(),
     Row<TextFieldUndo>("txtNameOfFeature", 20, 197, 348, 22).Locks(kTopStretch).Tab(2),
     Row<TextFieldUndo>("txtFeatureID", 380, 197, 54, 22).Locks(kTopRight).Tab(3),
-    Row<Label>("lblSmallBoldInfo", 20, 225, 414, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Describe the bug, how to reproduce it, and any suggestions for a fix.")
-        .Index(2)
-        .Bold(),
+    FieldCaption(20, 225, 414, 2, "Describe the bug, how to reproduce it, and any suggestions for a fix.")
+        .Locks(kTopStretch),
     Row<TextAreaUndo>("txtReproducing", 20, 243, 414, 120).Locks(kAllSides).Tab(4),
     Row<CheckBox>("chkAlreadySubmitted", 20, 375, 414, 18)
         .Locks(kBottomStretch)
