@@ -16,7 +16,6 @@
 #include "platform/ProgramBundle.h"
 #include "platform/SUUpdaterMBS.h"
 #include "settings/Engine.h"
-#include "settings/wndProgress.h"
 #include "ui/windows/WindowXPN.h"
 
 namespace {
@@ -228,13 +227,12 @@ bool App::PerformAlmostQuit() {
         if (auto* xpn = qobject_cast<WindowXPN*>(window)) {
             xpn->Close();
             if (!xpn->bClosedForSure) {
+                // Work under way (a task as root, a report being sent) must
+                // not lose its window, whose refusal has told the user why.
+                if (xpn->WorkUnderWay())
+                    return false;
                 xpn->SetContentsChanged(false);
                 xpn->Close();
-                // A task that runs as root must not lose its window, whose
-                // refusal has told the user why.
-                const auto* progress = qobject_cast<const wndProgress*>(xpn);
-                if (!xpn->bClosedForSure && progress && !progress->bFinished)
-                    return false;
             }
         } else {
             window->Close();

@@ -14,14 +14,17 @@
 #include "platform/cf/CFBundleMBS.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,12 @@ const QString kProductName = QStringLiteral("Vantor Reri");
 std::function<void(int32_t)>& forceQuitRecorder() {
     static std::function<void(int32_t)> recorder;
     return recorder;
+}
+
+// The temporary files that a forced end removes.
+QSet<QString>& forceQuitTemporaryFiles() {
+    static QSet<QString> files;
+    return files;
 }
 
 // The brush's colour for the start-up, or the fallback with a debug-log line.
@@ -144,12 +153,22 @@ void ShowReleaseNotes() {
 }
 
 void ForceQuit(int32_t exitStatus) {
+    for (const QString& file : std::exchange(forceQuitTemporaryFiles(), {}))
+        QFile::remove(file);
     if (forceQuitRecorder()) {
         forceQuitRecorder()(exitStatus);
         return;
     }
     std::fflush(nullptr);
     std::_Exit(exitStatus);
+}
+
+void RemoveAtForceQuit(const QString& path) {
+    forceQuitTemporaryFiles().insert(path);
+}
+
+void ForgetAtForceQuit(const QString& path) {
+    forceQuitTemporaryFiles().remove(path);
 }
 
 void SetForceQuitForTesting(std::function<void(int32_t)> recorder) {

@@ -53,8 +53,13 @@ constexpr int32_t kExitSuccess = 0;
 constexpr int32_t kExitFailure = 1;
 
 // Ends the process at once with the exit status: no window gets a close event
-// and nothing is saved.
+// and nothing is saved. The temporary files named below are removed first;
+// the debug log has every line already (it writes each at once).
 void ForceQuit(int32_t exitStatus);
+// Names a temporary file that ForceQuit removes, and takes it off that list
+// again once its owner has deleted it.
+void RemoveAtForceQuit(const QString& path);
+void ForgetAtForceQuit(const QString& path);
 // Tests install a function that records the exit status in place of ending
 // the process; ForceQuit then runs it and returns to its caller. An empty one
 // restores the real ending. Code that calls ForceQuit returns right after it.

@@ -5,18 +5,20 @@
 #include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"
 #include "core/UniversalExtension.h"
+#include "framework/Label.h"
 #include "online/AppcastUpdaterXPN.h"
+#include "online/CrashReport.h"
 #include "online/TarvelUpdates.h"
 #include "online/TarvelWebNotices.h"
 #include "online/TimerWebNoticeCheck.h"
 #include "online/ccSoftwareUpdate.h"
+#include "online/wndCrashReporter.h"
+#include "online/wndReportABug.h"
 #include "platform/DebugLog.h"
 #include "platform/MakerWebServer.h"
 #include "platform/SystemVersion.h"
-
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
+#include "ui/controls/TextAreaUndo.h"
+#include "ui/controls/TextFieldUndo.h"
 
 namespace GlobalMethods {
 
@@ -30,28 +32,18 @@ namespace {
 // Six hours, in milliseconds.
 constexpr int kWebNoticePeriod = 21600000;
 
-// The exception's type and message.
-QString Describe(std::exception_ptr exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        int status = 0;
-        const std::unique_ptr<char, void (*)(void*)> type(
-            abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
-        return QString::fromUtf8(status == 0 ? type.get() : typeid(error).name()) + QStringLiteral(": ") +
-               QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("an exception of unknown type");
-    }
-}
-
 } // namespace
 
 bool HandleException(std::exception_ptr exception) {
     if (AppCrashed)
         return true;
     AppCrashed = true;
-    System::DebugLog(QStringLiteral("Vantor Reri: unhandled exception: ") + Describe(exception));
+    const CrashReport::Details details = CrashReport::Describe(exception, CrashReport::CurrentStack());
+    System::DebugLog(QStringLiteral("Vantor Reri: unhandled exception: ") + details.type +
+                     QStringLiteral(": ") + details.message);
+    wndCrashReporter* reporter = Window::New<wndCrashReporter>();
+    reporter->txtCrashReport->SetText(CrashReport::Text(details));
+    reporter->ShowModal();
     ForceQuit(kExitFailure);
     return true;
 }
@@ -111,9 +103,10 @@ void ShowCheckForUpdates(bool userStarted) {
     }
     if (xUpdateChecker->IsConnected()) {
         if (userStarted)
-            MsgBoxXPN(QStringLiteral("Cannot check for updates while another update checking process is still "
-                                     "active."),
-                      false, true);
+            MsgBoxXPN(
+                QStringLiteral("Cannot check for updates while another update checking process is still "
+                               "active."),
+                false, true);
         return;
     }
     ccSoftwareUpdate::ForEachOpen([](ccSoftwareUpdate& pane) { pane.ShowCheckStarted(); });
@@ -125,7 +118,14 @@ void ShowCheckForUpdates(bool userStarted) {
 // until then there is nothing for these to do.
 void CheckForWebNotices() {}
 void CrashLogCheck() {}
-void ShowReportABug() {}
+
+void ShowReportABug() {
+    wndReportABug* window = Window::New<wndReportABug>();
+    window->txtFeatureID->setVisible(false);
+    window->lblID->setVisible(false);
+    window->txtNameOfFeature->resize(window->txtEMail->width(), window->txtNameOfFeature->height());
+    window->Show();
+}
 
 void MakeOnlineCheckers() {
     xWebNoticeChecker = new TarvelWebNotices;

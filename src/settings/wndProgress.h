@@ -53,6 +53,8 @@ public slots:
     void tmrCheckStream_Action();
     void btnStop_Action();
 
+    bool WorkUnderWay() const override { return !bFinished; }
+
 protected:
     bool Event_CancelClose() override;
 

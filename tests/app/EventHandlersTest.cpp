@@ -1,6 +1,8 @@
 #include "app/wndAbout.h"
 #include "app/wndMsgBox.h"
 #include "framework/HandlerCheck.h"
+#include "online/wndCrashReporter.h"
+#include "online/wndReportABug.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
@@ -56,5 +58,8 @@ TEST(EventHandlers, EveryWindowAndPaneHandlesTheEventsOfItsControls) {
     problems << Check<wndAgreementConfirm>();
     problems << Check<wndPreferences>();
     problems << Check<ccDebugSettings>();
+    // The report windows read their check box when a report is sent.
+    problems << Check<wndCrashReporter>({"chkAlreadySubmitted_Action"});
+    problems << Check<wndReportABug>({"chkAlreadySubmitted_Action"});
     EXPECT_EQ(problems, QStringList());
 }

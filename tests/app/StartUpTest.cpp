@@ -15,6 +15,7 @@
 #include "platform/cf/PropertyList.h"
 #include "settings/wndProgress.h"
 #include "support/DialogResponder.h"
+#include "support/EventWait.h"
 #include "support/FixtureBundle.h"
 #include "support/FixtureRoot.h"
 #include "support/QtPrinters.h"
@@ -338,6 +339,8 @@ protected:
 
 TEST_F(StartUpTest, ExceptionFromAMenuHandlerReachesHandleException) {
     std::unique_ptr<wndThrowing> window(Window::New<wndThrowing>());
+    // The crash reporter comes up; the user quits it at once.
+    WhenModalShown([](QWidget* reporter) { reporter->close(); });
     EXPECT_TRUE(MenuBar::Current()->Dispatch(*MenuBar::Current()->Lookup("HelpHelp"), window.get()));
     EXPECT_TRUE(messages().isEmpty()); // the application's own Help did not run
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});

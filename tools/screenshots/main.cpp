@@ -21,8 +21,11 @@
 // (software-update.png) and after the appcast framework found a newer version
 // (software-update-appcast.png); the Update Available window of the program's
 // own check for an offered version (update-available.png) and the appcast
-// framework's offer of its download page (appcast-offer.png). Run it against
-// a prepared sample system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
+// framework's offer of its download page (appcast-offer.png); the Crash
+// Reporter on each of its tabs (crash-reporter.png,
+// crash-reporter-crash-report.png) and the bug report form (report-a-bug.png).
+// Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and HOME),
+// offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
 #include "app/App.h"
@@ -37,6 +40,7 @@
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
 #include "framework/Date.h"
+#include "framework/NilObjectException.h"
 #include "framework/TabPanel.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
@@ -45,8 +49,12 @@
 #include "panes/maintenance/wndLog.h"
 #include "panes/tools/ccMain_Tools.h"
 #include "online/AppcastUpdaterXPN.h"
+#include "online/GlobalMethodsOnline.h"
 #include "online/TarvelUpdates.h"
 #include "online/ccSoftwareUpdate.h"
+#include "online/CrashReport.h"
+#include "online/wndCrashReporter.h"
+#include "online/wndReportABug.h"
 #include "online/wndUpdateAvailable.h"
 #include "platform/Authorization.h"
 #include "prefs/wndAgreementConfirm.h"
@@ -407,6 +415,27 @@ int main(int argc, char* argv[]) {
         return 1;
     if (!SaveAppcastOffer(output))
         return 1;
+
+    // The crash reporter as an uncaught exception opens it (shown here
+    // without its modal loop), on each of its tabs.
+    wndCrashReporter* reporter = Window::New<wndCrashReporter>();
+    reporter->txtCrashReport->SetText(CrashReport::Text(CrashReport::Describe(
+        std::make_exception_ptr(NilObjectException(QStringLiteral("The profile has no graphics card list."))),
+        {QStringLiteral("0   Vantor Reri  ccMain_Tools::LoadGraphicsList(CFDictionaryMBS const&) + 212"),
+         QStringLiteral("1   Vantor Reri  ccMain_Tools::btnLoadDetails_Action() + 96"),
+         QStringLiteral("2   Vantor Reri  Events::Raise(QObject*, char const*) + 418"),
+         QStringLiteral("3   Vantor Reri  Application::notify(QObject*, QEvent*) + 38")})));
+    reporter->Show();
+    if (!Save(reporter, output, QStringLiteral("crash-reporter")))
+        return 1;
+    reporter->tabCrashReporter->SetValue(1);
+    if (!Save(reporter, output, QStringLiteral("crash-reporter-crash-report")))
+        return 1;
+    reporter->Close();
+    GlobalMethods::ShowReportABug();
+    if (!Save(Newest<wndReportABug>(), output, QStringLiteral("report-a-bug")))
+        return 1;
+    Newest<wndReportABug>()->Close();
 
     if (!SaveSetupAssistant(output))
         return 1;

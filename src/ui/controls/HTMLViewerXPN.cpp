@@ -8,7 +8,10 @@
 
 HTMLViewerXPN::~HTMLViewerXPN() {
     for (auto page = mLoadTempPages.rbegin(); page != mLoadTempPages.rend(); ++page) {
-        if (page->IsNull() || !page->Exists())
+        if (page->IsNull())
+            continue;
+        GlobalMethods::ForgetAtForceQuit(page->NativePath());
+        if (!page->Exists())
             continue;
         page->Delete();
         if (page->LastErrorCode() != 0)
@@ -44,4 +47,5 @@ void HTMLViewerXPN::LoadTemporaryPageXPN(const QString& html) {
     }
     setSource(QUrl::fromLocalFile(page.NativePath()));
     mLoadTempPages.append(page);
+    GlobalMethods::RemoveAtForceQuit(page.NativePath());
 }

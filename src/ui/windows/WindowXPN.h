@@ -48,6 +48,11 @@ public:
     // ShowWithinXPN has hidden the floating windows (at least once).
     bool HasHiddenFloaters = false;
 
+    // The window's work is still under way (a task running as root, a report
+    // being sent): a quit asks the window once to close, and when it refuses
+    // (its own message tells why) the quit is abandoned.
+    virtual bool WorkUnderWay() const { return false; }
+
     // Raises PositioningComplete: a placement from PositionWindowStrXPN has
     // been reached, or 5 seconds have passed.
     void PositioningComplete();
