@@ -220,6 +220,17 @@ void App::OpenMainWindow() {
 
 bool App::PerformAlmostQuit() {
     const QList<QPointer<Window>> windows = WindowSnapshot();
+    // Work under way (a task as root, a report being sent) is asked first, so
+    // that a quit it refuses closes no other window.
+    for (const QPointer<Window>& window : windows) {
+        auto* xpn = qobject_cast<WindowXPN*>(window.data());
+        if (!xpn || xpn->IsClosed() || !xpn->WorkUnderWay())
+            continue;
+        xpn->Close();
+        if (!xpn->bClosedForSure && xpn->WorkUnderWay())
+            return false;
+        DoEvents();
+    }
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         const QPointer<Window>& window = *it;
         if (!window || window->IsClosed())

@@ -305,10 +305,18 @@ TEST_F(StartUpTest, QuitAsksARefusingWindowTwiceAndSavesAllTheSame) {
 
 TEST_F(StartUpTest, QuitIsAbandonedWhileATaskRunsAsRoot) {
     CorePreferences::Load();
+    // Windows behind and in front of the task's: an abandoned quit closes neither.
+    QPointer<WindowXPN> behind(Window::New<WindowXPN>(Window::Layout{.title = "Behind"}));
+    behind->Show();
     QPointer<wndProgress> progress(Window::New<wndProgress>());
     progress->Show();
+    QPointer<WindowXPN> front(Window::New<WindowXPN>(Window::Layout{.title = "Front"}));
+    front->Show();
 
     EXPECT_FALSE(App::Instance().PerformAlmostQuit());
+    EXPECT_TRUE(behind && !behind->IsClosed());
+    EXPECT_TRUE(front && !front->IsClosed());
+    EXPECT_EQ(messages().size(), 1);
     ASSERT_TRUE(progress);
     EXPECT_FALSE(progress->IsClosed());
     ASSERT_FALSE(messages().isEmpty());
