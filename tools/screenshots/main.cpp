@@ -19,7 +19,10 @@
 // preferences-debug.png) and each further tab of its Debug pane
 // (preferences-debug-<tab>.png) and its Software Update pane after a check
 // (software-update.png); the Update Available window
-// for an offered version (update-available.png). Run it against a prepared
+// for an offered version (update-available.png); a web notice from a reply of
+// the maker's server (web-notice.png); the Log Request window on each of its
+// pages, filled from a crash log (log-request.png, log-request-crash-log.png).
+// Run it against a prepared
 // sample
 // system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
@@ -45,6 +48,10 @@
 #include "online/TarvelUpdates.h"
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
+#include "online/CrashLogs.h"
+#include "online/TarvelWebNotices.h"
+#include "online/wndCrashLogSubmitter.h"
+#include "online/wndWebNotice.h"
 #include "platform/Authorization.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
@@ -164,6 +171,34 @@ bool SaveSetupAssistant(const QDir& folder) {
     sheet->Close();
     assistant->HasAgreed = true;
     delete assistant;
+    return true;
+}
+
+// A web notice as the server's reply opens it, then the Log Request window
+// filled from a crash log, on each of its pages.
+bool SaveOnlineOffers(const QDir& folder) {
+    TarvelWebNotices::ParsePage(QStringLiteral(
+        "<webnotices><latestnotice><UUID>1207</UUID><message><![CDATA["
+        "<h2 style='font-family:Helvetica'>Vantor Reri 1.2 is on its way</h2>"
+        "<p>The next version of Vantor Reri adds the hidden settings of Safari 5 and iTunes 10, and its "
+        "Maintenance page can erase the caches of every user of this computer.</p>"
+        "<p>Owners of version 1.0 upgrade for free. Read more on <a href='https://www.tarvelsw.com/'>our web "
+        "site</a>.</p><p>Thank you for using our software!<br>The Tarvel Software team</p>"
+        "]]></message></latestnotice></webnotices>"));
+    wndWebNotice* notice = Newest<wndWebNotice>();
+    if (!Save(notice, folder, QStringLiteral("web-notice")))
+        return false;
+    notice->Close();
+
+    wndCrashLogSubmitter* request = Window::New<wndCrashLogSubmitter>();
+    request->ConfigureControls(CrashLogs::ReadLog(QStringLiteral(VANTOR_SCREENSHOT_CRASH_LOG)));
+    request->Show();
+    if (!Save(request, folder, QStringLiteral("log-request")))
+        return false;
+    request->lstNavigation()->SetListIndex(1);
+    if (!Save(request, folder, QStringLiteral("log-request-crash-log")))
+        return false;
+    request->Close();
     return true;
 }
 
@@ -348,6 +383,8 @@ int main(int argc, char* argv[]) {
         "<li>New Tools page with the system profile.</li><li>Fixes a rare crash when a preference file "
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
+        return 1;
+    if (!SaveOnlineOffers(output))
         return 1;
 
     return SaveSetupAssistant(output) ? 0 : 1;

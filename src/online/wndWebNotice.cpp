@@ -1,0 +1,118 @@
+#include "online/wndWebNotice.h"
+
+#include "core/CorePreferences.h"
+#include "framework/CheckBox.h"
+#include "framework/Dialogs.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "online/WebNoticeData.h"
+#include "ui/controls/ApplicationIconCanvas.h"
+#include "ui/controls/HTMLViewerXPN.h"
+
+#include <QPainter>
+#include <QUrl>
+
+namespace {
+
+namespace Key = CorePreferences::Key;
+
+// The title keeps the Window menu's entry readable.
+const Window::Layout kWindow = {.title = QStringLiteral("Vantor Reri"),
+                                .width = 640,
+                                .height = 475,
+                                .resizeable = true,
+                                .minWidth = 640,
+                                .minHeight = 475,
+                                .frame = 0};
+
+const int kTopStretch = Lock::Left | Lock::Top | Lock::Right;
+const int kBottomLeft = Lock::Left | Lock::Bottom;
+const int kBottomRight = Lock::Right | Lock::Bottom;
+const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
+
+// The white box with its grey border that holds the notice, one pixel
+// outside the HTML view on every side.
+const QColor kBoxBorder(179, 179, 179);
+
+// clang-format off
+const ControlSpec kControls[] = {
+    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",           .left = 20,  .top = 14,  .width = 64,  .height = 64,                      .tabIndex = 0},
+    {.make = Make<Label>,                 .name = "lblBigInfo",           .left = 96,  .top = 14,  .width = 524, .height = 17,  .locks = kTopStretch,  .caption = "You have received an important web notification from Tarvel Software, Inc.", .tabIndex = 1, .multiline = true, .bold = true, .textColor = Qt::black},
+    {.make = Make<HTMLViewerXPN>,         .name = "htmlMessage",          .left = 97,  .top = 43,  .width = 522, .height = 341, .locks = kAllSides,    .tabIndex = 2},
+    {.make = Make<CheckBox>,              .name = "chkShowAnnouncements", .left = 96,  .top = 397, .width = 433, .height = 18,  .locks = kBottomLeft,  .caption = "Continue to show important announcements from us", .tabIndex = 3},
+    {.make = Make<PushButton>,            .name = "btnIgnore",            .left = 96,  .top = 435, .width = 80,  .height = 20,  .locks = kBottomLeft,  .caption = "Ignore",          .tabIndex = 4},
+    {.make = Make<PushButton>,            .name = "btnRemindMeLater",     .left = 387, .top = 435, .width = 141, .height = 20,  .locks = kBottomRight, .caption = "Remind Me Later", .tabIndex = 5},
+    {.make = Make<PushButton>,            .name = "btnDone",              .left = 540, .top = 435, .width = 80,  .height = 20,  .locks = kBottomRight, .caption = "Done",            .tabIndex = 6},
+};
+// clang-format on
+
+} // namespace
+
+wndWebNotice::wndWebNotice() : WindowXPN(kWindow) {
+    BuildControls(kControls);
+    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
+    lblBigInfo = Control<Label>(QStringLiteral("lblBigInfo"));
+    htmlMessage = Control<HTMLViewerXPN>(QStringLiteral("htmlMessage"));
+    chkShowAnnouncements = Control<CheckBox>(QStringLiteral("chkShowAnnouncements"));
+    btnIgnore = Control<PushButton>(QStringLiteral("btnIgnore"));
+    btnRemindMeLater = Control<PushButton>(QStringLiteral("btnRemindMeLater"));
+    btnDone = Control<PushButton>(QStringLiteral("btnDone"));
+
+    lblBigInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblBigInfo->CondenseToFit();
+    cvsAppIcon->setFocusPolicy(Qt::NoFocus);
+    btnIgnore->setAutoDefault(false);
+    btnRemindMeLater->setAutoDefault(false);
+    btnRemindMeLater->SetCancel(true);
+    btnDone->SetDefault(true);
+    // The notice comes from the server: the view follows no link itself.
+    htmlMessage->setOpenLinks(false);
+    htmlMessage->setFrameShape(QFrame::NoFrame);
+    connect(htmlMessage, &QTextBrowser::anchorClicked, this, &wndWebNotice::htmlMessage_AnchorClicked);
+    // Centred on the main screen, a third of the way down.
+    SetWindowCenterXPN();
+}
+
+bool wndWebNotice::Shows(const WebNoticeData::Notice& notice) const {
+    if (ThisUUID || notice.id)
+        return ThisUUID == notice.id;
+    return NoticeHTML == notice.message;
+}
+
+void wndWebNotice::Answer(const char* key) {
+    if (ThisUUID)
+        WebNoticeData::Record(key, *ThisUUID);
+    Close();
+}
+
+void wndWebNotice::btnDone_Action() {
+    Answer(Key::WebNoticesAcknowledged);
+}
+
+void wndWebNotice::btnRemindMeLater_Action() {
+    Close();
+}
+
+void wndWebNotice::btnIgnore_Action() {
+    Answer(Key::WebNoticesIgnored);
+}
+
+void wndWebNotice::chkShowAnnouncements_Action() {
+    if (AssigningValues)
+        return;
+    CorePreferences::SetPrefsValue(Key::WebNoticesCheckEnabled, chkShowAnnouncements->isChecked());
+}
+
+void wndWebNotice::htmlMessage_AnchorClicked(const QUrl& link) {
+    const QString scheme = link.scheme().toLower();
+    if (link.isValid() && !link.host().isEmpty() &&
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        Dialogs::Current().ShowURL(link.toString(QUrl::FullyEncoded));
+}
+
+void wndWebNotice::Event_Paint(QPainter& g) {
+    const QRect view = htmlMessage->geometry();
+    g.setPen(kBoxBorder);
+    g.setBrush(Qt::white);
+    g.drawRect(view.adjusted(-1, -1, 0, 0));
+}
