@@ -131,6 +131,8 @@ wndCrashLogSubmitter::wndCrashLogSubmitter() : WindowXPN(kWindow) {
     btnIgnore()->SetCancel(true);
     btnSubmit()->SetDefault(true);
     panMain()->SetValue(YourDetails);
+    // The user starts typing with the name.
+    txtName()->setFocus();
 }
 
 void wndCrashLogSubmitter::ConfigureControls(const QString& logText) {

@@ -145,7 +145,7 @@ TEST_F(LogRequest, RememberThisChoiceStoresTheAnswer) {
 
 TEST_F(LogRequest, ReturnSubmitsAndEscapeIgnores) {
     wndCrashLogSubmitter* window = active(opened());
-    window->txtName()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), window->txtName());
     QTest::keyClick(window->txtName(), Qt::Key_Return);
     EXPECT_TRUE(window->IsClosed());
     EXPECT_TRUE(window->SubmitThisLog);
