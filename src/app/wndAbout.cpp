@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "framework/Label.h"
+#include "framework/TextFit.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
@@ -16,7 +17,7 @@ const Window::Layout kWindow = {.width = 284,
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",    .left = 110, .top = 8,   .width = 64,  .height = 64, .tabIndex = 0},
     {.make = Make<Label>,                 .name = "lblAppName",    .left = 24,  .top = 84,  .width = 236, .height = 19, .font = "System",      .tabIndex = 1, .textAlign = kCentred,                    .bold = true, .textColor = Qt::black},
     {.make = Make<Label>,                 .name = "lblAppVersion", .left = 24,  .top = 112, .width = 236, .height = 12, .font = "SmallSystem", .tabIndex = 2, .textAlign = kCentred,                                  .textColor = Qt::black},
@@ -33,6 +34,7 @@ constexpr int kSmallSize = 10;
 
 wndAbout::wndAbout() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblAppName = Control<Label>(QStringLiteral("lblAppName"));
     lblAppVersion = Control<Label>(QStringLiteral("lblAppVersion"));

@@ -25,7 +25,7 @@ const Window::Layout kModalBox = {.width = 475,
 constexpr int kLabelTopLeftRight = Lock::Left | Lock::Top | Lock::Right;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",     .left = 24,  .top = 15, .width = 64,  .height = 64, .tabIndex = 0},
     {.make = Make<Label>,                 .name = "lblHeader",      .left = 104, .top = 15, .width = 347, .height = 17, .locks = kLabelTopLeftRight, .font = "System",      .caption = "lblHeader",      .tabIndex = 1, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true, .bold = true, .textColor = Qt::black},
     {.make = Make<Label>,                 .name = "lblDescription", .left = 104, .top = 40, .width = 347, .height = 14, .locks = kLabelTopLeftRight, .font = "SmallSystem", .caption = "lblDescription", .tabIndex = 2, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true,               .textColor = Qt::black},

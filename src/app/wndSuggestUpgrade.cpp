@@ -7,6 +7,7 @@
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/Screens.h"
+#include "framework/TextFit.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
@@ -20,7 +21,7 @@ const Window::Layout kWindow = {.title = QStringLiteral("Unsupported Operating S
                                 .maximizeButton = false};
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ApplicationIconCanvas>, .name = QStringLiteral("cvsAppIcon"),      .left = 20,  .top = 14,  .width = 64,  .height = 64},
     {.make = Make<Label>,                 .name = QStringLiteral("lblBigBoldInfo"),  .left = 96,  .top = 14,  .width = 346, .height = 34,
      .locks = Lock::Left | Lock::Top | Lock::Right, .font = QStringLiteral("System"),
@@ -52,6 +53,7 @@ void MakeInfoLabel(Label* label) {
 
 wndSuggestUpgrade::wndSuggestUpgrade() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     cvsAppIcon = Control<Canvas>(QStringLiteral("cvsAppIcon"));
     lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));
     lblSmallInfo = Control<Label>(QStringLiteral("lblSmallInfo"));

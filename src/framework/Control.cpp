@@ -18,18 +18,18 @@ const char* const kIndexProperty = "vantorControlIndex";
 const char* const kTabIndexProperty = "vantorTabIndex";
 
 // A layout row sets something its control cannot take: an error in the table.
-[[noreturn]] void RowFault(const QObject* control, const ControlSpec& row, const char* field) {
+[[noreturn]] void RowFault(const QObject* control, const LayoutRow& row, const char* field) {
     qFatal("Layout row \"%s\": a %s cannot take %s", qPrintable(row.name), control->metaObject()->className(),
            field);
 }
 
 // Sets a property the control must have.
-void SetRowProperty(QObject* control, const ControlSpec& row, const char* property, const QVariant& value) {
+void SetRowProperty(QObject* control, const LayoutRow& row, const char* property, const QVariant& value) {
     if (control->metaObject()->indexOfProperty(property) < 0 || !control->setProperty(property, value))
         RowFault(control, row, property);
 }
 
-void ApplyTextAppearance(QObject* control, const ControlSpec& row) {
+void ApplyTextAppearance(QObject* control, const LayoutRow& row) {
     if (!row.textAlign && !row.multiline && !row.bold && !row.textColor.isValid())
         return;
     auto* widget = qobject_cast<QWidget*>(control);
@@ -56,7 +56,7 @@ void ApplyTextAppearance(QObject* control, const ControlSpec& row) {
     }
 }
 
-void ApplyBinding(QObject* control, const ControlSpec& row) {
+void ApplyBinding(QObject* control, const LayoutRow& row) {
     const Binding& binding = row.binding;
     if (!binding.IsBound() && binding.Domain.isEmpty() && !binding.DefaultValue.isValid() &&
         !binding.AnyUser && !binding.AnyHost && !binding.Inverted && !binding.TypeIsNumeric &&
@@ -239,7 +239,7 @@ QObject* ControlOwner::Control(const QString& name, int index) const {
     return nullptr;
 }
 
-void ControlOwner::PlaceControl(QObject* control, const ControlSpec& row, QWidget* /*parent*/) {
+void ControlOwner::PlaceControl(QObject* control, const LayoutRow& row, QWidget* /*parent*/) {
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget) {
         if (!row.caption.isEmpty())
@@ -260,14 +260,14 @@ void ControlOwner::PlaceControl(QObject* control, const ControlSpec& row, QWidge
         widget->setEnabled(false);
 }
 
-void ControlOwner::BuildControls(std::span<const ControlSpec> table) {
+void ControlOwner::BuildControls(std::span<const LayoutRow> table) {
     QList<QObject*> built;
-    for (const ControlSpec& row : table)
+    for (const LayoutRow& row : table)
         built.append(AddControl(row));
     ApplyTabOrder(built);
 }
 
-QObject* ControlOwner::AddControl(const ControlSpec& row) {
+QObject* ControlOwner::AddControl(const LayoutRow& row) {
     QWidget* parent = ContentArea();
     if (!row.parent.isEmpty()) {
         QObject* named = Control(row.parent);
@@ -289,6 +289,20 @@ QObject* ControlOwner::AddControl(const ControlSpec& row) {
     ApplyBinding(control, row);
     mControls.append(control);
     return control;
+}
+
+void ControlOwner::HandleEvent(const QString& control, const QString& event, std::function<void()> handler) {
+    mEventHandlers.insert(control + QLatin1Char('_') + event, std::move(handler));
+}
+
+bool ControlOwner::RunEventHandler(const QString& name) const {
+    const auto handler = mEventHandlers.constFind(name);
+    if (handler == mEventHandlers.constEnd())
+        return false;
+    // A copy: the handler may close the owner.
+    const std::function<void()> run = *handler;
+    run();
+    return true;
 }
 
 void ControlOwner::OpenControls() {
@@ -319,6 +333,8 @@ bool Raise(QObject* control, const char* event, QList<QGenericArgument> argument
     if (index >= 0)
         arguments.prepend(Arg(index));
     const QByteArray handler = control->objectName().toUtf8() + '_' + event;
+    if (!result.data() && owner->RunEventHandler(QString::fromUtf8(handler)))
+        return true;
     QObject* target = owner->OwnerObject();
     const QMetaObject* meta = target->metaObject();
     for (int m = 0; m < meta->methodCount(); ++m) {

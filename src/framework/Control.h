@@ -3,12 +3,14 @@
 #include "framework/BoundControl.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 // How a control follows its parent's edges when the parent is resized: a
@@ -42,7 +44,10 @@ template <class T> QObject* Make(QWidget* parent) {
 // one, a caption on a timer) is an error in the table: the builder stops the
 // program with qFatal, naming the control and the field, so the first test that
 // opens the window fails.
-struct ControlSpec {
+//
+// A table is written one control a line with Row and the setters below:
+//     Row<Label>("lblTitle", 20, 14, 300, 16).Caption("Title").In("tabMain", 0).Tab(2).Bold(),
+struct LayoutRow {
     ControlMaker make = nullptr;
     QString name;
     int left = 0;
@@ -75,7 +80,47 @@ struct ControlSpec {
     QColor textColor;
     // A disabled control cannot be used and is drawn dimmed.
     bool enabled = true;
+
+    // The setters of a row written with Row: each returns the row changed.
+    LayoutRow Locks(int value) const { return With(&LayoutRow::locks, value); }
+    LayoutRow Font(const QString& value) const { return With(&LayoutRow::font, value); }
+    LayoutRow Caption(const QString& value) const { return With(&LayoutRow::caption, value); }
+    LayoutRow Index(int value) const { return With(&LayoutRow::index, value); }
+    LayoutRow In(const QString& holder, int onPage = -1) const {
+        LayoutRow row = With(&LayoutRow::parent, holder);
+        row.page = onPage;
+        return row;
+    }
+    LayoutRow Tab(int value) const { return With(&LayoutRow::tabIndex, value); }
+    LayoutRow Bind(const Binding& value) const { return With(&LayoutRow::binding, value); }
+    LayoutRow Align(Qt::Alignment value) const { return With(&LayoutRow::textAlign, value); }
+    LayoutRow Multiline() const { return With(&LayoutRow::multiline, true); }
+    LayoutRow Bold() const { return With(&LayoutRow::bold, true); }
+    LayoutRow Color(const QColor& value) const { return With(&LayoutRow::textColor, value); }
+    LayoutRow Disabled() const { return With(&LayoutRow::enabled, false); }
+
+private:
+    template <class Field, class Value> LayoutRow With(Field LayoutRow::*field, const Value& value) const {
+        LayoutRow row = *this;
+        row.*field = value;
+        return row;
+    }
 };
+
+// A row for a control made by make (a page panel's maker, say), or of class T.
+inline LayoutRow Row(ControlMaker make, const QString& name, int left, int top, int width, int height) {
+    LayoutRow row;
+    row.make = make;
+    row.name = name;
+    row.left = left;
+    row.top = top;
+    row.width = width;
+    row.height = height;
+    return row;
+}
+template <class T> LayoutRow Row(const QString& name, int left, int top, int width, int height) {
+    return Row(Make<T>, name, left, top, width, height);
+}
 
 // The font of a layout table's font name.
 QFont ControlFont(const QString& name);
@@ -111,17 +156,26 @@ public:
     // The owner's QObject: the window or the pane itself.
     virtual QObject* OwnerObject() = 0;
 
+    // Handles a control's event with a function in place of a method named
+    // control + "_" + event, for owners that make their handlers from a table.
+    // The function takes none of the event's arguments and returns nothing.
+    void HandleEvent(const QString& control, const QString& event, std::function<void()> handler);
+    // The names ("control_Event") of the events handled so.
+    QStringList HandledEvents() const { return mEventHandlers.keys(); }
+    // Runs the function given for that name; false when there is none.
+    bool RunEventHandler(const QString& name) const;
+
 protected:
     // The widget that holds the controls without a parent name.
     virtual QWidget* ContentArea() = 0;
     // Puts a new control in place; the base sets its geometry, font, caption and
     // locks. A window overrides it to put a toolbar outside its content area.
-    virtual void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent);
+    virtual void PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent);
 
     // The one builder: makes every row of the table in order.
-    void BuildControls(std::span<const ControlSpec> table);
+    void BuildControls(std::span<const LayoutRow> table);
     // Makes one control at run time and appends it to the list.
-    QObject* AddControl(const ControlSpec& row);
+    QObject* AddControl(const LayoutRow& row);
 
     // Raises Open on every control, first to last: a control class that
     // handles Open itself (a pane) opens, the others raise Open to this owner.
@@ -129,6 +183,7 @@ protected:
 
 private:
     mutable QList<QPointer<QObject>> mControls;
+    QHash<QString, std::function<void()>> mEventHandlers;
 };
 
 // A control class that handles its own Open event (panes do).

@@ -48,11 +48,14 @@ QStringList Problems(ControlOwner& owner, const QStringList& ignored) {
     static const QRegularExpression kHandler(QStringLiteral("^([A-Za-z][A-Za-z0-9_]*)_([A-Z][A-Za-z0-9]*)$"));
     QStringList problems;
     QSet<QString> handlers;
+    QStringList names;
     for (int m = 0; m < meta->methodCount(); ++m) {
         const QMetaMethod method = meta->method(m);
-        if (method.methodType() != QMetaMethod::Slot && method.methodType() != QMetaMethod::Method)
-            continue;
-        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() == QMetaMethod::Slot || method.methodType() == QMetaMethod::Method)
+            names << QString::fromLatin1(method.name());
+    }
+    names += owner.HandledEvents();
+    for (const QString& name : names) {
         const QRegularExpressionMatch match = kHandler.match(name);
         if (!match.hasMatch() || handlers.contains(name))
             continue;

@@ -34,14 +34,6 @@ bool Label::TextFits() const {
     return needed.height() <= box.height();
 }
 
-void Label::CondenseToFit() {
-    if (TextFits() || font().stretch() == QFont::SemiCondensed)
-        return;
-    QFont narrow = font();
-    narrow.setStretch(QFont::SemiCondensed);
-    setFont(narrow);
-}
-
 void Label::SetTextSize(int pixels) {
     QFont sized = font();
     sized.setPixelSize(pixels);

@@ -249,7 +249,7 @@ void Window::SetHasBackColor(bool hasBackColor) {
     mContent->setAutoFillBackground(hasBackColor);
 }
 
-void Window::PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) {
+void Window::PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) {
     if (auto* toolbar = qobject_cast<QToolBar*>(control); toolbar && parent == mContent)
         addToolBar(toolbar);
     else

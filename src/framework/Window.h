@@ -160,7 +160,7 @@ protected:
     virtual void Event_Paint(QPainter& /*g*/) {}
 
     QWidget* ContentArea() override { return mContent; }
-    void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) override;
+    void PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) override;
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "framework/Separator.h"
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 #include "online/GlobalMethodsOnline.h"
 
@@ -20,7 +21,7 @@ namespace Key = CorePreferences::Key;
 const int kRight = Lock::Left | Lock::Top | Lock::Right;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<Label>,       .name = "lblDescription",      .left = 20,  .top = 14,  .width = 441, .height = 32, .locks = kRight,                             .caption = "Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting information from our website.", .tabIndex = 0, .multiline = true},
     {.make = Make<CheckBox>,    .name = "chkSUCheckAtStartup", .left = 20,  .top = 66,  .width = 441, .height = 18,                                              .caption = "Check for updates on launch",                                                                                           .tabIndex = 1},
     {.make = Make<PushButton>,  .name = "btnUpdateCheck",      .left = 185, .top = 103, .width = 110, .height = 20,                                              .caption = "Check Now",                                                                                                             .tabIndex = 2},
@@ -40,6 +41,7 @@ ccSoftwareUpdate::ccSoftwareUpdate(QWidget* parent) : ContainerXPN(parent) {
     resize(481, 215);
     setFocusPolicy(Qt::NoFocus);
     BuildControls(kControls);
+    TextFit::Condense(*this);
     progUpdates()->hide();
     btnUpdateCheck()->setAutoDefault(false);
 }

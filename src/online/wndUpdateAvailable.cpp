@@ -8,6 +8,7 @@
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/SystemColors.h"
+#include "framework/TextFit.h"
 #include "online/GlobalMethodsOnline.h"
 #include "online/ccSoftwareUpdate.h"
 #include "platform/MakerWebServer.h"
@@ -36,7 +37,7 @@ const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",         .left = 20,  .top = 15,  .width = 64,  .height = 64,                                               .tabIndex = 0},
     {.make = Make<Label>,                 .name = "lblMessage",         .left = 104, .top = 15,  .width = 426, .height = 34,  .locks = kTopStretch,  .font = "System",      .caption = "There is an update for $APPNAME available and ready for download!", .tabIndex = 1, .multiline = true, .bold = true, .textColor = Qt::black},
     {.make = Make<Label>,                 .name = "lblDetails",         .left = 104, .top = 55,  .width = 426, .height = 56,  .locks = kTopStretch,  .font = "SmallSystem", .caption = "Before downloading please carefully read all of the release notes since your installed version of this software. Ensure your computer meets the minimum requirements for the new version, and be aware of any possible paid upgrades. The upgrade engine does not automatically alert you to these.", .tabIndex = 2, .multiline = true, .textColor = Qt::black},
@@ -60,6 +61,7 @@ const QString kProductName = QStringLiteral("Vantor Reri");
 
 wndUpdateAvailable::wndUpdateAvailable() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblMessage = Control<Label>(QStringLiteral("lblMessage"));
     lblDetails = Control<Label>(QStringLiteral("lblDetails"));

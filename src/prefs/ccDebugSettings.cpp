@@ -5,6 +5,7 @@
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "settings/ProgramSettingCheckBox.h"
 #include "settings/ProgramSettingField.h"
 
@@ -22,7 +23,7 @@ const QString kTabs = QStringLiteral("General\rApp Store\rErrors\rDebugging");
 const SettingsPageDescription kPage{};
 
 // The kinds of row of the pane's table, each on its tab of tabAdvanced.
-ControlSpec OnTab(ControlSpec row, Tab tab, int order) {
+LayoutRow OnTab(LayoutRow row, Tab tab, int order) {
     row.parent = QStringLiteral("tabAdvanced");
     row.page = tab;
     row.tabIndex = order;
@@ -30,7 +31,7 @@ ControlSpec OnTab(ControlSpec row, Tab tab, int order) {
 }
 
 // A check box bound to a Boolean setting, named after its key.
-ControlSpec Box(const char* key, Tab tab, int left, int top, int width, int order, const char* caption) {
+LayoutRow Box(const char* key, Tab tab, int left, int top, int width, int order, const char* caption) {
     return OnTab({.make = Make<ProgramSettingCheckBox>,
                   .name = QStringLiteral("chk") + QLatin1String(key),
                   .left = left,
@@ -43,7 +44,7 @@ ControlSpec Box(const char* key, Tab tab, int left, int top, int width, int orde
 }
 
 // A text field bound to a text setting, named after its key.
-ControlSpec Field(const char* key, Tab tab, int left, int top, int width, int order) {
+LayoutRow Field(const char* key, Tab tab, int left, int top, int width, int order) {
     return OnTab({.make = Make<ProgramSettingField>,
                   .name = QStringLiteral("txt") + QLatin1String(key),
                   .left = left,
@@ -56,7 +57,7 @@ ControlSpec Field(const char* key, Tab tab, int left, int top, int width, int or
 }
 
 // A help text under a box, in the small font, over as many lines as it needs.
-ControlSpec Help(int index, Tab tab, int left, int top, int width, int height, int order, const char* text) {
+LayoutRow Help(int index, Tab tab, int left, int top, int width, int height, int order, const char* text) {
     return OnTab({.make = Make<Label>,
                   .name = "lblSmallInfo",
                   .left = left,
@@ -72,7 +73,7 @@ ControlSpec Help(int index, Tab tab, int left, int top, int width, int height, i
 }
 
 // A field's caption, right-aligned against its field.
-ControlSpec Caption(int index, Tab tab, int left, int top, int width, int order, const char* text) {
+LayoutRow Caption(int index, Tab tab, int left, int top, int width, int order, const char* text) {
     return OnTab({.make = Make<Label>,
                   .name = "lblBigInfo",
                   .left = left,
@@ -86,7 +87,7 @@ ControlSpec Caption(int index, Tab tab, int left, int top, int width, int order,
 }
 
 // A separator line across the tab.
-ControlSpec Rule(int index, Tab tab, int left, int top, int width, int order) {
+LayoutRow Rule(int index, Tab tab, int left, int top, int width, int order) {
     return OnTab({.make = Make<Separator>,
                   .name = "sepMain",
                   .left = left,
@@ -99,7 +100,7 @@ ControlSpec Rule(int index, Tab tab, int left, int top, int width, int order) {
 }
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<TabPanel>, .name = "tabAdvanced", .left = 20, .top = 6, .width = 441, .height = 405,
      .locks = Lock::Left | Lock::Top | Lock::Right, .caption = kTabs},
     Box(    Key::EnableLiveSearch,                General,    32,  47, 417,      0, "Live search"),
@@ -177,6 +178,7 @@ const ControlSpec kControls[] = {
 ccDebugSettings::ccDebugSettings(QWidget* parent) : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(481, 431);
     BuildControls(kControls);
+    TextFit::Condense(*this);
     for (BoundControl* control : BoundControls()) {
         if (auto* box = dynamic_cast<ProgramSettingCheckBox*>(control))
             connect(box, &QCheckBox::stateChanged, this, [this, box] { Store(*box); });

@@ -3,6 +3,7 @@
 #include "core/CorePreferences.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "prefs/wndInitialSetup.h"
 
 namespace {
@@ -17,7 +18,7 @@ const Window::Layout kWindow = {.width = 505,
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<Label>,      .name = "lblBigInfo",     .left = 20,  .top = 22,  .width = 465, .height = 34, .caption = "To continue the initial setup for this software you must agree to the terms of the software license agreement.", .index = 0, .tabIndex = 0, .textAlign = kTopLeft, .multiline = true, .bold = true, .textColor = Qt::black},
     {.make = Make<Label>,      .name = "lblBigInfo",     .left = 20,  .top = 76,  .width = 465, .height = 34, .caption = "Click agree to continue or click Disagree to cancel setup and quit the software.",                                 .index = 1, .tabIndex = 1, .textAlign = kTopLeft, .multiline = true,               .textColor = Qt::black},
     {.make = Make<PushButton>, .name = "btnReadLicense", .left = 20,  .top = 138, .width = 119, .height = 20, .caption = "Read License", .tabIndex = 2},
@@ -30,6 +31,7 @@ const ControlSpec kControls[] = {
 
 wndAgreementConfirm::wndAgreementConfirm() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     btnReadLicense = Control<PushButton>(QStringLiteral("btnReadLicense"));
     btnDisagree = Control<PushButton>(QStringLiteral("btnDisagree"));
     btnAgree = Control<PushButton>(QStringLiteral("btnAgree"));

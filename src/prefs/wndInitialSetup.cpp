@@ -8,6 +8,7 @@
 #include "framework/CheckBox.h"
 #include "framework/EventLoop.h"
 #include "framework/Label.h"
+#include "framework/TextFit.h"
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
 #include "framework/SystemColors.h"
@@ -37,7 +38,7 @@ const Window::Layout kWindow = {.title = QStringLiteral("First Time Setup"),
 // coordinates below and moved into it by OnPage.
 const QPoint kPageOrigin(181, 37);
 
-ControlSpec OnPage(int page, ControlSpec row) {
+LayoutRow OnPage(int page, LayoutRow row) {
     row.parent = QStringLiteral("panMain");
     row.page = page;
     row.left -= kPageOrigin.x();
@@ -98,7 +99,7 @@ QString SupportPageAddress() {
 }
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<PushButton>,            .name = "btnForward",             .left = 506, .top = 380, .width = 93,  .height = 20,                        .caption = "Continue",          .tabIndex = 1},
     {.make = Make<PushButton>,            .name = "btnBack",                .left = 406, .top = 380, .width = 88,  .height = 20,                        .caption = "Go Back",           .tabIndex = 0},
     {.make = Make<Label>,                 .name = "lblIntroduction",        .left = 41,  .top = 60,  .width = 128, .height = 16,                        .caption = "Introduction",      .bold = true},
@@ -220,11 +221,9 @@ wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {
     for (Label* step : {lblIntroduction, lblReleaseNotes, lblLicenseAgreement, lblAdditional})
         SetEnabledTextBlack(step);
     for (int i = 0; i < ControlCount(); ++i)
-        if (auto* label = qobject_cast<Label*>(Control(i))) {
-            if (label->parentWidget() != Content())
-                SetEnabledTextBlack(label);
-            label->CondenseToFit();
-        }
+        if (auto* label = qobject_cast<Label*>(Control(i)); label && label->parentWidget() != Content())
+            SetEnabledTextBlack(label);
+    TextFit::Condense(*this);
     lblHelpURL->setText(SupportPageAddress());
     SetTextColour(lblHelpURL, kLinkColour);
     QFont link = lblHelpURL->font();

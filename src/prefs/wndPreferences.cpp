@@ -59,7 +59,7 @@ const PreferencesPane kPanes[] = {
 const int kAllButBottom = Lock::Left | Lock::Top | Lock::Right;
 const QString kNoOptions = QStringLiteral("There are no options presently available to configure.");
 
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = MakePagePanel<4>,      .name = "panMain",                       .width = 481, .height = 431},
     {.make = Make<Label>,           .name = "lblNoPrefsNotice",  .left = 20, .top = 12,
      .width = 441, .height = 18, .caption = kNoOptions, .parent = "panMain", .page = 0},

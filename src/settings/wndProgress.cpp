@@ -4,6 +4,7 @@
 #include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "framework/Timer.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/windows/AKCore.h"
@@ -21,7 +22,7 @@ const Window::Layout kWindow = {.title = QStringLiteral("COMMAND NAME"),
                                 .placement = 3};
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ProgressWheel>, .name = "arwBusy",        .left = 20,  .top = 8,  .width = 32,  .height = 32},
     {.make = Make<Label>,         .name = "lblMessage",     .left = 64,  .top = 16, .width = 324, .height = 16,                    .caption = "COMMAND NAME"},
     {.make = Make<PushButton>,    .name = "btnStop",        .left = 400, .top = 14, .width = 80,  .height = 20,                    .caption = "Stop"},
@@ -38,6 +39,7 @@ constexpr int32_t kGrowEasing = 3;
 
 wndProgress::wndProgress() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     arwBusy = Control<ProgressWheel>(QStringLiteral("arwBusy"));
     lblMessage = Control<Label>(QStringLiteral("lblMessage"));
     btnStop = Control<PushButton>(QStringLiteral("btnStop"));

@@ -12,7 +12,7 @@ namespace {
 class wndRecord : public WindowXPN {
 public:
     explicit wndRecord(bool withToolbar) : WindowXPN({.title = "Record", .width = 512, .height = 400}) {
-        static const ControlSpec kToolbar[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+        static const LayoutRow kToolbar[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
         if (withToolbar)
             BuildControls(kToolbar);
     }

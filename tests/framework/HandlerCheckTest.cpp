@@ -14,7 +14,7 @@ class wndHandlers : public Window {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<PushButton>, .name = "btnSave", .width = 80, .height = 20, .caption = "Save"},
         {.make = Make<PushButton>, .name = "btnHelp", .width = 80, .height = 20, .caption = "Help"},
         {.make = Make<PushButton>, .name = "btnAdd_Stack", .width = 80, .height = 20, .caption = "Add"},
@@ -60,6 +60,23 @@ TEST(HandlerCheck, AnEventLeftAloneMustBeOneThatHasNoHandler) {
         "wndHandlers: btnStop_Action is left alone, but it is no unhandled event of the table"));
     EXPECT_TRUE(
         problems.contains("wndHandlers: tmrIdle (Timer) raises Action, and there is no tmrIdle_Action"));
+}
+
+TEST(HandlerCheck, FunctionsGivenForEventsAreHandlersToo) {
+    wndHandlers window;
+    int saves = 0;
+    window.HandleEvent("btnSave", "Action", [&saves] { ++saves; });
+    window.HandleEvent("btnAdd_Stack", "Action", [] {});
+    window.HandleEvent("tmrIdle", "Acton", [] {});
+    const QStringList problems = HandlerCheck::Problems(window, {});
+    EXPECT_FALSE(problems.contains(
+        "wndHandlers: btnSave (PushButton) raises Action, and there is no btnSave_Action"));
+    EXPECT_TRUE(problems.contains("wndHandlers::tmrIdle_Acton: tmrIdle (Timer) raises no Acton"));
+
+    // Raising the event runs the function, with or without the event's arguments.
+    EXPECT_TRUE(Events::Raise(window.Control("btnSave"), "Action"));
+    EXPECT_TRUE(Events::Raise(window.Control("btnSave"), "Action", {Events::Arg(3), Events::Arg(4)}));
+    EXPECT_EQ(saves, 2);
 }
 
 #include "HandlerCheckTest.moc"

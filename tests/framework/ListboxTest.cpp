@@ -14,7 +14,7 @@ namespace {
 class wndList : public Window {
     Q_OBJECT
 public:
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<Listbox>, .name = "lstItems", .width = 200, .height = 100},
     };
 

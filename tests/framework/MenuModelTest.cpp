@@ -85,7 +85,7 @@ class wndMenus : public Window {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<SelectAllField>, .name = "txtField", .left = 10, .top = 10, .width = 100, .height = 22},
         {.make = Make<QLineEdit>,      .name = "txtPlain", .left = 10, .top = 40, .width = 100, .height = 22},
     };

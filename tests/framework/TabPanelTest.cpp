@@ -11,7 +11,7 @@ namespace {
 class wndTabs : public Window {
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<TabPanel>, .name = "tabSettings", .left = 20, .top = 30, .width = 300, .height = 200, .caption = "One\rTwo && Three"},
         {.make = Make<Label>,    .name = "lblOnTwo",    .left = 40, .top = 80, .width = 100, .height = 16,  .caption = "Two",              .parent = "tabSettings", .page = 1},
     };

@@ -29,7 +29,7 @@ public:
 class ccSample : public ContainerControl {
     Q_OBJECT
 public:
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<PushButton>, .name = "btnInside", .left = 4, .top = 4, .width = 60, .height = 20},
     };
     explicit ccSample(QWidget* parent) : ContainerControl(parent) { BuildControls(kControls); }
@@ -49,7 +49,7 @@ class wndSample : public Window {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<QLabel>,     .name = "lblTitle",   .left = 20,  .top = 10,  .width = 200, .height = 17,                                                 .font = "SmallSystem", .caption = "Hello"},
         {.make = Make<PushButton>, .name = "btnGo",      .left = 300, .top = 250, .width = 80,  .height = 20,  .locks = Lock::Right | Lock::Bottom,                                  .caption = "Go"},
         {.make = Make<PushButton>, .name = "btnPick",    .left = 20,  .top = 40,  .width = 60,  .height = 20,                                                                                            .index = 0},
@@ -88,7 +88,7 @@ protected:
 class wndWithToolbar : public Window {
     Q_OBJECT
 public:
-    static inline const ControlSpec kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+    static inline const LayoutRow kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
     explicit wndWithToolbar(bool resizeable = false)
         : Window({.title = "Toolbar", .width = 320, .height = 200, .resizeable = resizeable}) {
         BuildControls(kControls);

@@ -487,7 +487,7 @@ public:
     ApplicationPage page{*this, kPage};
 
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<CFCheckboxXPN>, .name = "chkSetting", .left = 10, .top = 10, .width = 200, .height = 18, .caption = "Setting", .binding = {.Domain = kViewer, .Key = "Setting", .DefaultValue = false, .AnyHost = true}},
     };
     // clang-format on

@@ -63,8 +63,7 @@ struct MainWindow {
         auto* widget = window->Control<QWidget>(button);
         ASSERT_TRUE(widget) << button.toStdString();
         widget->window()->activateWindow();
-        QMetaObject::invokeMethod(window, (button + "_Action").toLatin1(), Q_ARG(int32_t, 1),
-                                  Q_ARG(int32_t, 1));
+        EXPECT_TRUE(Events::Raise(widget, "Action", {Events::Arg(int32_t(1)), Events::Arg(int32_t(1))}));
     }
     CFCheckboxXPN* box(const QString& name) const { return window->Control<CFCheckboxXPN>(name); }
     CFTextFieldXPN* field(const QString& name) const { return window->Control<CFTextFieldXPN>(name); }

@@ -1,7 +1,7 @@
 #include "panes/system/ccMain_Miscellaneous.h"
 
 #include "PaneStore.h"
-#include "TextFits.h"
+#include "framework/TextFit.h"
 #include "framework/Label.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFTextFieldXPN.h"
@@ -74,7 +74,7 @@ TEST_F(MiscellaneousPane, LaysOutItsControlsOnAPageOf448By480) {
     EXPECT_EQ(pane->lblBigInfo(4)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(pane->lblSmallInfo(0)->font().pixelSize(), 11);
     EXPECT_TRUE(pane->lblSmallInfo(0)->wordWrap());
-    EXPECT_EQ(ClippedTexts(*pane), QStringList());
+    EXPECT_EQ(TextFit::Cut(*pane), QStringList());
     EXPECT_EQ(pane->txtTimeMachineMaxSize()->geometry(), QRect(138, 284, 108, 22));
     EXPECT_EQ(pane->btnMiscSaveChanges()->geometry(), QRect(317, 446, 119, 23));
     // The boxes start cleared and the field empty until the first load.

@@ -34,8 +34,8 @@ public:
     ApplicationPage dock{*this, DockPage::Description()};
 
 protected:
-    void PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) override {
-        ControlSpec placed = row;
+    void PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) override {
+        LayoutRow placed = row;
         const QPoint origin = parent->mapTo(ContentArea(), QPoint(0, 0));
         placed.left -= origin.x();
         placed.top -= origin.y();
@@ -51,7 +51,7 @@ private:
     }
 
     // clang-format off
-    static inline const ControlSpec kFrame[] = {
+    static inline const LayoutRow kFrame[] = {
         {.make = MakePages,      .name = "panControls",       .left = 152, .top = 0,  .width = 448, .height = 480},
         {.make = Make<Canvas>,   .name = "cvsFinderIcon",     .left = 164, .top = 14, .width = 64,  .height = 64,                                                        .parent = "panControls", .page = kFinder},
         {.make = Make<Label>,    .name = "lblVersionFinder",  .left = 240, .top = 34, .width = 348, .height = 13,  .font = "SmallSystem", .caption = "Version X.X",     .parent = "panControls", .page = kFinder},

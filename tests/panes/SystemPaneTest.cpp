@@ -1,7 +1,7 @@
 #include "panes/system/ccMain_System.h"
 
 #include "PaneStore.h"
-#include "TextFits.h"
+#include "framework/TextFit.h"
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
@@ -131,7 +131,7 @@ TEST_F(SystemPane, LaysOutFourTabsInThePagesCoordinates) {
     EXPECT_EQ(pane->lblBigInfo(0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(pane->lblBigInfo(5)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(pane->lblSmallInfo(1)->font().pixelSize(), 11);
-    EXPECT_EQ(ClippedTexts(*pane), QStringList());
+    EXPECT_EQ(TextFit::Cut(*pane), QStringList());
 
     // Before the first load: the boot mode's one row, unselected; the bound
     // menus without rows.

@@ -186,7 +186,7 @@ class CheckboxWindow : public Window {
 public:
     CheckboxWindow() : Window(Layout{.title = "Bound"}) {
         // clang-format off
-        static const ControlSpec table[] = {
+        static const LayoutRow table[] = {
             {.make = Make<CFCheckboxXPN>, .name = "chkDockAutohide", .left = 20, .top = 20, .width = 200, .height = 18, .caption = "Automatically hide the Dock"},
         };
         // clang-format on

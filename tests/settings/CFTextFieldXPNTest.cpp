@@ -194,7 +194,7 @@ class FieldWindow : public Window {
 public:
     FieldWindow() : Window(Layout{.title = "Bound"}) {
         // clang-format off
-        static const ControlSpec table[] = {
+        static const LayoutRow table[] = {
             {.make = Make<CFTextFieldXPN>, .name = "txtDockTileSize", .left = 20, .top = 20, .width = 120, .height = 22},
         };
         // clang-format on

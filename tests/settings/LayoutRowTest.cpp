@@ -19,11 +19,11 @@ const char* const kFinder = "com.apple.finder";
 class wndRows : public Window {
 public:
     wndRows() : Window({.title = "Rows", .width = 400, .height = 300}) {}
-    void Build(std::span<const ControlSpec> table) { BuildControls(table); }
+    void Build(std::span<const LayoutRow> table) { BuildControls(table); }
 };
 
 // clang-format off
-const ControlSpec kBoundRows[] = {
+const LayoutRow kBoundRows[] = {
     {.make = Make<CFTextAreaXPN>,  .name = "txtNote",   .left = 20, .top = 200, .width = 200, .height = 60, .tabIndex = 3, .binding = {.Domain = kFinder, .Key = "Note",              .DefaultValue = "none", .AnyHost = true}},
     {.make = Make<CFCheckboxXPN>,  .name = "chkHidden", .left = 20, .top = 20,  .width = 200, .height = 18, .tabIndex = 0, .binding = {.Domain = kFinder, .Key = "AppleShowAllFiles", .DefaultValue = true,   .AnyHost = true, .Inverted = true}},
     {.make = Make<Label>,          .name = "lblTitle",  .left = 20, .top = 50,  .width = 200, .height = 36, .caption = "Title", .textAlign = Qt::AlignRight, .multiline = true, .bold = true, .textColor = QColor(0x80, 0x20, 0x20)},
@@ -94,7 +94,7 @@ TEST(LayoutRowDeathTest, AFieldTheControlCannotTakeStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // clang-format off
     const struct {
-        ControlSpec row;
+        LayoutRow row;
         const char* message;
     } cases[] = {
         {{.make = Make<PushButton>,     .name = "btnSave",  .binding = {.Key = "Save"}},                        "\"btnSave\": a PushButton cannot take a preference binding"},

@@ -18,7 +18,7 @@ class wndCanvases : public WindowXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<AlertCanvas>,           .name = "cvsAlert",   .left = 10, .top = 10, .width = 40, .height = 40},
         {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon", .left = 60, .top = 10, .width = 90, .height = 90},
     };

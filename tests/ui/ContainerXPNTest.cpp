@@ -16,7 +16,7 @@ class ccRecorder : public ContainerXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<RecordingCanvas>,        .name = "cvs",                  .width = 50,  .height = 50},
         {.make = Make<PushButton>,             .name = "btnPlain", .top = 60,  .width = 80,  .height = 20},
         {.make = Make<RecordingCanvasToolbar>, .name = "tbr",      .top = 90,  .width = 100, .height = 30},
@@ -48,7 +48,7 @@ class wndPanes : public WindowXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<ccRecorder>, .name = "ccPane",               .width = 200, .height = 200},
         {.make = Make<ccEmpty>,    .name = "ccEmpty", .left = 210, .width = 50,  .height = 50},
     };

@@ -43,7 +43,7 @@ class wndSizes : public WindowXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<PushButton>,  .name = "btnSmall",              .width = 80,  .height = 20, .font = "SmallSystem", .caption = "OK"},
         {.make = Make<BevelButton>, .name = "bevSmall",  .top = 30,  .width = 80,  .height = 20, .font = "SmallSystem", .caption = "Go"},
         {.make = Make<BevelButton>, .name = "bevEmpty",  .top = 60,  .width = 80,  .height = 20, .font = "SmallSystem"},

@@ -29,7 +29,7 @@ public:
 class wndSidebar : public Window {
     Q_OBJECT
 public:
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<TestSidebar>, .name = "lstPanels", .width = 151, .height = 240},
     };
 

@@ -27,7 +27,7 @@ class wndTexts : public Window {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<TextAreaUndo>,  .name = "txtArea",              .width = 200, .height = 80},
         {.make = Make<TextAreaUndo>,  .name = "txtLine",  .top = 90,  .width = 200, .height = 22},
         {.make = Make<TextFieldUndo>, .name = "txtField", .top = 120, .width = 200, .height = 22},

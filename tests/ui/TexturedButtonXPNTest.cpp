@@ -14,7 +14,7 @@ class wndButtons : public WindowXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<TexturedButtonXPN>, .name = "btnNormal", .left = 10, .top = 10, .width = 120, .height = 23, .caption = "Save Changes"},
         {.make = Make<TexturedButtonXPN>, .name = "btnSmall",  .left = 10, .top = 50, .width = 120, .height = 22, .caption = "Save Changes"},
     };

@@ -16,7 +16,7 @@ class wndSegments : public WindowXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<UtilityButtonBar>, .name = "segButton", .left = 0,   .top = 100, .width = 60,  .height = 23, .caption = "Add"},
         {.make = Make<UtilityButtonBar>, .name = "segPlain",  .left = 60,  .top = 100, .width = 60,  .height = 23},
         {.make = Make<UtilityButtonBar>, .name = "segRows",   .left = 0,   .top = 50,  .width = 100, .height = 6},

@@ -13,7 +13,7 @@ class wndOneButton : public WindowXPN {
 public:
     wndOneButton() : WindowXPN({.title = "One button"}) {
         // clang-format off
-        static const ControlSpec kControls[] = {
+        static const LayoutRow kControls[] = {
             {.make = Make<PushButton>, .name = "btnSmall", .width = 80, .height = 20, .font = "SmallSystem", .caption = "OK"},
         };
         // clang-format on

@@ -25,7 +25,7 @@ class wndRecorder : public WindowXPN {
     Q_OBJECT
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<RecordingBar>,           .name = "bar",                  .width = 100, .height = 20},
         {.make = Make<PushButton>,             .name = "btnPlain", .top = 30,  .width = 80,  .height = 20},
         {.make = Make<RecordingCanvasToolbar>, .name = "tbr",      .top = 60,  .width = 100, .height = 30},
@@ -93,7 +93,7 @@ struct WindowItems {
 class wndTexts : public WindowXPN {
 public:
     // clang-format off
-    static inline const ControlSpec kControls[] = {
+    static inline const LayoutRow kControls[] = {
         {.make = Make<TextFieldUndo>, .name = "txtField",             .width = 100, .height = 22},
         {.make = Make<QLineEdit>,     .name = "txtPlain", .top = 30,  .width = 100, .height = 22},
         {.make = Make<TextAreaUndo>,  .name = "txtArea",  .top = 60,  .width = 100, .height = 60},

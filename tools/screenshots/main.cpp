@@ -40,6 +40,7 @@
 #include "framework/Label.h"
 #include "framework/Date.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
@@ -73,10 +74,36 @@
 
 namespace {
 
+// Whether some picture showed a text cut short: the program then fails once
+// every picture is written.
+bool gTextCut = false;
+
+// The texts that the picture of the window would show cut short, in the
+// window's own controls and in every pane it shows.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets)
+        if (auto* owner = dynamic_cast<ControlOwner*>(widget); owner && widget->isVisibleTo(window))
+            cut += TextFit::Cut(*owner, window);
+    if (auto* owner = dynamic_cast<ControlOwner*>(window))
+        cut += TextFit::Cut(*owner, window);
+    cut.removeDuplicates();
+    return cut;
+}
+
 // Writes a picture of the window as <folder>/<name>.png; false when it cannot.
+// A text the picture shows cut short is reported.
 bool Save(QWidget* window, const QDir& folder, const QString& name) {
     QApplication::processEvents();
     const QString file = folder.filePath(name + QStringLiteral(".png"));
+    if (window)
+        for (const QString& cut : CutTexts(window)) {
+            std::fprintf(stderr, "vantor_screenshots: %s: text cut short: %s\n", qPrintable(name + ".png"),
+                         qPrintable(cut));
+            gTextCut = true;
+        }
     if (window && window->grab().save(file))
         return true;
     std::fprintf(stderr, "vantor_screenshots: cannot write %s\n", qPrintable(file));
@@ -387,5 +414,7 @@ int main(int argc, char* argv[]) {
     if (!SaveOnlineOffers(output))
         return 1;
 
-    return SaveSetupAssistant(output) ? 0 : 1;
+    if (!SaveSetupAssistant(output))
+        return 1;
+    return gTextCut ? 1 : 0;
 }

@@ -2,9 +2,11 @@
 
 #include "framework/Label.h"
 #include "framework/Separator.h"
+#include "panes/main/DockStackTiles.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFPopupMenuXPN.h"
 #include "ui/controls/AlertCanvas.h"
+#include "ui/controls/TexturedButtonXPN.h"
 
 namespace DockPage {
 namespace {
@@ -38,10 +40,9 @@ const QString kText13 = QStringLiteral(
     "The features above are applied immediately. To remove any of the items from the Dock, including the "
     "spaces, just drag them out of the Dock and let the mouse up.");
 
-// Tabs, counted from 0: "Appearance", "Features", "Add Stacks". The tile
-// buttons of "Add Stacks" come with the page's frame.
+// Tabs, counted from 0: "Appearance", "Features", "Add Stacks".
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<CFCheckboxXPN>,  .name = "chkDockAutoHide",                       .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Automatically hide and show the Dock",                                   .parent = "tabDockSettings", .page = 1, .tabIndex = 0,  .binding = Key("autohide", true)},
     {.make = Make<CFCheckboxXPN>,  .name = "chkDockContentsLocked",                 .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Items cannot be added, moved, or removed",                               .parent = "tabDockSettings", .page = 1, .tabIndex = 1,  .binding = Key("contents-immutable", false)},
     {.make = Make<CFCheckboxXPN>,  .name = "chkDockSizeLocked",                     .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Size cannot be changed",                                                 .parent = "tabDockSettings", .page = 1, .tabIndex = 2,  .binding = Key("size-immutable", false)},
@@ -62,12 +63,33 @@ const ControlSpec kControls[] = {
     {.make = Make<Separator>,      .name = "sepDock",                               .left = 176, .top = 380, .width = 400, .height = 2,                                                                                             .parent = "tabDockSettings", .page = 0, .tabIndex = 9},
     {.make = Make<Label>,          .name = "lblSmallInfo",                          .left = 200, .top = 383, .width = 376, .height = 39, .font = "SmallSystem", .caption = kText13,                              .index = 13, .parent = "tabDockSettings", .page = 2, .tabIndex = 8,  .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
     {.make = Make<AlertCanvas>,    .name = "cvsDockAlert",                          .left = 176, .top = 383, .width = 16,  .height = 16,                                                                                            .parent = "tabDockSettings", .page = 2, .tabIndex = 7},
+    Row<TexturedButtonXPN>("btnDockAdd_RecentServers", 286, 130, 181, 23).Caption("Add Recent Servers Stack").In("tabDockSettings", 2).Tab(0),
+    Row<TexturedButtonXPN>("btnDockAdd_RecentApps", 265, 164, 222, 23).Caption("Add Recent Applications Stack").In("tabDockSettings", 2).Tab(1),
+    Row<TexturedButtonXPN>("btnDockAdd_RecentDocs", 272, 198, 209, 23).Caption("Add Recent Documents Stack").In("tabDockSettings", 2).Tab(2),
+    Row<TexturedButtonXPN>("btnDockAdd_AppSpacer", 287, 300, 180, 23).Caption("Add Applications Spacer").In("tabDockSettings", 2).Tab(5),
+    Row<TexturedButtonXPN>("btnDockAdd_DocsSpacer", 291, 334, 174, 23).Caption("Add Documents Spacer").In("tabDockSettings", 2).Tab(6),
+    Row<TexturedButtonXPN>("btnDockAdd_FavVolumes", 275, 232, 204, 23).Caption("Add Favourite Volumes Stack").In("tabDockSettings", 2).Tab(3),
+    Row<TexturedButtonXPN>("btnDockAdd_FavItems", 285, 266, 185, 23).Caption("Add Favourite Items Stack").In("tabDockSettings", 2).Tab(4),
 };
 // clang-format on
 
 } // namespace
 
-std::span<const ControlSpec> LayoutRows() {
+void HandleEvents(ControlOwner& holder) {
+    const std::pair<const char*, DockStackTiles::Tile> buttons[] = {
+        {"btnDockAdd_RecentServers", DockStackTiles::RecentServers},
+        {"btnDockAdd_RecentApps", DockStackTiles::RecentApps},
+        {"btnDockAdd_RecentDocs", DockStackTiles::RecentDocs},
+        {"btnDockAdd_AppSpacer", DockStackTiles::AppSpacer},
+        {"btnDockAdd_DocsSpacer", DockStackTiles::DocsSpacer},
+        {"btnDockAdd_FavVolumes", DockStackTiles::FavVolumes},
+        {"btnDockAdd_FavItems", DockStackTiles::FavItems},
+    };
+    for (const auto& [button, tile] : buttons)
+        holder.HandleEvent(button, "Action", [tile] { DockStackTiles::Add(tile); });
+}
+
+std::span<const LayoutRow> LayoutRows() {
     return kControls;
 }
 

@@ -11,10 +11,11 @@
 // tiles to the Dock at once (DockStackTiles).
 namespace DockPage {
 
-// The contents of the tab panel tabDockSettings besides its seven tile
-// buttons, which the holder builds after the panel. Places are in the main
+// The contents of the tab panel tabDockSettings. Places are in the main
 // window's content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> LayoutRows();
+std::span<const LayoutRow> LayoutRows();
+// Gives the seven tile buttons their handlers.
+void HandleEvents(ControlOwner& holder);
 
 const SettingsPageDescription& Description();
 

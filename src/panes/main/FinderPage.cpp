@@ -49,7 +49,7 @@ const QString kText7 = QStringLiteral(
 
 // Tabs, counted from 0: "Features && Interface", "Animations", "Menubar".
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateInfoWindowPanes",        .left = 176, .top = 130, .width = 400, .height = 18,  .caption = "Animate Info window panes",                                       .parent = "tabFinderSettings", .page = 1, .tabIndex = 0, .binding = Key(kFinder, "AnimateInfoPanes", true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateSnapToGrid",             .left = 176, .top = 199, .width = 400, .height = 18,  .caption = "Animate snap to grid",                                            .parent = "tabFinderSettings", .page = 1, .tabIndex = 2, .binding = Key(kFinder, "AnimateSnapToGrid", true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateWindowOpeningClosing",   .left = 176, .top = 281, .width = 400, .height = 18,  .caption = "Animate window opening and closing",                              .parent = "tabFinderSettings", .page = 1, .tabIndex = 4, .binding = Key(kFinder, "AnimateWindowZoom", true)},
@@ -82,7 +82,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> LayoutRows() {
+std::span<const LayoutRow> LayoutRows() {
     return kControls;
 }
 

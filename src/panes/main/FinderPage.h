@@ -13,7 +13,7 @@ namespace FinderPage {
 // The contents of the tab panel tabFinderSettings, which the holder builds
 // after the panel. Places are in the main window's content coordinates; the
 // holder maps each control into its tab.
-std::span<const ControlSpec> LayoutRows();
+std::span<const LayoutRow> LayoutRows();
 
 const SettingsPageDescription& Description();
 

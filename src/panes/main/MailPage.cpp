@@ -37,7 +37,7 @@ const QString kText17 = QStringLiteral(
 
 // Tabs, counted from 0: "Appearance", "Features".
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkMailPreferPlainText",                  .left = 176, .top = 130, .width = 400, .height = 18,                                                                  .caption = "Prefer displaying plain text messages",       .parent = "tabMailSettings", .page = 0, .tabIndex = 0, .binding = Key("PreferPlainText", false)},
     {.make = Make<CFCheckboxXPN>, .name = "chkMailEnableDataDetectors",              .left = 176, .top = 130, .width = 400, .height = 18,                                                                  .caption = "Enable data detectors",                       .parent = "tabMailSettings", .page = 1, .tabIndex = 0, .binding = Key("DisableDataDetectors", true, true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkMailCopyNameWithAddress",              .left = 176, .top = 225, .width = 400, .height = 18,                                                                  .caption = "Copy name with address",                      .parent = "tabMailSettings", .page = 1, .tabIndex = 2, .binding = Key("AddressesIncludeNameOnPasteboard", true)},
@@ -51,7 +51,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> LayoutRows() {
+std::span<const LayoutRow> LayoutRows() {
     return kControls;
 }
 

@@ -13,7 +13,7 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
 
 // Tabs, counted from 0: "Appearance", "Features".
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXAllowSimRec",          .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Allow simultaneous recordings",           .parent = "tabQuickTimeXSettings", .page = 1, .tabIndex = 0, .binding = Key("MGAllowMultipleSimultaneousRecordings", false)},
     {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXRoundedCorners",       .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Show rounded corners",                    .parent = "tabQuickTimeXSettings", .page = 0, .tabIndex = 0, .binding = Key("MGCinematicWindowDebugForceNoRoundedCorners", true, true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXAutoPlay",             .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Automatically play movies",               .parent = "tabQuickTimeXSettings", .page = 1, .tabIndex = 1, .binding = Key("MGPlayMovieOnOpen", false)},
@@ -24,7 +24,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> LayoutRows() {
+std::span<const LayoutRow> LayoutRows() {
     return kControls;
 }
 

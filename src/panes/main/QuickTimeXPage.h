@@ -12,7 +12,7 @@ namespace QuickTimeXPage {
 
 // The contents of the tab panel tabQuickTimeXSettings, in the main window's
 // content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> LayoutRows();
+std::span<const LayoutRow> LayoutRows();
 
 const SettingsPageDescription& Description();
 

@@ -36,7 +36,7 @@ QObject* MakeNumberField(QWidget* parent) {
 
 // Tabs, counted from 0: "Features", "Appearance", "History", "Printing".
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkSafariEnablePDF",                  .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Enable in-browser PDF support",                               .parent = "btnSafariSettings", .page = 0, .tabIndex = 0,  .binding = Key("WebKitOmitPDFSupport", true, true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkSafariConfirmClosing",             .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Confirm when closing multiple pages",                         .parent = "btnSafariSettings", .page = 0, .tabIndex = 1,  .binding = Key("ConfirmClosingMultiplePages", true, true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkSafariForceTargetSameWindow",      .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Force _target links to open in the same window",              .parent = "btnSafariSettings", .page = 0, .tabIndex = 2,  .binding = Key("TargetedClicksCreateTabs", false)},
@@ -69,7 +69,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> LayoutRows() {
+std::span<const LayoutRow> LayoutRows() {
     return kControls;
 }
 

@@ -12,7 +12,7 @@ namespace SafariPage {
 
 // The contents of the tab panel btnSafariSettings, in the main window's
 // content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> LayoutRows();
+std::span<const LayoutRow> LayoutRows();
 
 const SettingsPageDescription& Description();
 

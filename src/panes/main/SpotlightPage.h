@@ -4,6 +4,7 @@
 #include "settings/SettingsPage.h"
 
 #include <span>
+#include <vector>
 
 // The Spotlight page of the main window: on "Features" three check boxes of
 // "com.apple.spotlight" and "com.apple.dictionary", saved without a question
@@ -11,10 +12,16 @@
 // that switch Spotlight indexing on or off at once, with administrator rights.
 namespace SpotlightPage {
 
-// The contents of the tab panel tabSpotlightSettings besides the two indexing
-// buttons (which come with the page's frame), in the main window's content
-// coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> LayoutRows();
+// The page's frame on page `page` of the main window's panControls: the
+// tab panel tabSpotlightSettings and the Defaults, Revert and Save Changes
+// buttons.
+std::vector<LayoutRow> FrameRows(int page);
+// The contents of the tab panel, in the main window's content coordinates;
+// the holder maps each control into its tab.
+std::span<const LayoutRow> LayoutRows();
+// Gives the frame's and the indexing buttons their handlers: the settings
+// page's operations and SetIndexing.
+void HandleEvents(ControlOwner& holder, SettingsPage* page);
 
 const SettingsPageDescription& Description();
 

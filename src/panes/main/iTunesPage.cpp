@@ -16,7 +16,7 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
 
 // Tabs, counted from 0: "Appearance", "Features".
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<CFCheckboxXPN>, .name = "chkiTunesShowGenre",                   .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Show the genre in the Browser",                        .parent = "tabiTunesSettings", .page = 0, .tabIndex = 1, .binding = Key("show-genre-when-browsing", true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkiTunesEnableGenius",                .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Enable Genius",                                        .parent = "tabiTunesSettings", .page = 0, .tabIndex = 2, .binding = Key("disableGeniusSidebar", true, true)},
     {.make = Make<CFCheckboxXPN>, .name = "chkiTunesShowLibraryPlaylist",         .left = 176, .top = 208, .width = 400, .height = 18, .caption = "Show Library playlist",                                .parent = "tabiTunesSettings", .page = 0, .tabIndex = 3, .binding = Key("show-library-playlist", false)},
@@ -29,7 +29,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> LayoutRows() {
+std::span<const LayoutRow> LayoutRows() {
     return kControls;
 }
 

@@ -11,7 +11,7 @@ namespace iTunesPage {
 
 // The contents of the tab panel tabiTunesSettings, in the main window's
 // content coordinates; the holder maps each control into its tab.
-std::span<const ControlSpec> LayoutRows();
+std::span<const LayoutRow> LayoutRows();
 
 const SettingsPageDescription& Description();
 

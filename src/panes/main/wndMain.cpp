@@ -10,8 +10,9 @@
 #include "framework/PagePanel.h"
 #include "framework/SystemColors.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
+#include "panes/main/ApplicationPage.h"
 #include "panes/main/DockPage.h"
-#include "panes/main/DockStackTiles.h"
 #include "panes/main/FinderPage.h"
 #include "panes/main/MailPage.h"
 #include "panes/main/QuickTimeXPage.h"
@@ -24,6 +25,7 @@
 #include "panes/tools/ccMain_Tools.h"
 #include "platform/ApplicationBundles.h"
 #include "settings/ApplicationXPN.h"
+#include "settings/SelectablePage.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
@@ -46,120 +48,141 @@ Window::Layout MainWindowLayout() {
     return layout;
 }
 
-// The window's controls in creation order. Places are in the content area's
-// coordinates, also for the controls that a page of panControls or a tab of a
-// tab panel holds (PlaceControl moves them into their holder); a page's or
-// tab's number is counted from 0.
-// clang-format off
-const ControlSpec kControls[] = {
-    {.make = Make<SidebarListbox>,       .name = "lstPanels",                .left = 0,   .top = 0,   .width = 151, .height = 480, .locks = Lock::Left | Lock::Top | Lock::Bottom,                                                                                                                                            .tabIndex = 0},
-    {.make = MakePagePanel<12>,          .name = "panControls",              .left = 152, .top = 0,   .width = 448, .height = 480,                                                                                                                                                                                            .tabIndex = 1},
-    {.make = Make<Canvas>,               .name = "cvsVantorReriIcon",        .left = 312, .top = 14,  .width = 128, .height = 128,                                                                                                                                              .parent = "panControls",          .page = 0,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 312, .top = 150, .width = 128, .height = 16,                                                                         .caption = "Vantor Reri",                                .index = 5,  .parent = "panControls",          .page = 0,  .tabIndex = 1, .textAlign = Qt::AlignHCenter,                    .bold = true},
-    {.make = Make<Label>,                .name = "lblThisVersion",           .left = 312, .top = 170, .width = 128, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 0,  .tabIndex = 2, .textAlign = Qt::AlignHCenter,                                  .enabled = false},
-    {.make = Make<Canvas>,               .name = "cvsFinderIcon",            .left = 164, .top = 14,  .width = 64,  .height = 64,                                                                                                                                               .parent = "panControls",          .page = 1,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 240, .top = 14,  .width = 348, .height = 16,                                                                         .caption = "Finder",                                     .index = 0,  .parent = "panControls",          .page = 1,  .tabIndex = 1, .textAlign = Qt::AlignLeft,    .multiline = true, .bold = true},
-    {.make = Make<Label>,                .name = "lblVersionFinder",         .left = 240, .top = 34,  .width = 348, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 1,  .tabIndex = 2, .textAlign = Qt::AlignLeft,    .multiline = true,               .enabled = false},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnFinderShowInFinder",    .left = 240, .top = 55,  .width = 113, .height = 23,                                                                         .caption = "Show in Finder",                                          .parent = "panControls",          .page = 1,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnFinderLaunch",          .left = 365, .top = 55,  .width = 75,  .height = 23,                                                                         .caption = "Launch",                                                  .parent = "panControls",          .page = 1,  .tabIndex = 4},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnFinderQuit",            .left = 452, .top = 55,  .width = 60,  .height = 23,                                                                         .caption = "Quit",                                                    .parent = "panControls",          .page = 1,  .tabIndex = 5},
-    {.make = Make<TabPanel>,             .name = "tabFinderSettings",        .left = 164, .top = 90,  .width = 424, .height = 343,                                                                        .caption = "Features && Interface\rAnimations\rMenubar",              .parent = "panControls",          .page = 1,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnFinderDefaults",        .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 1,  .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnFinderRevert",          .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 1,  .tabIndex = 8},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnFinderSaveChanges",     .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 1,  .tabIndex = 9},
-    {.make = Make<Canvas>,               .name = "cvsDockIcon",              .left = 164, .top = 14,  .width = 64,  .height = 64,                                                                                                                                               .parent = "panControls",          .page = 2,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 240, .top = 14,  .width = 348, .height = 16,                                                                         .caption = "Dock",                                       .index = 6,  .parent = "panControls",          .page = 2,  .tabIndex = 1, .textAlign = Qt::AlignLeft,    .multiline = true, .bold = true},
-    {.make = Make<Label>,                .name = "lblVersionDock",           .left = 240, .top = 34,  .width = 348, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 2,  .tabIndex = 2, .textAlign = Qt::AlignLeft,    .multiline = true,               .enabled = false},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockShowInFinder",      .left = 240, .top = 55,  .width = 113, .height = 23,                                                                         .caption = "Show in Finder",                                          .parent = "panControls",          .page = 2,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockRelaunch",          .left = 365, .top = 55,  .width = 85,  .height = 23,                                                                         .caption = "Relaunch",                                                .parent = "panControls",          .page = 2,  .tabIndex = 4},
-    {.make = Make<TabPanel>,             .name = "tabDockSettings",          .left = 164, .top = 90,  .width = 424, .height = 344,                                                                        .caption = "Appearance\rFeatures\rAdd Stacks",                        .parent = "panControls",          .page = 2,  .tabIndex = 5},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_RecentServers", .left = 286, .top = 130, .width = 181, .height = 23,                                                                         .caption = "Add Recent Servers Stack",                                .parent = "tabDockSettings",      .page = 2,  .tabIndex = 0},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_RecentApps",    .left = 265, .top = 164, .width = 222, .height = 23,                                                                         .caption = "Add Recent Applications Stack",                           .parent = "tabDockSettings",      .page = 2,  .tabIndex = 1},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_RecentDocs",    .left = 272, .top = 198, .width = 209, .height = 23,                                                                         .caption = "Add Recent Documents Stack",                              .parent = "tabDockSettings",      .page = 2,  .tabIndex = 2},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_AppSpacer",     .left = 287, .top = 300, .width = 180, .height = 23,                                                                         .caption = "Add Applications Spacer",                                 .parent = "tabDockSettings",      .page = 2,  .tabIndex = 5},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_DocsSpacer",    .left = 291, .top = 334, .width = 174, .height = 23,                                                                         .caption = "Add Documents Spacer",                                    .parent = "tabDockSettings",      .page = 2,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_FavVolumes",    .left = 275, .top = 232, .width = 204, .height = 23,                                                                         .caption = "Add Favourite Volumes Stack",                             .parent = "tabDockSettings",      .page = 2,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockAdd_FavItems",      .left = 285, .top = 266, .width = 185, .height = 23,                                                                         .caption = "Add Favourite Items Stack",                               .parent = "tabDockSettings",      .page = 2,  .tabIndex = 4},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockDefaults",          .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 2,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockRevert",            .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 2,  .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnDockSave",              .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 2,  .tabIndex = 8},
-    {.make = Make<Canvas>,               .name = "cvsiTunesIcon",            .left = 164, .top = 14,  .width = 64,  .height = 64,                                                                                                                                               .parent = "panControls",          .page = 3,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 240, .top = 14,  .width = 348, .height = 16,                                                                         .caption = "iTunes",                                     .index = 8,  .parent = "panControls",          .page = 3,  .tabIndex = 1, .textAlign = Qt::AlignLeft,    .multiline = true, .bold = true},
-    {.make = Make<Label>,                .name = "lblVersioniTunes",         .left = 240, .top = 34,  .width = 348, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 3,  .tabIndex = 2, .textAlign = Qt::AlignLeft,    .multiline = true,               .enabled = false},
-    {.make = Make<TexturedButtonXPN>,    .name = "btniTunesShow",            .left = 240, .top = 55,  .width = 113, .height = 23,                                                                         .caption = "Show in Finder",                                          .parent = "panControls",          .page = 3,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btniTunesLaunch",          .left = 365, .top = 55,  .width = 75,  .height = 23,                                                                         .caption = "Launch",                                                  .parent = "panControls",          .page = 3,  .tabIndex = 4},
-    {.make = Make<TexturedButtonXPN>,    .name = "btniTunesQuit",            .left = 452, .top = 55,  .width = 60,  .height = 23,                                                                         .caption = "Quit",                                                    .parent = "panControls",          .page = 3,  .tabIndex = 5},
-    {.make = Make<TabPanel>,             .name = "tabiTunesSettings",        .left = 164, .top = 90,  .width = 424, .height = 344,                                                                        .caption = "Appearance\rFeatures",                                    .parent = "panControls",          .page = 3,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btniTunesDefaults",        .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 3,  .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>,    .name = "btniTunesRevert",          .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 3,  .tabIndex = 8},
-    {.make = Make<TexturedButtonXPN>,    .name = "btniTunesSave",            .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 3,  .tabIndex = 9},
-    {.make = Make<Canvas>,               .name = "cvsMailIcon",              .left = 164, .top = 14,  .width = 64,  .height = 64,                                                                                                                                               .parent = "panControls",          .page = 4,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 240, .top = 14,  .width = 348, .height = 16,                                                                         .caption = "Mail",                                       .index = 9,  .parent = "panControls",          .page = 4,  .tabIndex = 1, .textAlign = Qt::AlignLeft,    .multiline = true, .bold = true},
-    {.make = Make<Label>,                .name = "lblVersionMail",           .left = 240, .top = 34,  .width = 348, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 4,  .tabIndex = 2, .textAlign = Qt::AlignLeft,    .multiline = true,               .enabled = false},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnMailShow",              .left = 240, .top = 55,  .width = 113, .height = 23,                                                                         .caption = "Show in Finder",                                          .parent = "panControls",          .page = 4,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnMailLaunch",            .left = 365, .top = 55,  .width = 75,  .height = 23,                                                                         .caption = "Launch",                                                  .parent = "panControls",          .page = 4,  .tabIndex = 4},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnMailQuit",              .left = 452, .top = 55,  .width = 60,  .height = 23,                                                                         .caption = "Quit",                                                    .parent = "panControls",          .page = 4,  .tabIndex = 5},
-    {.make = Make<TabPanel>,             .name = "tabMailSettings",          .left = 164, .top = 90,  .width = 424, .height = 344,                                                                        .caption = "Appearance\rFeatures",                                    .parent = "panControls",          .page = 4,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnMailDefaults",          .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 4,  .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnMailRevert",            .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 4,  .tabIndex = 8},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnMailSave",              .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 4,  .tabIndex = 9},
-    {.make = Make<Canvas>,               .name = "cvsQuickTimeXIcon",        .left = 164, .top = 14,  .width = 64,  .height = 64,                                                                                                                                               .parent = "panControls",          .page = 5,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 240, .top = 14,  .width = 348, .height = 16,                                                                         .caption = "QuickTime Player X",                         .index = 10, .parent = "panControls",          .page = 5,  .tabIndex = 1, .textAlign = Qt::AlignLeft,    .multiline = true, .bold = true},
-    {.make = Make<Label>,                .name = "lblVersionQuickTimeX",     .left = 240, .top = 34,  .width = 348, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 5,  .tabIndex = 2, .textAlign = Qt::AlignLeft,    .multiline = true,               .enabled = false},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnQuickTimeXShow",        .left = 240, .top = 55,  .width = 113, .height = 23,                                                                         .caption = "Show in Finder",                                          .parent = "panControls",          .page = 5,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnQuickTimeXLaunch",      .left = 365, .top = 55,  .width = 75,  .height = 23,                                                                         .caption = "Launch",                                                  .parent = "panControls",          .page = 5,  .tabIndex = 4},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnQuickTimeXQuit",        .left = 452, .top = 55,  .width = 60,  .height = 23,                                                                         .caption = "Quit",                                                    .parent = "panControls",          .page = 5,  .tabIndex = 5},
-    {.make = Make<TabPanel>,             .name = "tabQuickTimeXSettings",    .left = 164, .top = 90,  .width = 424, .height = 344,                                                                        .caption = "Appearance\rFeatures",                                    .parent = "panControls",          .page = 5,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnQuickTimeXDefaults",    .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 5,  .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnQuickTimeXRevert",      .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 5,  .tabIndex = 8},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnQuickTimeXSave",        .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 5,  .tabIndex = 9},
-    {.make = Make<Canvas>,               .name = "cvsSafariIcon",            .left = 164, .top = 14,  .width = 64,  .height = 64,                                                                                                                                               .parent = "panControls",          .page = 6,  .tabIndex = 0},
-    {.make = Make<Label>,                .name = "lblBigInfo",               .left = 240, .top = 14,  .width = 348, .height = 16,                                                                         .caption = "Safari",                                     .index = 11, .parent = "panControls",          .page = 6,  .tabIndex = 1, .textAlign = Qt::AlignLeft,    .multiline = true, .bold = true},
-    {.make = Make<Label>,                .name = "lblVersionSafari",         .left = 240, .top = 34,  .width = 348, .height = 13,                                                  .font = "SmallSystem", .caption = "Version X.X",                                             .parent = "panControls",          .page = 6,  .tabIndex = 2, .textAlign = Qt::AlignLeft,    .multiline = true,               .enabled = false},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSafariShow",            .left = 240, .top = 55,  .width = 113, .height = 23,                                                                         .caption = "Show in Finder",                                          .parent = "panControls",          .page = 6,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSafariLaunch",          .left = 365, .top = 55,  .width = 75,  .height = 23,                                                                         .caption = "Launch",                                                  .parent = "panControls",          .page = 6,  .tabIndex = 4},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSafariQuit",            .left = 452, .top = 55,  .width = 60,  .height = 23,                                                                         .caption = "Quit",                                                    .parent = "panControls",          .page = 6,  .tabIndex = 5},
-    {.make = Make<TabPanel>,             .name = "btnSafariSettings",        .left = 164, .top = 90,  .width = 424, .height = 344,                                                                        .caption = "Features\rAppearance\rHistory\rPrinting",                 .parent = "panControls",          .page = 6,  .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSafariDefaults",        .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 6,  .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSafariRevert",          .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 6,  .tabIndex = 8},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSafariSave",            .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 6,  .tabIndex = 9},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSpotlightSave",         .left = 469, .top = 445, .width = 119, .height = 23,                                                                         .caption = "Save Changes",                                            .parent = "panControls",          .page = 7,  .tabIndex = 3},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSpotlightRevert",       .left = 382, .top = 445, .width = 75,  .height = 23,                                                                         .caption = "Revert",                                                  .parent = "panControls",          .page = 7,  .tabIndex = 2},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSpotlightDefaults",     .left = 164, .top = 445, .width = 85,  .height = 23,                                                                         .caption = "Defaults",                                                .parent = "panControls",          .page = 7,  .tabIndex = 1},
-    {.make = Make<TabPanel>,             .name = "tabSpotlightSettings",     .left = 164, .top = 8,   .width = 424, .height = 426,                                                                        .caption = "Features\rIndexing",                                      .parent = "panControls",          .page = 7,  .tabIndex = 0},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSpotlightEnable",       .left = 282, .top = 48,  .width = 186, .height = 23,                                                                         .caption = "Enable Spotlight Indexing",                               .parent = "tabSpotlightSettings", .page = 1,  .tabIndex = 0},
-    {.make = Make<TexturedButtonXPN>,    .name = "btnSpotlightDisable",      .left = 282, .top = 78,  .width = 186, .height = 23,                                                                         .caption = "Disable Spotlight Indexing",                              .parent = "tabSpotlightSettings", .page = 1,  .tabIndex = 1},
-    {.make = Make<ccMain_Miscellaneous>, .name = "conMain_Miscellaneous",    .left = 152, .top = 0,   .width = 448, .height = 480,                                                                                                                                              .parent = "panControls",          .page = 9,  .tabIndex = 0},
-    {.make = Make<ccMain_System>,        .name = "conMain_System",           .left = 152, .top = 0,   .width = 448, .height = 480,                                                                                                                                              .parent = "panControls",          .page = 8,  .tabIndex = 0},
-    {.make = Make<ccMain_Maintenance>,   .name = "conMain_Maintenance",      .left = 152, .top = 0,   .width = 448, .height = 480,                                                                                                                                              .parent = "panControls",          .page = 10, .tabIndex = 0},
-    {.make = Make<ccMain_Tools>,         .name = "conMain_Tools",            .left = 152, .top = 0,   .width = 448, .height = 480,                                                                                                                                              .parent = "panControls",          .page = 11, .tabIndex = 0},
-};
-// clang-format on
+const QString kPages = QStringLiteral("panControls");
 
-// The sidebar's rows, one a page: its title and what its row carries, the
-// page's picture or the bundle identifier of the page's application.
-struct SidebarRow {
-    const char* title;
-    PictureRef (*picture)();
-    const char* bundleIdentifier;
+// The window's own controls; the pages' controls follow, row by row.
+const LayoutRow kControls[] = {
+    Row<SidebarListbox>("lstPanels", 0, 0, 151, 480).Locks(Lock::Left | Lock::Top | Lock::Bottom).Tab(0),
+    Row<PagePanel>(kPages, 152, 0, 448, 480).Tab(1),
+};
+
+std::vector<LayoutRow> WelcomeControls(int page) {
+    return {
+        Row<Canvas>("cvsVantorReriIcon", 312, 14, 128, 128).In(kPages, page).Tab(0),
+        Row<Label>("lblBigInfo", 312, 150, 128, 16)
+            .Caption("Vantor Reri")
+            .Index(5)
+            .In(kPages, page)
+            .Tab(1)
+            .Align(Qt::AlignHCenter)
+            .Bold(),
+        Row<Label>("lblThisVersion", 312, 170, 128, 13)
+            .Font("SmallSystem")
+            .Caption("Version X.X")
+            .In(kPages, page)
+            .Tab(2)
+            .Align(Qt::AlignHCenter)
+            .Disabled(),
+    };
+}
+
+// The frame of an application's page: its icon, title and version, the
+// buttons that show, launch and quit (or relaunch) it, its tab panel, and
+// the Defaults, Revert and Save Changes buttons. Its controls are named after
+// the page (cvsFinderIcon, lblVersionFinder, btnFinderLaunch, ...).
+struct ApplicationFrame {
+    QString name;
+    QString title;
+    // The title's member of the lblBigInfo array.
+    int titleIndex;
+    // The last word of the Show in Finder and Save Changes buttons' names.
+    QString show;
+    QString save;
+    // A page whose application is ended and started again, not launched.
+    bool relaunch;
+    QString tabPanel;
+    int tabPanelHeight;
+    QString tabs;
+
+    QString Button(const QString& what) const { return "btn" + name + what; }
+
+    std::vector<LayoutRow> Controls(int page) const {
+        std::vector<LayoutRow> rows = {
+            Row<Canvas>("cvs" + name + "Icon", 164, 14, 64, 64),
+            Row<Label>("lblBigInfo", 240, 14, 348, 16).Caption(title).Index(titleIndex).Multiline().Bold(),
+            Row<Label>("lblVersion" + name, 240, 34, 348, 13)
+                .Font("SmallSystem")
+                .Caption("Version X.X")
+                .Multiline()
+                .Disabled(),
+            Row<TexturedButtonXPN>(Button(show), 240, 55, 113, 23).Caption("Show in Finder"),
+        };
+        if (relaunch) {
+            rows.push_back(Row<TexturedButtonXPN>(Button("Relaunch"), 365, 55, 85, 23).Caption("Relaunch"));
+        } else {
+            rows.push_back(Row<TexturedButtonXPN>(Button("Launch"), 365, 55, 75, 23).Caption("Launch"));
+            rows.push_back(Row<TexturedButtonXPN>(Button("Quit"), 452, 55, 60, 23).Caption("Quit"));
+        }
+        rows.push_back(Row<TabPanel>(tabPanel, 164, 90, 424, tabPanelHeight).Caption(tabs));
+        rows.push_back(Row<TexturedButtonXPN>(Button("Defaults"), 164, 445, 85, 23).Caption("Defaults"));
+        rows.push_back(Row<TexturedButtonXPN>(Button("Revert"), 382, 445, 75, 23).Caption("Revert"));
+        rows.push_back(Row<TexturedButtonXPN>(Button(save), 469, 445, 119, 23).Caption("Save Changes"));
+        for (int i = 0; i < int(rows.size()); ++i) {
+            rows[i] = rows[i].In(kPages, page).Tab(i);
+            if (rows[i].name.startsWith("lbl"))
+                rows[i] = rows[i].Align(Qt::AlignLeft);
+        }
+        return rows;
+    }
+
+    void HandleEvents(ControlOwner& window, ApplicationPage& page) const {
+        const auto on = [&](const QString& button, void (ApplicationPage::*operation)()) {
+            window.HandleEvent(Button(button), "Action", [&page, operation] { (page.*operation)(); });
+        };
+        on(save, &ApplicationPage::Save);
+        on("Revert", &ApplicationPage::Revert);
+        on("Defaults", &ApplicationPage::Defaults);
+        on(show, &ApplicationPage::ShowInFinder);
+        if (relaunch) {
+            on("Relaunch", &ApplicationPage::Relaunch);
+        } else {
+            on("Launch", &ApplicationPage::Launch);
+            on("Quit", &ApplicationPage::Quit);
+        }
+    }
 };
 
 // clang-format off
-const SidebarRow kSidebarRows[] = {
-    {"Welcome",       GlobalImages::picIconWelcome,       nullptr},
-    {"Finder",        nullptr,                            "com.apple.finder"},
-    {"Dock",          nullptr,                            "com.apple.dock"},
-    {"iTunes",        nullptr,                            "com.apple.iTunes"},
-    {"Mail",          nullptr,                            "com.apple.mail"},
-    {"QuickTime X",   nullptr,                            "com.apple.QuickTimePlayerX"},
-    {"Safari",        nullptr,                            "com.apple.safari"},
-    {"Spotlight",     GlobalImages::picIconSpotlight,     nullptr},
-    {"System",        GlobalImages::picIconSystem,        nullptr},
-    {"Miscellaneous", GlobalImages::picIconMiscellaneous, nullptr},
-    {"Maintenance",   GlobalImages::picIconMaintenance,   nullptr},
-    {"Tools",         GlobalImages::picIconTools,         nullptr},
-};
+const ApplicationFrame kFinder{"Finder", "Finder", 0, "ShowInFinder", "SaveChanges", false,
+                               "tabFinderSettings", 343, "Features && Interface\rAnimations\rMenubar"};
+const ApplicationFrame kDock{"Dock", "Dock", 6, "ShowInFinder", "Save", true,
+                             "tabDockSettings", 344, "Appearance\rFeatures\rAdd Stacks"};
+const ApplicationFrame kITunes{"iTunes", "iTunes", 8, "Show", "Save", false,
+                               "tabiTunesSettings", 344, "Appearance\rFeatures"};
+const ApplicationFrame kMail{"Mail", "Mail", 9, "Show", "Save", false,
+                             "tabMailSettings", 344, "Appearance\rFeatures"};
+const ApplicationFrame kQuickTimeX{"QuickTimeX", "QuickTime Player X", 10, "Show", "Save", false,
+                                   "tabQuickTimeXSettings", 344, "Appearance\rFeatures"};
+const ApplicationFrame kSafari{"Safari", "Safari", 11, "Show", "Save", false,
+                               "btnSafariSettings", 344, "Features\rAppearance\rHistory\rPrinting"};
 // clang-format on
+
+// An application's row: its frame, its page's settings, the contents of its
+// tab panel and the handlers of its other buttons.
+MainWindowRow ApplicationRow(const QString& title, const QString& bundleIdentifier,
+                             const ApplicationFrame& frame, const SettingsPageDescription& (*settings)(),
+                             std::span<const LayoutRow> (*tabContents)(),
+                             void (*handleOtherEvents)(ControlOwner&) = nullptr) {
+    return {.title = title,
+            .bundleIdentifier = bundleIdentifier,
+            .controls = [&frame](int page) { return frame.Controls(page); },
+            .tabContents = tabContents,
+            .settings = settings,
+            .handleEvents =
+                [&frame, handleOtherEvents](ControlOwner& window, SettingsPage* page) {
+                    frame.HandleEvents(window, *static_cast<ApplicationPage*>(page));
+                    if (handleOtherEvents)
+                        handleOtherEvents(window);
+                }};
+}
+
+// A row whose page is one pane of its own class.
+template <class Pane>
+MainWindowRow PaneRow(const QString& title, PictureRef (*picture)(), const QString& name) {
+    return {.title = title, .picture = picture, .controls = [name](int page) {
+                return std::vector<LayoutRow>{Row<Pane>(name, 152, 0, 448, 480).In(kPages, page).Tab(0)};
+            }};
+}
 
 // Centres the window on the screen of the frontmost window (the primary
 // screen when no window is open).
@@ -175,26 +198,64 @@ void CentreOnFrontScreen(Window& window) {
 
 } // namespace
 
-wndMain::wndMain()
-    : WindowXPN(MainWindowLayout()), xFinderPage(*this, FinderPage::Description()),
-      xDockPage(*this, DockPage::Description()), xiTunesPage(*this, iTunesPage::Description()),
-      xMailPage(*this, MailPage::Description()), xQuickTimeXPage(*this, QuickTimeXPage::Description()),
-      xSafariPage(*this, SafariPage::Description()), xSpotlightPage(*this, SpotlightPage::Description()) {
+std::vector<MainWindowRow>& wndMain::Rows() {
+    static std::vector<MainWindowRow> rows = {
+        {.title = "Welcome", .picture = GlobalImages::picIconWelcome, .controls = WelcomeControls},
+        ApplicationRow("Finder", "com.apple.finder", kFinder, FinderPage::Description,
+                       FinderPage::LayoutRows),
+        ApplicationRow("Dock", "com.apple.dock", kDock, DockPage::Description, DockPage::LayoutRows,
+                       DockPage::HandleEvents),
+        ApplicationRow("iTunes", "com.apple.iTunes", kITunes, iTunesPage::Description,
+                       iTunesPage::LayoutRows),
+        ApplicationRow("Mail", "com.apple.mail", kMail, MailPage::Description, MailPage::LayoutRows),
+        ApplicationRow("QuickTime X", "com.apple.QuickTimePlayerX", kQuickTimeX, QuickTimeXPage::Description,
+                       QuickTimeXPage::LayoutRows),
+        ApplicationRow("Safari", "com.apple.safari", kSafari, SafariPage::Description,
+                       SafariPage::LayoutRows),
+        {.title = "Spotlight",
+         .picture = GlobalImages::picIconSpotlight,
+         .controls = SpotlightPage::FrameRows,
+         .tabContents = SpotlightPage::LayoutRows,
+         .settings = SpotlightPage::Description,
+         .handleEvents = SpotlightPage::HandleEvents},
+        PaneRow<ccMain_System>("System", GlobalImages::picIconSystem, "conMain_System"),
+        PaneRow<ccMain_Miscellaneous>("Miscellaneous", GlobalImages::picIconMiscellaneous,
+                                      "conMain_Miscellaneous"),
+        PaneRow<ccMain_Maintenance>("Maintenance", GlobalImages::picIconMaintenance, "conMain_Maintenance"),
+        PaneRow<ccMain_Tools>("Tools", GlobalImages::picIconTools, "conMain_Tools"),
+    };
+    return rows;
+}
+
+wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     MenuBarView::ShowBar(this);
     CentreOnFrontScreen(*this);
     BuildControls(kControls);
-    // The contents of the pages' tab panels.
-    BuildControls(FinderPage::LayoutRows());
-    BuildControls(DockPage::LayoutRows());
-    BuildControls(iTunesPage::LayoutRows());
-    BuildControls(MailPage::LayoutRows());
-    BuildControls(QuickTimeXPage::LayoutRows());
-    BuildControls(SafariPage::LayoutRows());
-    BuildControls(SpotlightPage::LayoutRows());
-    // The layouts are measured for the Mac's system font; a text that would be
-    // cut in this system's wider one takes the font's narrow face.
-    for (Label* label : findChildren<Label*>())
-        label->CondenseToFit();
+    const std::vector<MainWindowRow>& rows = Rows();
+    panControls()->SetPanelCount(int(rows.size()));
+    // Every page's frame first, then the contents of the pages' tab panels.
+    mPages.resize(rows.size());
+    for (size_t page = 0; page < rows.size(); ++page) {
+        const std::vector<LayoutRow> controls = rows[page].controls(int(page));
+        BuildControls(controls);
+        for (const LayoutRow& control : controls)
+            if (dynamic_cast<SelectablePage*>(Control(control.name)))
+                mPages[page].pane = Control(control.name);
+    }
+    for (size_t page = 0; page < rows.size(); ++page) {
+        const MainWindowRow& row = rows[page];
+        if (row.tabContents)
+            BuildControls(row.tabContents());
+        if (row.settings) {
+            mPages[page].hasApplication = !row.bundleIdentifier.isEmpty();
+            mPages[page].settings = mPages[page].hasApplication
+                                        ? std::make_unique<ApplicationPage>(*this, row.settings())
+                                        : std::make_unique<SettingsPage>(*this, row.settings());
+        }
+        if (row.handleEvents)
+            row.handleEvents(*this, mPages[page].settings.get());
+    }
+    TextFit::Condense(*this);
 
     // The sidebar: one column that fills its width, rows of 40 pixels, one
     // row always selected, drawn as a source list.
@@ -222,6 +283,8 @@ wndMain::wndMain()
     list->CompareRowsCellTag = false;
 }
 
+wndMain::~wndMain() = default;
+
 Window* NewMainWindow() {
     return Window::New<wndMain>();
 }
@@ -230,8 +293,8 @@ bool IsMainWindow(const Window* window) {
     return qobject_cast<const wndMain*>(window) != nullptr;
 }
 
-void wndMain::PlaceControl(QObject* control, const ControlSpec& row, QWidget* parent) {
-    ControlSpec placed = row;
+void wndMain::PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) {
+    LayoutRow placed = row;
     const QPoint origin = parent->mapTo(ContentArea(), QPoint(0, 0));
     placed.left -= origin.x();
     placed.top -= origin.y();
@@ -283,11 +346,12 @@ void wndMain::ConfigureControls() {
     SidebarListbox* list = lstPanels();
     // One look at the installed applications serves every row.
     const QList<ApplicationBundles::Installed> installed = ApplicationBundles::InstalledApplications();
-    for (const SidebarRow& row : kSidebarRows) {
-        list->AddRow({QString::fromUtf8(row.title)});
-        const Variant tag = row.picture ? QVariant::fromValue(row.picture())
-                                        : QVariant::fromValue(std::make_shared<ApplicationXPN>(
-                                              QString::fromUtf8(row.bundleIdentifier), installed));
+    for (const MainWindowRow& row : Rows()) {
+        list->AddRow({row.title});
+        const Variant tag =
+            row.picture
+                ? QVariant::fromValue(row.picture())
+                : QVariant::fromValue(std::make_shared<ApplicationXPN>(row.bundleIdentifier, installed));
         list->SetRowTag(list->LastIndex(), tag);
     }
     list->SetListIndex(0);
@@ -299,42 +363,20 @@ void wndMain::lstPanels_Change() {
 }
 
 void wndMain::ReloadCurrentPane() {
-    switch (panControls()->Value()) {
-    case 1:
-        Finder_LoadSettings();
-        break;
-    case 2:
-        Dock_LoadSettings();
-        break;
-    case 3:
-        iTunes_LoadSettings();
-        break;
-    case 4:
-        Mail_LoadSettings();
-        break;
-    case 5:
-        QuickTimeX_LoadSettings();
-        break;
-    case 6:
-        Safari_LoadSettings();
-        break;
-    case 7:
-        Spotlight_LoadSettings();
-        break;
-    case 8:
-        conMain_System()->System_LoadSettings();
-        break;
-    case 9:
-        conMain_Miscellaneous()->Misc_LoadSettings();
-        break;
-    case 10:
-        conMain_Maintenance()->LoadSettings();
-        break;
-    case 11:
-        conMain_Tools()->LoadSettings();
-        break;
-    default: // Welcome, or no page
-        break;
+    const int shown = panControls()->Value();
+    if (shown < 0 || shown >= int(mPages.size()))
+        return;
+    Page& page = mPages[size_t(shown)];
+    if (page.settings) {
+        // A page with settings but no application (Spotlight) leaves no
+        // application current.
+        const SidebarListbox* list = lstPanels();
+        CurrentApplicationDetails =
+            page.hasApplication ? list->RowTag(list->ListIndex()).value<ApplicationXPNRef>() : nullptr;
+        page.settings->SetApplication(CurrentApplicationDetails);
+        page.settings->Load();
+    } else if (auto* pane = dynamic_cast<SelectablePage*>(page.pane.data())) {
+        pane->LoadPage();
     }
 }
 
@@ -370,94 +412,3 @@ void wndMain::Event_Close() {
     else
         QCoreApplication::quit();
 }
-
-PictureRef wndMain::FindApplicationIcon(const QString& bundleIdentifier, int32_t size) const {
-    const QString found = ApplicationBundles::FindApplication(bundleIdentifier);
-    const FolderItem file = found.isEmpty() ? FolderItem() : FolderItem(found);
-    if (!file.Exists())
-        return nullptr;
-    return FolderItemExtension::IconXPN(file, size, false);
-}
-
-// ---- The pages' loads
-
-void wndMain::LoadApplicationPage(ApplicationPage& page) {
-    CurrentApplicationDetails = lstPanels()->RowTag(lstPanels()->ListIndex()).value<ApplicationXPNRef>();
-    page.SetApplication(CurrentApplicationDetails);
-    page.Load();
-}
-
-void wndMain::Finder_LoadSettings() {
-    LoadApplicationPage(xFinderPage);
-}
-void wndMain::Dock_LoadSettings() {
-    LoadApplicationPage(xDockPage);
-}
-void wndMain::iTunes_LoadSettings() {
-    LoadApplicationPage(xiTunesPage);
-}
-void wndMain::Mail_LoadSettings() {
-    LoadApplicationPage(xMailPage);
-}
-void wndMain::QuickTimeX_LoadSettings() {
-    LoadApplicationPage(xQuickTimeXPage);
-}
-void wndMain::Safari_LoadSettings() {
-    LoadApplicationPage(xSafariPage);
-}
-void wndMain::Spotlight_LoadSettings() {
-    CurrentApplicationDetails = nullptr;
-    xSpotlightPage.Load();
-}
-
-// ---- The page buttons
-
-// clang-format off
-void wndMain::btnFinderSaveChanges_Action(int32_t, int32_t) { xFinderPage.Save(); }
-void wndMain::btnFinderRevert_Action(int32_t, int32_t) { xFinderPage.Revert(); }
-void wndMain::btnFinderDefaults_Action(int32_t, int32_t) { xFinderPage.Defaults(); }
-void wndMain::btnFinderShowInFinder_Action(int32_t, int32_t) { xFinderPage.ShowInFinder(); }
-void wndMain::btnFinderLaunch_Action(int32_t, int32_t) { xFinderPage.Launch(); }
-void wndMain::btnFinderQuit_Action(int32_t, int32_t) { xFinderPage.Quit(); }
-void wndMain::btnDockShowInFinder_Action(int32_t, int32_t) { xDockPage.ShowInFinder(); }
-void wndMain::btnDockRelaunch_Action(int32_t, int32_t) { xDockPage.Relaunch(); }
-void wndMain::btnDockDefaults_Action(int32_t, int32_t) { xDockPage.Defaults(); }
-void wndMain::btnDockRevert_Action(int32_t, int32_t) { xDockPage.Revert(); }
-void wndMain::btnDockSave_Action(int32_t, int32_t) { xDockPage.Save(); }
-void wndMain::btniTunesDefaults_Action(int32_t, int32_t) { xiTunesPage.Defaults(); }
-void wndMain::btniTunesRevert_Action(int32_t, int32_t) { xiTunesPage.Revert(); }
-void wndMain::btniTunesSave_Action(int32_t, int32_t) { xiTunesPage.Save(); }
-void wndMain::btniTunesLaunch_Action(int32_t, int32_t) { xiTunesPage.Launch(); }
-void wndMain::btniTunesShow_Action(int32_t, int32_t) { xiTunesPage.ShowInFinder(); }
-void wndMain::btniTunesQuit_Action(int32_t, int32_t) { xiTunesPage.Quit(); }
-void wndMain::btnMailLaunch_Action(int32_t, int32_t) { xMailPage.Launch(); }
-void wndMain::btnMailShow_Action(int32_t, int32_t) { xMailPage.ShowInFinder(); }
-void wndMain::btnMailQuit_Action(int32_t, int32_t) { xMailPage.Quit(); }
-void wndMain::btnMailSave_Action(int32_t, int32_t) { xMailPage.Save(); }
-void wndMain::btnMailRevert_Action(int32_t, int32_t) { xMailPage.Revert(); }
-void wndMain::btnMailDefaults_Action(int32_t, int32_t) { xMailPage.Defaults(); }
-void wndMain::btnQuickTimeXQuit_Action(int32_t, int32_t) { xQuickTimeXPage.Quit(); }
-void wndMain::btnQuickTimeXLaunch_Action(int32_t, int32_t) { xQuickTimeXPage.Launch(); }
-void wndMain::btnQuickTimeXShow_Action(int32_t, int32_t) { xQuickTimeXPage.ShowInFinder(); }
-void wndMain::btnQuickTimeXSave_Action(int32_t, int32_t) { xQuickTimeXPage.Save(); }
-void wndMain::btnQuickTimeXRevert_Action(int32_t, int32_t) { xQuickTimeXPage.Revert(); }
-void wndMain::btnQuickTimeXDefaults_Action(int32_t, int32_t) { xQuickTimeXPage.Defaults(); }
-void wndMain::btnSafariShow_Action(int32_t, int32_t) { xSafariPage.ShowInFinder(); }
-void wndMain::btnSafariLaunch_Action(int32_t, int32_t) { xSafariPage.Launch(); }
-void wndMain::btnSafariQuit_Action(int32_t, int32_t) { xSafariPage.Quit(); }
-void wndMain::btnSafariSave_Action(int32_t, int32_t) { xSafariPage.Save(); }
-void wndMain::btnSafariRevert_Action(int32_t, int32_t) { xSafariPage.Revert(); }
-void wndMain::btnSafariDefaults_Action(int32_t, int32_t) { xSafariPage.Defaults(); }
-void wndMain::btnDockAdd_RecentServers_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentServers); }
-void wndMain::btnDockAdd_RecentApps_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentApps); }
-void wndMain::btnDockAdd_RecentDocs_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::RecentDocs); }
-void wndMain::btnDockAdd_AppSpacer_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::AppSpacer); }
-void wndMain::btnDockAdd_DocsSpacer_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::DocsSpacer); }
-void wndMain::btnDockAdd_FavVolumes_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavVolumes); }
-void wndMain::btnDockAdd_FavItems_Action(int32_t, int32_t) { DockStackTiles::Add(DockStackTiles::FavItems); }
-void wndMain::btnSpotlightSave_Action(int32_t, int32_t) { xSpotlightPage.Save(); }
-void wndMain::btnSpotlightRevert_Action(int32_t, int32_t) { xSpotlightPage.Revert(); }
-void wndMain::btnSpotlightDefaults_Action(int32_t, int32_t) { xSpotlightPage.Defaults(); }
-void wndMain::btnSpotlightEnable_Action(int32_t, int32_t) { SpotlightPage::SetIndexing(Control<TexturedButtonXPN>("btnSpotlightEnable")->Caption(), true); }
-void wndMain::btnSpotlightDisable_Action(int32_t, int32_t) { SpotlightPage::SetIndexing(Control<TexturedButtonXPN>("btnSpotlightDisable")->Caption(), false); }
-// clang-format on

@@ -7,6 +7,7 @@
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "panes/maintenance/Erasers.h"
 #include "panes/maintenance/MaintenanceTasks.h"
 #include "panes/maintenance/wndLog.h"
@@ -58,7 +59,7 @@ constexpr char kCronHelp[] = "The above system maintenance scripts are automatic
 
 // Every frame is in the page's coordinates, those of a tab's controls too.
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<TabPanel>,          .name = kTabs,                              .left = 12,  .top = 9,   .width = 424, .height = 460,                        .caption = kTabCaptions,                                                                                     .tabIndex = 0},
     {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 52,  .width = 308, .height = 16,                         .caption = "Launch Services Database",                              .index = 0,  .parent = kTabs, .page = 0, .tabIndex = 0,  .textAlign = Qt::AlignLeft,                                   .bold = true},
     {.make = Make<TexturedButtonXPN>, .name = "btnLaunchServicesRebuild",         .left = 349, .top = 49,  .width = 75,  .height = 23,                         .caption = "Rebuild",                                                            .parent = kTabs, .page = 0, .tabIndex = 1},
@@ -258,8 +259,7 @@ ccMain_Maintenance::ccMain_Maintenance(QWidget* parent)
     QFont help = lblHelp()->font();
     help.setPixelSize(12);
     lblHelp()->setFont(help);
-    for (Label* label : findChildren<Label*>())
-        label->CondenseToFit();
+    TextFit::Condense(*this);
     for (CheckBox* box : {chkCheckPrefsShowErrorsOnly(), chkLogsUserAll(), chkLogsComputerAll()})
         box->setChecked(true);
     connect(xLogSizes, &DirectorySizeQueue::Idle, this, &ccMain_Maintenance::QueueIdle);

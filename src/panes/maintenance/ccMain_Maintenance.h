@@ -2,6 +2,7 @@
 
 #include "framework/FolderItem.h"
 #include "panes/maintenance/Erasers.h"
+#include "settings/SelectablePage.h"
 #include "ui/windows/ContainerXPN.h"
 
 #include <QList>
@@ -90,7 +91,7 @@ class TexturedButtonXPN;
 // while a large folder is measured; a label shows its new size as soon as its
 // folder has been measured. A refresh replaces the one still under way, and
 // the page drops the sizes still coming when it is hidden or deleted.
-class ccMain_Maintenance : public ContainerXPN {
+class ccMain_Maintenance : public ContainerXPN, public SelectablePage {
     Q_OBJECT
 public:
     explicit ccMain_Maintenance(QWidget* parent = nullptr);
@@ -120,6 +121,9 @@ public:
     // output file) and starts measuring every log and cache size anew. The
     // main window calls it each time the page is selected.
     void LoadSettings();
+    void LoadPage() override {
+        LoadSettings();
+    }
 
     // Some size of the latest refresh has not been shown yet.
     bool SizesPending() const;

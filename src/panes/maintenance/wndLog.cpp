@@ -1,5 +1,6 @@
 #include "panes/maintenance/wndLog.h"
 
+#include "framework/TextFit.h"
 #include "ui/controls/TextAreaUndo.h"
 
 namespace {
@@ -8,7 +9,7 @@ const Window::Layout kWindow = {
     .title = QStringLiteral("Results"), .width = 500, .height = 350, .resizeable = true};
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<TextAreaUndo>, .name = "txtLog", .left = 0, .top = 0, .width = 500, .height = 350, .locks = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, .font = "Monaco"},
 };
 // clang-format on
@@ -17,6 +18,7 @@ const ControlSpec kControls[] = {
 
 wndLog::wndLog() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     TextAreaUndo* text = txtLog();
     text->setFrameShape(QFrame::NoFrame);
     text->setLineWrapMode(QTextEdit::WidgetWidth);

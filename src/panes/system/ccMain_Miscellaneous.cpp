@@ -27,7 +27,7 @@ const SettingsPageDescription kPage{
 const Qt::Alignment kRight = Qt::AlignRight;
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 12,  .top = 14,  .width = 119, .height = 16,                        .caption = "Dashboard",                                                                              .index = 0, .tabIndex = 0,                                                                                                             .bold = true},
     {.make = Make<CFCheckboxXPN>,     .name = "chkDashboardEnabled",                        .left = 30,  .top = 38,  .width = 406, .height = 18,                        .caption = "Enabled",                                                                                            .tabIndex = 1,  .binding = {.Domain = kDashboard,         .Key = "mcx-disabled",                    .DefaultValue = true,  .AnyHost = true, .Inverted = true}},
     {.make = Make<CFCheckboxXPN>,     .name = "chkDashboardDevMode",                        .left = 30,  .top = 64,  .width = 406, .height = 18,                        .caption = "Developer mode",                                                                                     .tabIndex = 2,  .binding = {.Domain = kDashboard,         .Key = "devmode",                         .DefaultValue = false, .AnyHost = true}},

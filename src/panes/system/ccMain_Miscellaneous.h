@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SelectablePage.h"
 #include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
@@ -12,7 +13,7 @@ class TexturedButtonXPN;
 // Terminal, Time Machine and Help Viewer. Nothing is written until "Save
 // Changes", which ends Terminal, Help Viewer and the Dock first, so that none
 // of them writes its old settings over the new ones as it quits.
-class ccMain_Miscellaneous : public ContainerXPN, public SettingsPage {
+class ccMain_Miscellaneous : public ContainerXPN, public SettingsPage, public SelectablePage {
     Q_OBJECT
 public:
     explicit ccMain_Miscellaneous(QWidget* parent = nullptr);
@@ -41,6 +42,7 @@ public:
     // The page's load (SettingsPage::Load): shows the stored value of every
     // setting; the main window calls it each time it shows the page.
     virtual void Misc_LoadSettings();
+    void LoadPage() override { Misc_LoadSettings(); }
 
 protected:
     // Tells the user when the size typed was too large to be stored.

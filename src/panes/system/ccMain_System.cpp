@@ -7,6 +7,7 @@
 #include "framework/Separator.h"
 #include "framework/Shell.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "platform/SystemRoot.h"
 #include "platform/cf/CFPreferencesMBS.h"
 #include "settings/CFCheckboxXPN.h"
@@ -33,18 +34,15 @@ enum Tab { Features, Appearance, LoginWindow, ScreenCapture };
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
-// The boxes of the longest caption and of the unit labels are wider than the
-// text of the system's own font needed: the caption reaches further left, the
-// units further right, and each still ends or begins 8 pixels from its field.
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<TabPanel>,          .name = "tabSystemSettings",                    .left = 12,  .top = 8,   .width = 424, .height = 426,                        .caption = "Features\rAppearance\rLogin Window\rScreen Capture"},
 
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 50,  .width = 150, .height = 16,                        .caption = "Crash Reporter style:",                                   .index = 0,  .parent = kTabs, .page = Features,      .tabIndex = 0,                                                                                                                                         .textAlign = kRight},
     {.make = Make<CFPopupMenuXPN>,    .name = "popSystemCrashReporterStyle",          .left = 182, .top = 48,  .width = 117, .height = 20,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 1,  .binding = {.Domain = kCrashReporter, .Key = "DialogType",                         .DefaultValue = "",           .AnyHost = true}},
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 82,  .width = 150, .height = 16,                        .caption = "Kernel Boot Mode:",                                       .index = 1,  .parent = kTabs, .page = Features,      .tabIndex = 2,                                                                                                                                         .textAlign = kRight},
     {.make = Make<PopupMenuXPN>,      .name = "popSystemKernelBootMode",              .left = 182, .top = 80,  .width = 87,  .height = 20,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 3},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 14,  .top = 113, .width = 160, .height = 16,                        .caption = "Maximum recent items:",                                   .index = 2,  .parent = kTabs, .page = Features,      .tabIndex = 4,                                                                                                                                         .textAlign = kRight},
+    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 113, .width = 150, .height = 16,                        .caption = "Maximum recent items:",                                   .index = 2,  .parent = kTabs, .page = Features,      .tabIndex = 4,                                                                                                                                         .textAlign = kRight},
     {.make = Make<CFTextFieldXPN>,    .name = "txtSystemMaxRecentItems",              .left = 182, .top = 110, .width = 34,  .height = 22,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 5,  .binding = {.Domain = kGlobal,        .Key = "NSRecentDocumentsLimit",             .DefaultValue = "10",         .AnyHost = true, .TypeIsNumeric = true}},
     {.make = Make<Separator>,         .name = "sepSystem",                            .left = 24,  .top = 144, .width = 400, .height = 2,                                                                                   .index = 0,  .parent = kTabs, .page = Features,      .tabIndex = 6},
     {.make = Make<CFCheckboxXPN>,     .name = "chkSystemSkipDiskVerifyChecksum",      .left = 24,  .top = 158, .width = 400, .height = 18,                        .caption = "Skip disk image checksum verification",                                .parent = kTabs, .page = Features,      .tabIndex = 7,  .binding = {.Domain = kDiskImages,    .Key = "skip-verify",                        .DefaultValue = false,        .AnyHost = true}},
@@ -58,10 +56,10 @@ const ControlSpec kControls[] = {
     {.make = Make<CFPopupMenuXPN>,    .name = "popSystemScrollArrowStyle",            .left = 151, .top = 48,  .width = 190, .height = 20,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 1,  .binding = {.Domain = kGlobal,        .Key = "AppleScrollBarVariant",              .DefaultValue = "DoubleBoth", .AnyHost = true}},
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 83,  .width = 119, .height = 16,                        .caption = "Tooltip delay:",                                          .index = 4,  .parent = kTabs, .page = Appearance,    .tabIndex = 2,                                                                                                                                         .textAlign = kRight},
     {.make = Make<CFTextFieldXPN>,    .name = "txtSystemTooltipDelay",                .left = 151, .top = 80,  .width = 75,  .height = 22,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 3,  .binding = {.Domain = kGlobal,        .Key = "NSInitialToolTipDelay",              .DefaultValue = "",           .AnyHost = true, .TypeIsNumeric = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 234, .top = 83,  .width = 96,  .height = 16,                        .caption = "milliseconds",                                            .index = 5,  .parent = kTabs, .page = Appearance,    .tabIndex = 4},
+    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 234, .top = 83,  .width = 80,  .height = 16,                        .caption = "milliseconds",                                            .index = 5,  .parent = kTabs, .page = Appearance,    .tabIndex = 4},
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 114, .width = 119, .height = 16,                        .caption = "Sheet Speed:",                                            .index = 6,  .parent = kTabs, .page = Appearance,    .tabIndex = 5,                                                                                                                                         .textAlign = kRight},
     {.make = Make<CFTextFieldXPN>,    .name = "txtSystemSheetSpeed",                  .left = 151, .top = 111, .width = 75,  .height = 22,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 6,  .binding = {.Domain = kGlobal,        .Key = "NSWindowResizeTime",                 .DefaultValue = "",           .AnyHost = true, .TypeIsNumeric = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 234, .top = 114, .width = 96,  .height = 16,                        .caption = "milliseconds",                                            .index = 14, .parent = kTabs, .page = Appearance,    .tabIndex = 7},
+    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 234, .top = 114, .width = 80,  .height = 16,                        .caption = "milliseconds",                                            .index = 14, .parent = kTabs, .page = Appearance,    .tabIndex = 7},
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 145, .width = 119, .height = 16,                        .caption = "Interface Scaling:",                                      .index = 7,  .parent = kTabs, .page = Appearance,    .tabIndex = 8,                                                                                                                                         .textAlign = kRight},
     {.make = Make<CFTextFieldXPN>,    .name = "txtSystemInterfaceScaling",            .left = 151, .top = 142, .width = 34,  .height = 22,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 9,  .binding = {.Domain = kGlobal,        .Key = "AppleDisplayScaleFactor",            .DefaultValue = "100",        .AnyHost = true, .TypeIsNumeric = true, .NumericIsFloatPercent = true}},
     {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 193, .top = 145, .width = 33,  .height = 16,                        .caption = "%",                                                       .index = 8,  .parent = kTabs, .page = Appearance,    .tabIndex = 10},
@@ -193,6 +191,7 @@ bool HoldsText(const CFObjectMBS& array, const QString& text) {
 ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(448, 480);
     BuildControls(kControls);
+    TextFit::Condense(*this);
     for (const auto& entry : kEntryLimits) {
         auto* field = Control<CFTextFieldXPN>(QString::fromUtf8(entry.name));
         field->SetMask(QString::fromUtf8(entry.mask));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panes/system/BootArgs.h"
+#include "settings/SelectablePage.h"
 #include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
@@ -25,7 +26,7 @@ class TexturedButtonXPN;
 // else is written until "Save Changes", which then restarts the menu-bar
 // server SystemUIServer so that it takes the changes. The page's operations
 // are those of every settings page; the boot mode is its own setting.
-class ccMain_System : public ContainerXPN, public SettingsPage {
+class ccMain_System : public ContainerXPN, public SettingsPage, public SelectablePage {
     Q_OBJECT
 public:
     explicit ccMain_System(QWidget* parent = nullptr);
@@ -86,6 +87,7 @@ public:
     virtual void System_LoadSettings();
     // Waits for the boot mode that the last load is reading, and shows it.
     void System_BootArgs_Await();
+    void LoadPage() override { System_LoadSettings(); }
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -4,6 +4,7 @@
 #include "framework/Dialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/Label.h"
+#include "framework/TextFit.h"
 #include "framework/TabPanel.h"
 #include "panes/tools/ToolsCommands.h"
 #include "panes/tools/SystemProfile.h"
@@ -42,7 +43,7 @@ const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // Every place is in the page's coordinates, also on the tabs and sub-tabs.
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<TabPanel>,          .name = kTabs,                    .left = 12,  .top = 8,   .width = 424, .height = 460,                        .caption = "Commands\rBasic System Info\rDetailed System Info"},
     {.make = Make<TexturedButtonXPN>, .name = "btnEraseDSStore",        .left = 344, .top = 48,  .width = 80,  .height = 23,                        .caption = "Erase...",                                          .parent = kTabs,     .page = Commands},
     {.make = Make<Label>,             .name = "lblSmallInfo",           .left = 24,  .top = 75,  .width = 400, .height = 104, .font = "SmallSystem", .caption = kDSStoreInfo,                         .index = 0,  .parent = kTabs,     .page = Commands,           .textAlign = kTopLeft, .multiline = true},
@@ -170,8 +171,7 @@ void SetUpProfileList(SidebarListbox* list) {
 ccMain_Tools::ccMain_Tools(QWidget* parent) : ContainerXPN(parent) {
     resize(448, 480);
     BuildControls(kControls);
-    for (Label* label : findChildren<Label*>())
-        label->CondenseToFit();
+    TextFit::Condense(*this);
     SetUpProfileList(lstGraphics());
     SetUpProfileList(lstMemory());
 

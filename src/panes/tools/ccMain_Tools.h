@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SelectablePage.h"
 #include "ui/windows/ContainerXPN.h"
 
 #include <QList>
@@ -59,7 +60,7 @@ struct Summary;
 // four smaller tabs) and "Detailed System Info" (the full system profile as
 // text). The page keeps no state of its own: what it shows lives in its
 // controls, and the profile is read only when the user asks for it.
-class ccMain_Tools : public ContainerXPN {
+class ccMain_Tools : public ContainerXPN, public SelectablePage {
     Q_OBJECT
 public:
     explicit ccMain_Tools(QWidget* parent = nullptr);
@@ -81,6 +82,9 @@ public:
     // The main window calls it each time the page is selected. It changes
     // nothing: the page keeps what it shows.
     void LoadSettings();
+    void LoadPage() override {
+        LoadSettings();
+    }
 
 private:
     // Runs the command unless another one of the page is under way.

@@ -34,6 +34,24 @@ void TexturedButtonXPN::SetCaption(const QString& caption) {
     Invalidate(false);
 }
 
+QFont TexturedButtonXPN::CaptionFont() const {
+    QFont font = ControlFont(height() < 23 ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
+    font.setBold(mTextBold);
+    font.setItalic(mTextItalic);
+    font.setUnderline(mTextUnderline);
+    return font;
+}
+
+bool TexturedButtonXPN::CaptionFits() const {
+    // The caps of the look the button is drawn with.
+    const QString set = height() < 23 ? QStringLiteral("picTexturedButtonSmallNormal")
+                                      : QStringLiteral("picTexturedButtonNormal");
+    const PictureRef left = NamedPictures::Get(set + QStringLiteral("Left"));
+    const PictureRef right = NamedPictures::Get(set + QStringLiteral("Right"));
+    const int room = width() - (left ? left->width() : 0) - (right ? right->width() : 0);
+    return QFontMetrics(CaptionFont()).horizontalAdvance(mCaption) <= room;
+}
+
 void TexturedButtonXPN::SetDrawPressed(bool drawPressed) {
     mDrawPressed = drawPressed;
     Invalidate(false);
@@ -134,17 +152,15 @@ QImage TexturedButtonXPN::Compose(int w, int h, bool pressed, bool enabled, qrea
         p.drawImage(w - right, 0, slices.right);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    QFont font = ControlFont(small_version ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
     // The baseline comes from the plain font, before any style is applied.
-    const QFontMetrics plain(font);
+    const QFontMetrics plain(
+        ControlFont(small_version ? QStringLiteral("SmallSystem") : QStringLiteral("System")));
     const int baseline = int((h - plain.height()) / 2.0 + plain.ascent());
     const int room = w - left - right;
     if (mCaption.isEmpty() || room <= 0)
         return picture;
 
-    font.setBold(mTextBold);
-    font.setItalic(mTextItalic);
-    font.setUnderline(mTextUnderline);
+    const QFont font = CaptionFont();
     p.setFont(font);
     const QFontMetrics metrics(font);
     const int x = qMax(int((w - metrics.horizontalAdvance(mCaption)) / 2.0), left);

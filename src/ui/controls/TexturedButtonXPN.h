@@ -24,11 +24,15 @@ class TexturedButtonXPN : public Canvas {
     Q_CLASSINFO("OptionalEvents", "")
     // The layout's caption.
     Q_PROPERTY(QString text READ Caption WRITE SetCaption)
+    // Whether the caption fits between the caps in its font; one that does
+    // not is drawn cut short.
+    Q_PROPERTY(bool captionFits READ CaptionFits)
 public:
     explicit TexturedButtonXPN(QWidget* parent = nullptr);
 
     QString Caption() const { return mCaption; }
     void SetCaption(const QString& caption);
+    bool CaptionFits() const;
     // True draws the pressed look whatever the mouse does.
     bool DrawPressed() const { return mDrawPressed; }
     void SetDrawPressed(bool drawPressed);
@@ -70,6 +74,8 @@ private:
     bool PressedLook() const;
     bool EnabledLook() const;
     QImage Compose(int width, int height, bool pressed, bool enabled, qreal pixelRatio) const;
+    // The caption's font, styles applied.
+    QFont CaptionFont() const;
     void DropCache();
 
     QString mCaption;

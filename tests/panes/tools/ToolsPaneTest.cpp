@@ -1,6 +1,6 @@
 #include "panes/tools/ccMain_Tools.h"
 
-#include "../TextFits.h"
+#include "framework/TextFit.h"
 #include "InfoValues.h"
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
@@ -133,7 +133,7 @@ TEST_F(ToolsPane, ShowsItsTabsAndSubTabsWhereThePageGivesThem) {
     EXPECT_TRUE(pane->lblSmallInfo(0)->wordWrap());
     EXPECT_FALSE(pane->lblInfoModelName()->wordWrap());
     EXPECT_EQ(info->findChild<QTabBar*>()->font().pixelSize(), 11);
-    EXPECT_EQ(ClippedTexts(*pane), QStringList());
+    EXPECT_EQ(TextFit::Cut(*pane), QStringList());
     for (int i = 0; i < 3; ++i)
         EXPECT_LE(placed(pane->lblSmallInfo(i)).bottom(), placed(tabs).bottom()) << i;
 }

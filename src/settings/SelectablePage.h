@@ -1,0 +1,9 @@
+#pragma once
+
+// A page that a window shows in place of another (a row of a sidebar, a
+// toolbar button): each time it is selected it loads afresh what it shows.
+class SelectablePage {
+public:
+    virtual ~SelectablePage() = default;
+    virtual void LoadPage() = 0;
+};
