@@ -6,6 +6,7 @@
 #include "framework/Label.h"
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -30,7 +31,7 @@ const Window::Layout kWindow = {.title = QStringLiteral("Log Request"),
 constexpr int kPanelLeft = 158;
 const QString kPanel = QStringLiteral("panMain");
 
-ControlSpec OnPage(int page, ControlSpec row) {
+LayoutRow OnPage(int page, LayoutRow row) {
     row.left -= kPanelLeft;
     row.parent = kPanel;
     row.page = page;
@@ -49,7 +50,7 @@ const int kSidebar = Lock::Left | Lock::Top | Lock::Bottom;
 const QColor kWarningRed(0xFF, 0x00, 0x00);
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<SidebarListbox>, .name = "lstNavigation", .left = 0,   .top = 0, .width = 158, .height = 475, .locks = kSidebar,  .tabIndex = 0},
     {.make = MakePagePanel<2>,     .name = "panMain",       .left = 158, .top = 0, .width = 462, .height = 427, .locks = kAllSides, .tabIndex = 1},
     OnPage(YourDetails, {.make = Make<Label>,         .name = "lblBigBoldInfo",    .left = 170, .top = 12,  .width = 430, .height = 34,  .locks = kTopStretch,                           .caption = "We've noticed there is a log on your computer indicating that this program had previously crashed. Please submit it to us.", .tabIndex = 0, .multiline = true, .bold = true}),
@@ -78,10 +79,9 @@ const char* const kRows[] = {"Your Details", "Crash Log"};
 
 wndCrashLogSubmitter::wndCrashLogSubmitter() : WindowXPN(kWindow) {
     BuildControls(kControls);
-    for (Label* label : findChildren<Label*>()) {
+    for (Label* label : findChildren<Label*>())
         label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-        label->CondenseToFit();
-    }
+    TextFit::Condense(*this);
 
     // The sidebar: one column of 40-pixel rows drawn as a source list, a row
     // picture each; once chosen, a row stays selected.

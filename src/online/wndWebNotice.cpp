@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "online/WebNoticeData.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/HTMLViewerXPN.h"
@@ -35,7 +36,7 @@ const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 const QColor kBoxBorder(179, 179, 179);
 
 // clang-format off
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",           .left = 20,  .top = 14,  .width = 64,  .height = 64,                      .tabIndex = 0},
     {.make = Make<Label>,                 .name = "lblBigInfo",           .left = 96,  .top = 14,  .width = 524, .height = 17,  .locks = kTopStretch,  .caption = "You have received an important web notification from Tarvel Software, Inc.", .tabIndex = 1, .multiline = true, .bold = true, .textColor = Qt::black},
     {.make = Make<HTMLViewerXPN>,         .name = "htmlMessage",          .left = 97,  .top = 43,  .width = 522, .height = 341, .locks = kAllSides,    .tabIndex = 2},
@@ -50,6 +51,7 @@ const ControlSpec kControls[] = {
 
 wndWebNotice::wndWebNotice() : WindowXPN(kWindow) {
     BuildControls(kControls);
+    TextFit::Condense(*this);
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblBigInfo = Control<Label>(QStringLiteral("lblBigInfo"));
     htmlMessage = Control<HTMLViewerXPN>(QStringLiteral("htmlMessage"));
@@ -59,7 +61,6 @@ wndWebNotice::wndWebNotice() : WindowXPN(kWindow) {
     btnDone = Control<PushButton>(QStringLiteral("btnDone"));
 
     lblBigInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblBigInfo->CondenseToFit();
     cvsAppIcon->setFocusPolicy(Qt::NoFocus);
     btnIgnore->setAutoDefault(false);
     btnRemindMeLater->setAutoDefault(false);

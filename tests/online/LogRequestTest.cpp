@@ -4,6 +4,7 @@
 #include "framework/Label.h"
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "online/wndCrashLogSubmitter.h"
 #include "support/BundlePictures.h"
 #include "support/PreferenceFiles.h"
@@ -57,8 +58,7 @@ TEST_F(LogRequest, OpensOnTheDetailsPageFilledFromTheSettings) {
     EXPECT_FALSE(window->SubmitThisLog);
 
     // Nothing of page 1 is cut off in this system's fonts.
-    for (Label* label : window->findChildren<Label*>())
-        EXPECT_TRUE(label->TextFits()) << label->text().toStdString();
+    EXPECT_EQ(TextFit::Cut(*window), QStringList());
     for (int index = 0; index < 6; ++index)
         EXPECT_NE(window->lblSmallBoldInfo(index), nullptr) << index;
     EXPECT_FALSE(window->lblSmallBoldInfo(3)->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "framework/CheckBox.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "online/TarvelWebNotices.h"
 #include "online/TimerWebNoticeCheck.h"
 #include "online/WebNoticeData.h"
@@ -292,6 +293,7 @@ TEST_F(WebNotices, WindowKeysLinksAndSize) {
     EXPECT_EQ(window->Content()->size(), QSize(640, 475));
     EXPECT_EQ(window->MinWidth(), 640);
     EXPECT_EQ(window->MinHeight(), 475);
+    EXPECT_EQ(TextFit::Cut(*window), QStringList());
     const QString page = window->htmlMessage->source().toString();
     for (const char* link :
          {"https://www.tarvelsw.com/news", "file:///etc/passwd", "javascript:alert(1)", "other.html"})
