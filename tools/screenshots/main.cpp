@@ -204,6 +204,8 @@ bool SaveSetupAssistant(const QDir& folder) {
 // A web notice as the server's reply opens it, then the Log Request window
 // filled from a crash log, on each of its pages.
 bool SaveOnlineOffers(const QDir& folder) {
+    // Notices arrive only while they are switched on.
+    CorePreferences::SetPrefsValue(CorePreferences::Key::WebNoticesCheckEnabled, true);
     TarvelWebNotices::ParsePage(QStringLiteral(
         "<webnotices><latestnotice><UUID>1207</UUID><message><![CDATA["
         "<h2 style='font-family:Helvetica'>Vantor Reri 1.2 is on its way</h2>"
