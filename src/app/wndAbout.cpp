@@ -16,15 +16,23 @@ const Window::Layout kWindow = {.width = 284,
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",    .left = 110, .top = 8,   .width = 64,  .height = 64, .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblAppName",    .left = 24,  .top = 84,  .width = 236, .height = 19, .font = "System",      .tabIndex = 1, .textAlign = kCentred,                    .bold = true, .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblAppVersion", .left = 24,  .top = 112, .width = 236, .height = 12, .font = "SmallSystem", .tabIndex = 2, .textAlign = kCentred,                                  .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblAppInfo",    .left = 24,  .top = 133, .width = 236, .height = 39, .font = "SmallSystem", .tabIndex = 3, .textAlign = kCentred, .multiline = true,               .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblCopyright",  .left = 24,  .top = 180, .width = 236, .height = 26, .font = "SmallSystem", .tabIndex = 4, .textAlign = kCentred, .multiline = true,               .textColor = Qt::black},
+    Row<ApplicationIconCanvas>("cvsAppIcon", 110, 8, 64, 64).Tab(0),
+    Row<Label>("lblAppName", 24, 84, 236, 19).Font("System").Tab(1).Align(kCentred).Bold().Color(Qt::black),
+    Row<Label>("lblAppVersion", 24, 112, 236, 12).Font("SmallSystem").Tab(2).Align(kCentred).Color(Qt::black),
+    Row<Label>("lblAppInfo", 24, 133, 236, 39)
+        .Font("SmallSystem")
+        .Tab(3)
+        .Align(kCentred)
+        .Multiline()
+        .Color(Qt::black),
+    Row<Label>("lblCopyright", 24, 180, 236, 26)
+        .Font("SmallSystem")
+        .Tab(4)
+        .Align(kCentred)
+        .Multiline()
+        .Color(Qt::black),
 };
-// clang-format on
 
 // Text sizes other than their font's own, in pixels.
 constexpr int kNameSize = 14;

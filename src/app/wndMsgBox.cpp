@@ -24,14 +24,31 @@ const Window::Layout kModalBox = {.width = 475,
 
 constexpr int kLabelTopLeftRight = Lock::Left | Lock::Top | Lock::Right;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",     .left = 24,  .top = 15, .width = 64,  .height = 64, .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblHeader",      .left = 104, .top = 15, .width = 347, .height = 17, .locks = kLabelTopLeftRight, .font = "System",      .caption = "lblHeader",      .tabIndex = 1, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true, .bold = true, .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblDescription", .left = 104, .top = 40, .width = 347, .height = 14, .locks = kLabelTopLeftRight, .font = "SmallSystem", .caption = "lblDescription", .tabIndex = 2, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true,               .textColor = Qt::black},
-    {.make = Make<PushButton>,            .name = "btnDismiss",     .left = 371, .top = 66, .width = 80,  .height = 20, .locks = int(Lock::Right),   .font = "System",      .caption = "OK",             .tabIndex = 3},
+    Row<ApplicationIconCanvas>("cvsAppIcon", 24, 15, 64, 64).Tab(0),
+    Row<Label>("lblHeader", 104, 15, 347, 17)
+        .Locks(kLabelTopLeftRight)
+        .Font("System")
+        .Caption("lblHeader")
+        .Tab(1)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline()
+        .Bold()
+        .Color(Qt::black),
+    Row<Label>("lblDescription", 104, 40, 347, 14)
+        .Locks(kLabelTopLeftRight)
+        .Font("SmallSystem")
+        .Caption("lblDescription")
+        .Tab(2)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline()
+        .Color(Qt::black),
+    Row<PushButton>("btnDismiss", 371, 66, 80, 20)
+        .Locks(int(Lock::Right))
+        .Font("System")
+        .Caption("OK")
+        .Tab(3),
 };
-// clang-format on
 
 // Space between the header and the description, above "OK" and below it.
 constexpr int kHeaderGap = 8;

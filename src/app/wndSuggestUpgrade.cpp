@@ -20,24 +20,28 @@ const Window::Layout kWindow = {.title = QStringLiteral("Unsupported Operating S
                                 .minimizeButton = false,
                                 .maximizeButton = false};
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ApplicationIconCanvas>, .name = QStringLiteral("cvsAppIcon"),      .left = 20,  .top = 14,  .width = 64,  .height = 64},
-    {.make = Make<Label>,                 .name = QStringLiteral("lblBigBoldInfo"),  .left = 96,  .top = 14,  .width = 346, .height = 34,
-     .locks = Lock::Left | Lock::Top | Lock::Right, .font = QStringLiteral("System"),
-     .caption = QStringLiteral("This application is not supported on this version of your operating system.")},
-    {.make = Make<Label>,                 .name = QStringLiteral("lblSmallInfo"),    .left = 96,  .top = 54,  .width = 346, .height = 42,
-     .font = QStringLiteral("SmallSystem"),
-     .caption = QStringLiteral("Please check the system requirements. Launch will continue; however, keep in mind, "
-                               "some features may simply not work or cause the program to become unstable.")},
-    {.make = Make<CheckBox>,              .name = QStringLiteral("chkTigerWarning"), .left = 96,  .top = 108, .width = 346, .height = 18,
-     .font = QStringLiteral("SmallSystem"), .caption = QStringLiteral("Continue to show this warning")},
-    {.make = Make<PushButton>,            .name = QStringLiteral("btnQuit"),         .left = 96,  .top = 146, .width = 69,  .height = 20,
-     .font = QStringLiteral("System"), .caption = QStringLiteral("Quit")},
-    {.make = Make<PushButton>,            .name = QStringLiteral("btnSubmitReport"), .left = 333, .top = 146, .width = 105, .height = 20,
-     .font = QStringLiteral("System"), .caption = QStringLiteral("Continue...")},
+    Row<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"), 20, 14, 64, 64),
+    Row<Label>(QStringLiteral("lblBigBoldInfo"), 96, 14, 346, 34)
+        .Locks(Lock::Left | Lock::Top | Lock::Right)
+        .Font(QStringLiteral("System"))
+        .Caption(
+            QStringLiteral("This application is not supported on this version of your operating system.")),
+    Row<Label>(QStringLiteral("lblSmallInfo"), 96, 54, 346, 42)
+        .Font(QStringLiteral("SmallSystem"))
+        .Caption(QStringLiteral(
+            "Please check the system requirements. Launch will continue; however, keep in mind, "
+            "some features may simply not work or cause the program to become unstable.")),
+    Row<CheckBox>(QStringLiteral("chkTigerWarning"), 96, 108, 346, 18)
+        .Font(QStringLiteral("SmallSystem"))
+        .Caption(QStringLiteral("Continue to show this warning")),
+    Row<PushButton>(QStringLiteral("btnQuit"), 96, 146, 69, 20)
+        .Font(QStringLiteral("System"))
+        .Caption(QStringLiteral("Quit")),
+    Row<PushButton>(QStringLiteral("btnSubmitReport"), 333, 146, 105, 20)
+        .Font(QStringLiteral("System"))
+        .Caption(QStringLiteral("Continue...")),
 };
-// clang-format on
 
 // Black, word-wrapped text that cannot be selected.
 void MakeInfoLabel(Label* label) {

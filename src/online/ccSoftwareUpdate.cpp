@@ -20,18 +20,25 @@ namespace Key = CorePreferences::Key;
 
 const int kRight = Lock::Left | Lock::Top | Lock::Right;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<Label>,       .name = "lblDescription",      .left = 20,  .top = 14,  .width = 441, .height = 32, .locks = kRight,                             .caption = "Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting information from our website.", .tabIndex = 0, .multiline = true},
-    {.make = Make<CheckBox>,    .name = "chkSUCheckAtStartup", .left = 20,  .top = 66,  .width = 441, .height = 18,                                              .caption = "Check for updates on launch",                                                                                           .tabIndex = 1},
-    {.make = Make<PushButton>,  .name = "btnUpdateCheck",      .left = 185, .top = 103, .width = 110, .height = 20,                                              .caption = "Check Now",                                                                                                             .tabIndex = 2},
-    {.make = Make<Separator>,   .name = "Separator1",          .left = 20,  .top = 142, .width = 441, .height = 2,  .locks = kRight,                                                                                                                                                                                                 .tabIndex = 3},
-    {.make = Make<Label>,       .name = "lblBigInfo",          .left = 20,  .top = 153, .width = 74,  .height = 16,                                              .caption = "Last check:",                                                                          .index = 1,                       .tabIndex = 4, .textAlign = Qt::AlignRight},
-    {.make = Make<Label>,       .name = "lblLastThisCheck",    .left = 102, .top = 153, .width = 359, .height = 16, .locks = kRight,                             .caption = "Not checked.",                                                                                                          .tabIndex = 5},
-    {.make = Make<ProgressBar>, .name = "progUpdates",         .left = 103, .top = 175, .width = 358, .height = 20, .locks = kRight,                                                                                                                                                                                                 .tabIndex = 6},
-    {.make = Make<Label>,       .name = "lblLastChecked",      .left = 102, .top = 175, .width = 359, .height = 13, .locks = kRight, .font = "SmallSystem", .caption = "Last Checked: Never",                                                                                                 .tabIndex = 7},
+    Row<Label>("lblDescription", 20, 14, 441, 32)
+        .Locks(kRight)
+        .Caption("Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting "
+                 "information from our website.")
+        .Tab(0)
+        .Multiline(),
+    Row<CheckBox>("chkSUCheckAtStartup", 20, 66, 441, 18).Caption("Check for updates on launch").Tab(1),
+    Row<PushButton>("btnUpdateCheck", 185, 103, 110, 20).Caption("Check Now").Tab(2),
+    Row<Separator>("Separator1", 20, 142, 441, 2).Locks(kRight).Tab(3),
+    Row<Label>("lblBigInfo", 20, 153, 74, 16).Caption("Last check:").Index(1).Tab(4).Align(Qt::AlignRight),
+    Row<Label>("lblLastThisCheck", 102, 153, 359, 16).Locks(kRight).Caption("Not checked.").Tab(5),
+    Row<ProgressBar>("progUpdates", 103, 175, 358, 20).Locks(kRight).Tab(6),
+    Row<Label>("lblLastChecked", 102, 175, 359, 13)
+        .Locks(kRight)
+        .Font("SmallSystem")
+        .Caption("Last Checked: Never")
+        .Tab(7),
 };
-// clang-format on
 
 const QString kProductPlaceholder = QStringLiteral("[PRODUCT_NAME]");
 
@@ -60,7 +67,8 @@ Label* ccSoftwareUpdate::lblLastChecked() const { return Control<Label>(QStringL
 void ccSoftwareUpdate::LoadSettings() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
-    lblDescription()->setText(lblDescription()->text().replace(kProductPlaceholder, QStringLiteral("Vantor Reri")));
+    lblDescription()->setText(
+        lblDescription()->text().replace(kProductPlaceholder, QStringLiteral("Vantor Reri")));
     lblLastThisCheck()->setText(CorePreferences::GetPrefsStrValue(Key::SoftwareUpdateLastMsg));
     const double lastCheck = CorePreferences::GetPrefsNumberValue(Key::SoftwareUpdateLastCheck);
     lblLastChecked()->setText(lastCheck == 0

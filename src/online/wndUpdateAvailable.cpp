@@ -36,20 +36,52 @@ const int kBottomLeft = Lock::Left | Lock::Bottom;
 const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",         .left = 20,  .top = 15,  .width = 64,  .height = 64,                                               .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblMessage",         .left = 104, .top = 15,  .width = 426, .height = 34,  .locks = kTopStretch,  .font = "System",      .caption = "There is an update for $APPNAME available and ready for download!", .tabIndex = 1, .multiline = true, .bold = true, .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblDetails",         .left = 104, .top = 55,  .width = 426, .height = 56,  .locks = kTopStretch,  .font = "SmallSystem", .caption = "Before downloading please carefully read all of the release notes since your installed version of this software. Ensure your computer meets the minimum requirements for the new version, and be aware of any possible paid upgrades. The upgrade engine does not automatically alert you to these.", .tabIndex = 2, .multiline = true, .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblThixVersionName", .left = 104, .top = 123, .width = 426, .height = 14,  .locks = kTopStretch,  .font = "SmallSystem", .caption = "Installed Version: ^0",                                            .tabIndex = 3, .multiline = true,               .textColor = Qt::black},
-    {.make = Make<Label>,                 .name = "lblCurrentVersion",  .left = 104, .top = 149, .width = 426, .height = 17,  .locks = kTopStretch,  .font = "System",      .caption = "What's new in $APPNAME ^0:",                                      .tabIndex = 4,                    .bold = true, .textColor = Qt::black},
-    {.make = Make<CheckBox>,              .name = "chkUpdates",         .left = 104, .top = 397, .width = 376, .height = 18,  .locks = kBottomLeft,                        .caption = "Check for updates on launch",                                     .tabIndex = 6},
-    {.make = Make<CheckBox>,              .name = "chkDoNotRemind",     .left = 104, .top = 422, .width = 376, .height = 18,  .locks = kBottomLeft,                        .caption = "Do not automatically remind me again for this version",           .tabIndex = 7},
-    {.make = Make<PushButton>,            .name = "btnIgnore",          .left = 104, .top = 460, .width = 75,  .height = 20,  .locks = kBottomLeft,                        .caption = "Ignore",                                                          .tabIndex = 8},
-    {.make = Make<PushButton>,            .name = "btnClose",           .left = 426, .top = 460, .width = 104, .height = 20,  .locks = kBottomRight,                       .caption = "Download",                                                        .tabIndex = 9},
-    {.make = Make<HTMLViewerXPN>,         .name = "htmlReleaseNotes",   .left = 104, .top = 170, .width = 426, .height = 215, .locks = kAllSides,                                                                                                    .tabIndex = 5},
+    Row<ApplicationIconCanvas>("cvsAppIcon", 20, 15, 64, 64).Tab(0),
+    Row<Label>("lblMessage", 104, 15, 426, 34)
+        .Locks(kTopStretch)
+        .Font("System")
+        .Caption("There is an update for $APPNAME available and ready for download!")
+        .Tab(1)
+        .Multiline()
+        .Bold()
+        .Color(Qt::black),
+    Row<Label>("lblDetails", 104, 55, 426, 56)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Before downloading please carefully read all of the release notes since your installed "
+                 "version of this software. Ensure your computer meets the minimum requirements for the new "
+                 "version, and be aware of any possible paid upgrades. The upgrade engine does not "
+                 "automatically alert you to these.")
+        .Tab(2)
+        .Multiline()
+        .Color(Qt::black),
+    Row<Label>("lblThixVersionName", 104, 123, 426, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Installed Version: ^0")
+        .Tab(3)
+        .Multiline()
+        .Color(Qt::black),
+    Row<Label>("lblCurrentVersion", 104, 149, 426, 17)
+        .Locks(kTopStretch)
+        .Font("System")
+        .Caption("What's new in $APPNAME ^0:")
+        .Tab(4)
+        .Bold()
+        .Color(Qt::black),
+    Row<CheckBox>("chkUpdates", 104, 397, 376, 18)
+        .Locks(kBottomLeft)
+        .Caption("Check for updates on launch")
+        .Tab(6),
+    Row<CheckBox>("chkDoNotRemind", 104, 422, 376, 18)
+        .Locks(kBottomLeft)
+        .Caption("Do not automatically remind me again for this version")
+        .Tab(7),
+    Row<PushButton>("btnIgnore", 104, 460, 75, 20).Locks(kBottomLeft).Caption("Ignore").Tab(8),
+    Row<PushButton>("btnClose", 426, 460, 104, 20).Locks(kBottomRight).Caption("Download").Tab(9),
+    Row<HTMLViewerXPN>("htmlReleaseNotes", 104, 170, 426, 215).Locks(kAllSides).Tab(5),
 };
-// clang-format on
 
 // "What's new in ..." is set at 12 points.
 constexpr int kCurrentVersionSize = 12;

@@ -17,15 +17,27 @@ const Window::Layout kWindow = {.width = 505,
 
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<Label>,      .name = "lblBigInfo",     .left = 20,  .top = 22,  .width = 465, .height = 34, .caption = "To continue the initial setup for this software you must agree to the terms of the software license agreement.", .index = 0, .tabIndex = 0, .textAlign = kTopLeft, .multiline = true, .bold = true, .textColor = Qt::black},
-    {.make = Make<Label>,      .name = "lblBigInfo",     .left = 20,  .top = 76,  .width = 465, .height = 34, .caption = "Click agree to continue or click Disagree to cancel setup and quit the software.",                                 .index = 1, .tabIndex = 1, .textAlign = kTopLeft, .multiline = true,               .textColor = Qt::black},
-    {.make = Make<PushButton>, .name = "btnReadLicense", .left = 20,  .top = 138, .width = 119, .height = 20, .caption = "Read License", .tabIndex = 2},
-    {.make = Make<PushButton>, .name = "btnDisagree",    .left = 283, .top = 138, .width = 95,  .height = 20, .caption = "Disagree",     .tabIndex = 4},
-    {.make = Make<PushButton>, .name = "btnAgree",       .left = 390, .top = 138, .width = 95,  .height = 20, .caption = "Agree",        .tabIndex = 3},
+    Row<Label>("lblBigInfo", 20, 22, 465, 34)
+        .Caption("To continue the initial setup for this software you must agree to the terms of the "
+                 "software license agreement.")
+        .Index(0)
+        .Tab(0)
+        .Align(kTopLeft)
+        .Multiline()
+        .Bold()
+        .Color(Qt::black),
+    Row<Label>("lblBigInfo", 20, 76, 465, 34)
+        .Caption("Click agree to continue or click Disagree to cancel setup and quit the software.")
+        .Index(1)
+        .Tab(1)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(Qt::black),
+    Row<PushButton>("btnReadLicense", 20, 138, 119, 20).Caption("Read License").Tab(2),
+    Row<PushButton>("btnDisagree", 283, 138, 95, 20).Caption("Disagree").Tab(4),
+    Row<PushButton>("btnAgree", 390, 138, 95, 20).Caption("Agree").Tab(3),
 };
-// clang-format on
 
 } // namespace
 

@@ -8,10 +8,10 @@
 #include "framework/CheckBox.h"
 #include "framework/EventLoop.h"
 #include "framework/Label.h"
-#include "framework/TextFit.h"
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
 #include "framework/SystemColors.h"
+#include "framework/TextFit.h"
 #include "platform/MakerWebServer.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "ui/controls/ApplicationIconCanvas.h"
@@ -98,35 +98,53 @@ QString SupportPageAddress() {
     return MakerWebServer::Address(QStringLiteral("/support/"));
 }
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<PushButton>,            .name = "btnForward",             .left = 506, .top = 380, .width = 93,  .height = 20,                        .caption = "Continue",          .tabIndex = 1},
-    {.make = Make<PushButton>,            .name = "btnBack",                .left = 406, .top = 380, .width = 88,  .height = 20,                        .caption = "Go Back",           .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblIntroduction",        .left = 41,  .top = 60,  .width = 128, .height = 16,                        .caption = "Introduction",      .bold = true},
-    {.make = Make<Label>,                 .name = "lblLicenseAgreement",    .left = 41,  .top = 110, .width = 128, .height = 16,                        .caption = "License Agreement", .bold = true},
-    {.make = Make<Label>,                 .name = "lblAdditional",          .left = 41,  .top = 135, .width = 128, .height = 16,                        .caption = "Additional",        .bold = true},
-    {.make = Make<Canvas>,                .name = "cvsIntroduction",        .left = 21,  .top = 61,  .width = 12,  .height = 12},
-    {.make = Make<Canvas>,                .name = "cvsLicenseAgreement",    .left = 21,  .top = 111, .width = 12,  .height = 12},
-    {.make = Make<Canvas>,                .name = "cvsAdditional",          .left = 21,  .top = 136, .width = 12,  .height = 12},
-    {.make = MakePagePanel<3>,            .name = "panMain",                .left = 181, .top = 37,  .width = 418, .height = 336},
-    OnPage(1, {.make = Make<TextAreaUndo>,          .name = "txtSLA",                 .left = 181, .top = 37,  .width = 418, .height = 331}),
-    OnPage(2, {.make = Make<CheckBox>,              .name = "chkSUCheckAtStartup",    .left = 193, .top = 171, .width = 394, .height = 18,                        .caption = kUpdatesCaption,    .tabIndex = 2}),
-    OnPage(2, {.make = Make<Label>,                 .name = "lblSUDescrition",        .left = 213, .top = 193, .width = 374, .height = 28, .font = "SmallSystem", .caption = kUpdatesInfo,                    .multiline = true}),
-    OnPage(2, {.make = Make<CheckBox>,              .name = "chkAutoSubmitCrashLogs", .left = 193, .top = 49,  .width = 394, .height = 18,                        .caption = kCrashLogsCaption,  .tabIndex = 0}),
-    OnPage(2, {.make = Make<Label>,                 .name = "lblSmallInfo",           .left = 213, .top = 71,  .width = 374, .height = 28, .font = "SmallSystem", .caption = kCrashLogsInfo, .index = 0,      .multiline = true}),
-    OnPage(2, {.make = Make<Label>,                 .name = "lblSmallInfo",           .left = 213, .top = 132, .width = 374, .height = 28, .font = "SmallSystem", .caption = kDebuggingInfo, .index = 1,      .multiline = true}),
-    OnPage(2, {.make = Make<CheckBox>,              .name = "chkDebugEnabled",        .left = 193, .top = 110, .width = 394, .height = 18,                        .caption = kDebuggingCaption,  .tabIndex = 1}),
-    OnPage(0, {.make = Make<ApplicationIconCanvas>, .name = "Canvas1",                .left = 354, .top = 49,  .width = 64,  .height = 64}),
-    OnPage(0, {.make = Make<Label>,                 .name = "lblApplicationName",     .left = 193, .top = 122, .width = 394, .height = 16,                        .caption = "APPLICATION NAME", .textAlign = kCentred, .bold = true}),
-    OnPage(0, {.make = Make<Label>,                 .name = "lblBigInfo",             .left = 193, .top = 170, .width = 394, .height = 48,                        .caption = kWelcome, .index = 0, .textAlign = kTopLeft, .multiline = true}),
-    OnPage(0, {.make = Make<Label>,                 .name = "lblBigInfo",             .left = 193, .top = 230, .width = 394, .height = 32,                        .caption = kHelp,    .index = 1, .textAlign = kTopLeft, .multiline = true}),
-    OnPage(0, {.make = Make<Label>,                 .name = "lblHelpURL",             .left = 193, .top = 274, .width = 394, .height = 16,                                                                 .multiline = true}),
-    OnPage(0, {.make = Make<Label>,                 .name = "lblAppVersion",          .left = 193, .top = 144, .width = 394, .height = 13, .font = "SmallSystem", .caption = "Version ^0",       .textAlign = kCentred}),
-    {.make = Make<Canvas>,                .name = "cvsReleaseNotes",        .left = 21,  .top = 86,  .width = 12,  .height = 12},
-    {.make = Make<Label>,                 .name = "lblReleaseNotes",        .left = 41,  .top = 85,  .width = 128, .height = 16,                        .caption = "Release Notes",     .bold = true},
-    {.make = Make<HTMLViewerXPN>,         .name = "htmlPage",               .left = 0,   .top = 427, .width = 418, .height = 331},
+    Row<PushButton>("btnForward", 506, 380, 93, 20).Caption("Continue").Tab(1),
+    Row<PushButton>("btnBack", 406, 380, 88, 20).Caption("Go Back").Tab(0),
+    Row<Label>("lblIntroduction", 41, 60, 128, 16).Caption("Introduction").Bold(),
+    Row<Label>("lblLicenseAgreement", 41, 110, 128, 16).Caption("License Agreement").Bold(),
+    Row<Label>("lblAdditional", 41, 135, 128, 16).Caption("Additional").Bold(),
+    Row<Canvas>("cvsIntroduction", 21, 61, 12, 12),
+    Row<Canvas>("cvsLicenseAgreement", 21, 111, 12, 12),
+    Row<Canvas>("cvsAdditional", 21, 136, 12, 12),
+    Row(MakePagePanel<3>, "panMain", 181, 37, 418, 336),
+    OnPage(1, Row<TextAreaUndo>("txtSLA", 181, 37, 418, 331)),
+    OnPage(2, Row<CheckBox>("chkSUCheckAtStartup", 193, 171, 394, 18).Caption(kUpdatesCaption).Tab(2)),
+    OnPage(2, Row<Label>("lblSUDescrition", 213, 193, 374, 28)
+                  .Font("SmallSystem")
+                  .Caption(kUpdatesInfo)
+                  .Multiline()),
+    OnPage(2, Row<CheckBox>("chkAutoSubmitCrashLogs", 193, 49, 394, 18).Caption(kCrashLogsCaption).Tab(0)),
+    OnPage(2, Row<Label>("lblSmallInfo", 213, 71, 374, 28)
+                  .Font("SmallSystem")
+                  .Caption(kCrashLogsInfo)
+                  .Index(0)
+                  .Multiline()),
+    OnPage(2, Row<Label>("lblSmallInfo", 213, 132, 374, 28)
+                  .Font("SmallSystem")
+                  .Caption(kDebuggingInfo)
+                  .Index(1)
+                  .Multiline()),
+    OnPage(2, Row<CheckBox>("chkDebugEnabled", 193, 110, 394, 18).Caption(kDebuggingCaption).Tab(1)),
+    OnPage(0, Row<ApplicationIconCanvas>("Canvas1", 354, 49, 64, 64)),
+    OnPage(0, Row<Label>("lblApplicationName", 193, 122, 394, 16)
+                  .Caption("APPLICATION NAME")
+                  .Align(kCentred)
+                  .Bold()),
+    OnPage(
+        0,
+        Row<Label>("lblBigInfo", 193, 170, 394, 48).Caption(kWelcome).Index(0).Align(kTopLeft).Multiline()),
+    OnPage(0,
+           Row<Label>("lblBigInfo", 193, 230, 394, 32).Caption(kHelp).Index(1).Align(kTopLeft).Multiline()),
+    OnPage(0, Row<Label>("lblHelpURL", 193, 274, 394, 16).Multiline()),
+    OnPage(0, Row<Label>("lblAppVersion", 193, 144, 394, 13)
+                  .Font("SmallSystem")
+                  .Caption("Version ^0")
+                  .Align(kCentred)),
+    Row<Canvas>("cvsReleaseNotes", 21, 86, 12, 12),
+    Row<Label>("lblReleaseNotes", 41, 85, 128, 16).Caption("Release Notes").Bold(),
+    Row<HTMLViewerXPN>("htmlPage", 0, 427, 418, 331),
 };
-// clang-format on
 
 // The texts set in "System" at 12 points rather than the font's own 13; the
 // version in "SmallSystem" at 10 rather than 11.

@@ -46,31 +46,25 @@ struct PreferencesPane {
     void (*load)(QObject* content); // fills the pane from the settings; none without settings
 };
 
-// clang-format off
 const PreferencesPane kPanes[] = {
-    {"btnGeneral",        "General",         GlobalImages::picToolbarGeneral,        "lblNoPrefsNotice",  20,
-     false, nullptr},
+    {"btnGeneral", "General", GlobalImages::picToolbarGeneral, "lblNoPrefsNotice", 20, false, nullptr},
     {"btnSoftwareUpdate", "Software Update", GlobalImages::picToolbarSoftwareUpdate, "ccSoftwareUpdate1", 0,
      false, LoadPane<ccSoftwareUpdate>},
-    {"btnDebug",          "Debug",           GlobalImages::picToolbarDebug,          "ccDebugSettings1",  0,
-     true,  LoadPane<ccDebugSettings>},
+    {"btnDebug", "Debug", GlobalImages::picToolbarDebug, "ccDebugSettings1", 0, true,
+     LoadPane<ccDebugSettings>},
 };
 
 const int kAllButBottom = Lock::Left | Lock::Top | Lock::Right;
 const QString kNoOptions = QStringLiteral("There are no options presently available to configure.");
 
 const LayoutRow kControls[] = {
-    {.make = MakePagePanel<4>,      .name = "panMain",                       .width = 481, .height = 431},
-    {.make = Make<Label>,           .name = "lblNoPrefsNotice",  .left = 20, .top = 12,
-     .width = 441, .height = 18, .caption = kNoOptions, .parent = "panMain", .page = 0},
-    {.make = Make<ccSoftwareUpdate>, .name = "ccSoftwareUpdate1",             .width = 481, .height = 215,
-     .locks = kAllButBottom,                            .parent = "panMain", .page = 1},
-    {.make = Make<ccDebugSettings>, .name = "ccDebugSettings1",              .width = 481, .height = 431,
-     .locks = kAllButBottom,                            .parent = "panMain", .page = 2},
-    {.make = Make<TimerChangePaneCheck>, .name = "tmrChangePaneCheck"},
-    {.make = Make<Toolbar>,         .name = "xToolbar"},
+    Row(MakePagePanel<4>, "panMain", 0, 0, 481, 431),
+    Row<Label>("lblNoPrefsNotice", 20, 12, 441, 18).Caption(kNoOptions).In("panMain", 0),
+    Row<ccSoftwareUpdate>("ccSoftwareUpdate1", 0, 0, 481, 215).Locks(kAllButBottom).In("panMain", 1),
+    Row<ccDebugSettings>("ccDebugSettings1", 0, 0, 481, 431).Locks(kAllButBottom).In("panMain", 2),
+    Row<TimerChangePaneCheck>("tmrChangePaneCheck", 0, 0, 0, 0),
+    Row<Toolbar>("xToolbar", 0, 0, 0, 0),
 };
-// clang-format on
 
 constexpr int32_t kPaneCount = int32_t(std::size(kPanes));
 

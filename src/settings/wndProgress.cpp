@@ -21,15 +21,13 @@ const Window::Layout kWindow = {.title = QStringLiteral("COMMAND NAME"),
                                 .maximizeButton = false,
                                 .placement = 3};
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ProgressWheel>, .name = "arwBusy",        .left = 20,  .top = 8,  .width = 32,  .height = 32},
-    {.make = Make<Label>,         .name = "lblMessage",     .left = 64,  .top = 16, .width = 324, .height = 16,                    .caption = "COMMAND NAME"},
-    {.make = Make<PushButton>,    .name = "btnStop",        .left = 400, .top = 14, .width = 80,  .height = 20,                    .caption = "Stop"},
-    {.make = Make<TextAreaUndo>,  .name = "txtProgress",    .left = 20,  .top = 50, .width = 460, .height = 250, .font = "Monaco"},
-    {.make = Make<Timer>,         .name = "tmrCheckStream"},
+    Row<ProgressWheel>("arwBusy", 20, 8, 32, 32),
+    Row<Label>("lblMessage", 64, 16, 324, 16).Caption("COMMAND NAME"),
+    Row<PushButton>("btnStop", 400, 14, 80, 20).Caption("Stop"),
+    Row<TextAreaUndo>("txtProgress", 20, 50, 460, 250).Font("Monaco"),
+    Row<Timer>("tmrCheckStream", 0, 0, 0, 0),
 };
-// clang-format on
 
 // The grow animation: a quadratic ease in and out over this many seconds.
 constexpr double kGrowSeconds = 0.3;

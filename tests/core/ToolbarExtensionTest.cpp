@@ -11,7 +11,7 @@ namespace {
 
 class wndToolbar : public Window {
 public:
-    static inline const LayoutRow kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+    static inline const LayoutRow kControls[] = {Row<Toolbar>("tbMain", 0, 0, 0, 0)};
     wndToolbar() : Window({.title = "Toolbar"}) { BuildControls(kControls); }
     Toolbar& Bar() const { return *findChild<Toolbar*>("tbMain"); }
 };

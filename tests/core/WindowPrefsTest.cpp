@@ -12,7 +12,7 @@ namespace {
 class wndRecord : public WindowXPN {
 public:
     explicit wndRecord(bool withToolbar) : WindowXPN({.title = "Record", .width = 512, .height = 400}) {
-        static const LayoutRow kToolbar[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+        static const LayoutRow kToolbar[] = {Row<Toolbar>("tbMain", 0, 0, 0, 0)};
         if (withToolbar)
             BuildControls(kToolbar);
     }

@@ -13,16 +13,14 @@ namespace {
 class wndHandlers : public Window {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<PushButton>, .name = "btnSave", .width = 80, .height = 20, .caption = "Save"},
-        {.make = Make<PushButton>, .name = "btnHelp", .width = 80, .height = 20, .caption = "Help"},
-        {.make = Make<PushButton>, .name = "btnAdd_Stack", .width = 80, .height = 20, .caption = "Add"},
-        {.make = Make<Label>,      .name = "lblNote", .width = 80, .height = 20},
-        {.make = Make<Timer>,      .name = "tmrTick"},
-        {.make = Make<Timer>,      .name = "tmrIdle"},
+        Row<PushButton>("btnSave", 0, 0, 80, 20).Caption("Save"),
+        Row<PushButton>("btnHelp", 0, 0, 80, 20).Caption("Help"),
+        Row<PushButton>("btnAdd_Stack", 0, 0, 80, 20).Caption("Add"),
+        Row<Label>("lblNote", 0, 0, 80, 20),
+        Row<Timer>("tmrTick", 0, 0, 0, 0),
+        Row<Timer>("tmrIdle", 0, 0, 0, 0),
     };
-    // clang-format on
     wndHandlers() : Window({.title = "Handlers"}) { BuildControls(kControls); }
 
 public slots:
@@ -69,8 +67,8 @@ TEST(HandlerCheck, FunctionsGivenForEventsAreHandlersToo) {
     window.HandleEvent("btnAdd_Stack", "Action", [] {});
     window.HandleEvent("tmrIdle", "Acton", [] {});
     const QStringList problems = HandlerCheck::Problems(window, {});
-    EXPECT_FALSE(problems.contains(
-        "wndHandlers: btnSave (PushButton) raises Action, and there is no btnSave_Action"));
+    EXPECT_FALSE(
+        problems.contains("wndHandlers: btnSave (PushButton) raises Action, and there is no btnSave_Action"));
     EXPECT_TRUE(problems.contains("wndHandlers::tmrIdle_Acton: tmrIdle (Timer) raises no Acton"));
 
     // Raising the event runs the function, with or without the event's arguments.

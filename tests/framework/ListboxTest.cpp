@@ -15,7 +15,7 @@ class wndList : public Window {
     Q_OBJECT
 public:
     static inline const LayoutRow kControls[] = {
-        {.make = Make<Listbox>, .name = "lstItems", .width = 200, .height = 100},
+        Row<Listbox>("lstItems", 0, 0, 200, 100),
     };
 
     wndList() : Window({.title = "List", .width = 200, .height = 100}) { BuildControls(kControls); }

@@ -84,12 +84,10 @@ public:
 class wndMenus : public Window {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<SelectAllField>, .name = "txtField", .left = 10, .top = 10, .width = 100, .height = 22},
-        {.make = Make<QLineEdit>,      .name = "txtPlain", .left = 10, .top = 40, .width = 100, .height = 22},
+        Row<SelectAllField>("txtField", 10, 10, 100, 22),
+        Row<QLineEdit>("txtPlain", 10, 40, 100, 22),
     };
-    // clang-format on
     explicit wndMenus(int frame = 0, bool menuBar = true)
         : Window({.title = "Menus", .width = 200, .height = 100, .frame = frame}) {
         if (menuBar)

@@ -10,12 +10,10 @@ namespace {
 
 class wndTabs : public Window {
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<TabPanel>, .name = "tabSettings", .left = 20, .top = 30, .width = 300, .height = 200, .caption = "One\rTwo && Three"},
-        {.make = Make<Label>,    .name = "lblOnTwo",    .left = 40, .top = 80, .width = 100, .height = 16,  .caption = "Two",              .parent = "tabSettings", .page = 1},
+        Row<TabPanel>("tabSettings", 20, 30, 300, 200).Caption("One\rTwo && Three"),
+        Row<Label>("lblOnTwo", 40, 80, 100, 16).Caption("Two").In("tabSettings", 1),
     };
-    // clang-format on
     wndTabs() : Window({.title = "Tabs", .width = 400, .height = 300}) { BuildControls(kControls); }
 };
 

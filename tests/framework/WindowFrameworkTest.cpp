@@ -30,7 +30,7 @@ class ccSample : public ContainerControl {
     Q_OBJECT
 public:
     static inline const LayoutRow kControls[] = {
-        {.make = Make<PushButton>, .name = "btnInside", .left = 4, .top = 4, .width = 60, .height = 20},
+        Row<PushButton>("btnInside", 4, 4, 60, 20),
     };
     explicit ccSample(QWidget* parent) : ContainerControl(parent) { BuildControls(kControls); }
     QStringList* log = nullptr;
@@ -48,19 +48,17 @@ protected:
 class wndSample : public Window {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<QLabel>,     .name = "lblTitle",   .left = 20,  .top = 10,  .width = 200, .height = 17,                                                 .font = "SmallSystem", .caption = "Hello"},
-        {.make = Make<PushButton>, .name = "btnGo",      .left = 300, .top = 250, .width = 80,  .height = 20,  .locks = Lock::Right | Lock::Bottom,                                  .caption = "Go"},
-        {.make = Make<PushButton>, .name = "btnPick",    .left = 20,  .top = 40,  .width = 60,  .height = 20,                                                                                            .index = 0},
-        {.make = Make<PushButton>, .name = "btnPick",    .left = 90,  .top = 40,  .width = 60,  .height = 20,                                                                                            .index = 1},
-        {.make = Make<QLineEdit>,  .name = "txtWide",    .left = 20,  .top = 80,  .width = 360, .height = 22,  .locks = Lock::Left | Lock::Right | Lock::Top, .font = "Monaco"},
-        {.make = Make<TwoPages>,   .name = "panPages",   .left = 20,  .top = 120, .width = 200, .height = 100},
-        {.make = Make<QLabel>,     .name = "lblOnPage1", .left = 5,   .top = 6,   .width = 50,  .height = 17,                                                                                                        .parent = "panPages", .page = 1},
-        {.make = Make<Timer>,      .name = "tmrTick"},
-        {.make = Make<ccSample>,   .name = "ccPane",     .left = 250, .top = 120, .width = 100, .height = 60},
+        Row<QLabel>("lblTitle", 20, 10, 200, 17).Font("SmallSystem").Caption("Hello"),
+        Row<PushButton>("btnGo", 300, 250, 80, 20).Locks(Lock::Right | Lock::Bottom).Caption("Go"),
+        Row<PushButton>("btnPick", 20, 40, 60, 20).Index(0),
+        Row<PushButton>("btnPick", 90, 40, 60, 20).Index(1),
+        Row<QLineEdit>("txtWide", 20, 80, 360, 22).Locks(Lock::Left | Lock::Right | Lock::Top).Font("Monaco"),
+        Row<TwoPages>("panPages", 20, 120, 200, 100),
+        Row<QLabel>("lblOnPage1", 5, 6, 50, 17).In("panPages", 1),
+        Row<Timer>("tmrTick", 0, 0, 0, 0),
+        Row<ccSample>("ccPane", 250, 120, 100, 60),
     };
-    // clang-format on
 
     explicit wndSample(bool resizeable = false)
         : Window({.title = "Sample", .width = 400, .height = 280, .resizeable = resizeable}) {
@@ -88,7 +86,7 @@ protected:
 class wndWithToolbar : public Window {
     Q_OBJECT
 public:
-    static inline const LayoutRow kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+    static inline const LayoutRow kControls[] = {Row<Toolbar>("tbMain", 0, 0, 0, 0)};
     explicit wndWithToolbar(bool resizeable = false)
         : Window({.title = "Toolbar", .width = 320, .height = 200, .resizeable = resizeable}) {
         BuildControls(kControls);

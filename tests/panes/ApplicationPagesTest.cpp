@@ -486,11 +486,11 @@ public:
         .domains = {kViewer}, .boundControls = {"chkSetting"}, .save = PageSave::QuitThenWrite};
     ApplicationPage page{*this, kPage};
 
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<CFCheckboxXPN>, .name = "chkSetting", .left = 10, .top = 10, .width = 200, .height = 18, .caption = "Setting", .binding = {.Domain = kViewer, .Key = "Setting", .DefaultValue = false, .AnyHost = true}},
+        Row<CFCheckboxXPN>("chkSetting", 10, 10, 200, 18)
+            .Caption("Setting")
+            .Bind({.Domain = kViewer, .Key = "Setting", .DefaultValue = false, .AnyHost = true}),
     };
-    // clang-format on
 };
 
 // An identifier that no other test program's fixture carries.

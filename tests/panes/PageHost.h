@@ -50,15 +50,23 @@ private:
         return pages;
     }
 
-    // clang-format off
     static inline const LayoutRow kFrame[] = {
-        {.make = MakePages,      .name = "panControls",       .left = 152, .top = 0,  .width = 448, .height = 480},
-        {.make = Make<Canvas>,   .name = "cvsFinderIcon",     .left = 164, .top = 14, .width = 64,  .height = 64,                                                        .parent = "panControls", .page = kFinder},
-        {.make = Make<Label>,    .name = "lblVersionFinder",  .left = 240, .top = 34, .width = 348, .height = 13,  .font = "SmallSystem", .caption = "Version X.X",     .parent = "panControls", .page = kFinder},
-        {.make = Make<TabPanel>, .name = "tabFinderSettings", .left = 164, .top = 90, .width = 424, .height = 343, .caption = "Features && Interface\rAnimations\rMenubar", .parent = "panControls", .page = kFinder},
-        {.make = Make<Canvas>,   .name = "cvsDockIcon",       .left = 164, .top = 14, .width = 64,  .height = 64,                                                        .parent = "panControls", .page = kDock},
-        {.make = Make<Label>,    .name = "lblVersionDock",    .left = 240, .top = 34, .width = 348, .height = 13,  .font = "SmallSystem", .caption = "Version X.X",     .parent = "panControls", .page = kDock},
-        {.make = Make<TabPanel>, .name = "tabDockSettings",   .left = 164, .top = 90, .width = 424, .height = 344, .caption = "Appearance\rFeatures\rAdd Stacks",  .parent = "panControls", .page = kDock},
+        Row(MakePages, "panControls", 152, 0, 448, 480),
+        Row<Canvas>("cvsFinderIcon", 164, 14, 64, 64).In("panControls", kFinder),
+        Row<Label>("lblVersionFinder", 240, 34, 348, 13)
+            .Font("SmallSystem")
+            .Caption("Version X.X")
+            .In("panControls", kFinder),
+        Row<TabPanel>("tabFinderSettings", 164, 90, 424, 343)
+            .Caption("Features && Interface\rAnimations\rMenubar")
+            .In("panControls", kFinder),
+        Row<Canvas>("cvsDockIcon", 164, 14, 64, 64).In("panControls", kDock),
+        Row<Label>("lblVersionDock", 240, 34, 348, 13)
+            .Font("SmallSystem")
+            .Caption("Version X.X")
+            .In("panControls", kDock),
+        Row<TabPanel>("tabDockSettings", 164, 90, 424, 344)
+            .Caption("Appearance\rFeatures\rAdd Stacks")
+            .In("panControls", kDock),
     };
-    // clang-format on
 };

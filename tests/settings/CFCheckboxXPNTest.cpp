@@ -185,11 +185,9 @@ class CheckboxWindow : public Window {
     Q_OBJECT
 public:
     CheckboxWindow() : Window(Layout{.title = "Bound"}) {
-        // clang-format off
         static const LayoutRow table[] = {
-            {.make = Make<CFCheckboxXPN>, .name = "chkDockAutohide", .left = 20, .top = 20, .width = 200, .height = 18, .caption = "Automatically hide the Dock"},
+            Row<CFCheckboxXPN>("chkDockAutohide", 20, 20, 200, 18).Caption("Automatically hide the Dock"),
         };
-        // clang-format on
         BuildControls(table);
     }
     int actions = 0;

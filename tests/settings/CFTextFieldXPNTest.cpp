@@ -193,11 +193,9 @@ namespace {
 class FieldWindow : public Window {
 public:
     FieldWindow() : Window(Layout{.title = "Bound"}) {
-        // clang-format off
         static const LayoutRow table[] = {
-            {.make = Make<CFTextFieldXPN>, .name = "txtDockTileSize", .left = 20, .top = 20, .width = 120, .height = 22},
+            Row<CFTextFieldXPN>("txtDockTileSize", 20, 20, 120, 22),
         };
-        // clang-format on
         BuildControls(table);
     }
 };

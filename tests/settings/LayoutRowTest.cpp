@@ -22,15 +22,35 @@ public:
     void Build(std::span<const LayoutRow> table) { BuildControls(table); }
 };
 
-// clang-format off
 const LayoutRow kBoundRows[] = {
-    {.make = Make<CFTextAreaXPN>,  .name = "txtNote",   .left = 20, .top = 200, .width = 200, .height = 60, .tabIndex = 3, .binding = {.Domain = kFinder, .Key = "Note",              .DefaultValue = "none", .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,  .name = "chkHidden", .left = 20, .top = 20,  .width = 200, .height = 18, .tabIndex = 0, .binding = {.Domain = kFinder, .Key = "AppleShowAllFiles", .DefaultValue = true,   .AnyHost = true, .Inverted = true}},
-    {.make = Make<Label>,          .name = "lblTitle",  .left = 20, .top = 50,  .width = 200, .height = 36, .caption = "Title", .textAlign = Qt::AlignRight, .multiline = true, .bold = true, .textColor = QColor(0x80, 0x20, 0x20)},
-    {.make = Make<CFTextFieldXPN>, .name = "txtDelay",  .left = 20, .top = 100, .width = 80,  .height = 22, .tabIndex = 2, .binding = {.Domain = kFinder, .Key = "Delay",             .DefaultValue = "50",   .AnyHost = true, .TypeIsNumeric = true, .NumericIsFloatPercent = true}},
-    {.make = Make<CFPopupMenuXPN>, .name = "popStyle",  .left = 20, .top = 140, .width = 120, .height = 20, .tabIndex = 1, .binding = {.Domain = kFinder, .Key = "Style",             .DefaultValue = "Icon", .AnyHost = true}},
+    Row<CFTextAreaXPN>("txtNote", 20, 200, 200, 60)
+        .Tab(3)
+        .Bind({.Domain = kFinder, .Key = "Note", .DefaultValue = "none", .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkHidden", 20, 20, 200, 18)
+        .Tab(0)
+        .Bind({.Domain = kFinder,
+               .Key = "AppleShowAllFiles",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<Label>("lblTitle", 20, 50, 200, 36)
+        .Caption("Title")
+        .Align(Qt::AlignRight)
+        .Multiline()
+        .Bold()
+        .Color(QColor(0x80, 0x20, 0x20)),
+    Row<CFTextFieldXPN>("txtDelay", 20, 100, 80, 22)
+        .Tab(2)
+        .Bind({.Domain = kFinder,
+               .Key = "Delay",
+               .DefaultValue = "50",
+               .AnyHost = true,
+               .TypeIsNumeric = true,
+               .NumericIsFloatPercent = true}),
+    Row<CFPopupMenuXPN>("popStyle", 20, 140, 120, 20)
+        .Tab(1)
+        .Bind({.Domain = kFinder, .Key = "Style", .DefaultValue = "Icon", .AnyHost = true}),
 };
-// clang-format on
 
 } // namespace
 
@@ -92,23 +112,30 @@ TEST(LayoutRow, AppliesTextAppearanceAndTabOrder) {
 
 TEST(LayoutRowDeathTest, AFieldTheControlCannotTakeStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // clang-format off
     const struct {
         LayoutRow row;
         const char* message;
     } cases[] = {
-        {{.make = Make<PushButton>,     .name = "btnSave",  .binding = {.Key = "Save"}},                        "\"btnSave\": a PushButton cannot take a preference binding"},
-        {{.make = Make<CFCheckboxXPN>,  .name = "chkNone",  .binding = {.Domain = kFinder}},                    "\"chkNone\": a CFCheckboxXPN cannot take a binding without a key"},
-        {{.make = Make<CFPopupMenuXPN>, .name = "popStyle", .binding = {.Key = "Style", .Inverted = true}},     "\"popStyle\": a CFPopupMenuXPN cannot take Inverted"},
-        {{.make = Make<CFCheckboxXPN>,  .name = "chkCount", .binding = {.Key = "N", .TypeIsNumeric = true}},    "\"chkCount\": a CFCheckboxXPN cannot take TypeIsNumeric"},
-        {{.make = Make<CFTextAreaXPN>,  .name = "txtRate",  .binding = {.Key = "R", .TypeIsNumeric = true, .NumericIsFloatPercent = true}}, "\"txtRate\": a CFTextAreaXPN cannot take NumericIsFloatPercent"},
-        {{.make = Make<ProgressWheel>,  .name = "arwBusy",  .textAlign = Qt::AlignRight},                       "\"arwBusy\": a ProgressWheel cannot take alignment"},
-        {{.make = Make<PushButton>,     .name = "btnWrap",  .multiline = true},                                 "\"btnWrap\": a PushButton cannot take wordWrap"},
-        {{.make = Make<ProgressWheel>,  .name = "arwText",  .caption = "Busy"},                                 "\"arwText\": a ProgressWheel cannot take title"},
-        {{.make = Make<Timer>,          .name = "tmrTick",  .caption = "Tick"},                                 "\"tmrTick\": a Timer cannot take a caption"},
-        {{.make = Make<Timer>,          .name = "tmrBold",  .bold = true},                                      "\"tmrBold\": a Timer cannot take a text appearance"},
+        {Row<PushButton>("btnSave", 0, 0, 0, 0).Bind({.Key = "Save"}),
+         "\"btnSave\": a PushButton cannot take a preference binding"},
+        {Row<CFCheckboxXPN>("chkNone", 0, 0, 0, 0).Bind({.Domain = kFinder}),
+         "\"chkNone\": a CFCheckboxXPN cannot take a binding without a key"},
+        {Row<CFPopupMenuXPN>("popStyle", 0, 0, 0, 0).Bind({.Key = "Style", .Inverted = true}),
+         "\"popStyle\": a CFPopupMenuXPN cannot take Inverted"},
+        {Row<CFCheckboxXPN>("chkCount", 0, 0, 0, 0).Bind({.Key = "N", .TypeIsNumeric = true}),
+         "\"chkCount\": a CFCheckboxXPN cannot take TypeIsNumeric"},
+        {Row<CFTextAreaXPN>("txtRate", 0, 0, 0, 0)
+             .Bind({.Key = "R", .TypeIsNumeric = true, .NumericIsFloatPercent = true}),
+         "\"txtRate\": a CFTextAreaXPN cannot take NumericIsFloatPercent"},
+        {Row<ProgressWheel>("arwBusy", 0, 0, 0, 0).Align(Qt::AlignRight),
+         "\"arwBusy\": a ProgressWheel cannot take alignment"},
+        {Row<PushButton>("btnWrap", 0, 0, 0, 0).Multiline(),
+         "\"btnWrap\": a PushButton cannot take wordWrap"},
+        {Row<ProgressWheel>("arwText", 0, 0, 0, 0).Caption("Busy"),
+         "\"arwText\": a ProgressWheel cannot take title"},
+        {Row<Timer>("tmrTick", 0, 0, 0, 0).Caption("Tick"), "\"tmrTick\": a Timer cannot take a caption"},
+        {Row<Timer>("tmrBold", 0, 0, 0, 0).Bold(), "\"tmrBold\": a Timer cannot take a text appearance"},
     };
-    // clang-format on
     for (const auto& c : cases)
         EXPECT_DEATH(wndRows().Build({&c.row, 1}), c.message) << c.message;
 }

@@ -24,25 +24,15 @@ class wndCanvasToolbar : public WindowXPN {
 public:
     explicit wndCanvasToolbar(const QList<Part>& parts, bool failOpen = false)
         : WindowXPN({.title = "Toolbar", .width = 300, .height = 200}), failOpen(failOpen) {
-        AddControl({.make = Make<CanvasToolbarController>,
-                    .name = "tbrMain",
-                    .top = 10,
-                    .width = 300,
-                    .height = 40});
-        AddControl({.make = Make<Canvas>, .name = "cvsOther", .top = 100, .width = 20, .height = 20});
+        AddControl(Row<CanvasToolbarController>("tbrMain", 0, 10, 300, 40));
+        AddControl(Row<Canvas>("cvsOther", 0, 100, 20, 20));
         int left = 0;
         for (const Part& part : parts) {
             const ControlMaker make = part.kind == Part::Item     ? Make<CanvasToolbarItem>
                                       : part.kind == Part::Endcap ? Make<CanvasToolbarEndcap>
                                                                   : Make<CanvasToolbarController>;
             const QString parent = part.parent == "-" ? QString() : part.parent;
-            QObject* control = AddControl({.make = make,
-                                           .name = part.name,
-                                           .left = left,
-                                           .top = 2,
-                                           .width = 30,
-                                           .height = 30,
-                                           .parent = parent});
+            QObject* control = AddControl(Row(make, part.name, left, 2, 30, 30).In(parent));
             left += 32;
             if (auto* item = qobject_cast<CanvasToolbarItem*>(control))
                 item->itemIndex = part.itemIndex;

@@ -17,12 +17,10 @@ namespace {
 class wndCanvases : public WindowXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<AlertCanvas>,           .name = "cvsAlert",   .left = 10, .top = 10, .width = 40, .height = 40},
-        {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon", .left = 60, .top = 10, .width = 90, .height = 90},
+        Row<AlertCanvas>("cvsAlert", 10, 10, 40, 40),
+        Row<ApplicationIconCanvas>("cvsAppIcon", 60, 10, 90, 90),
     };
-    // clang-format on
     wndCanvases() : WindowXPN({.title = "Canvases", .width = 160, .height = 110}) {
         BuildControls(kControls);
         SetBackColor(Qt::white);

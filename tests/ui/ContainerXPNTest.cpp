@@ -15,15 +15,11 @@ namespace {
 class ccRecorder : public ContainerXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<RecordingCanvas>,        .name = "cvs",                  .width = 50,  .height = 50},
-        {.make = Make<PushButton>,             .name = "btnPlain", .top = 60,  .width = 80,  .height = 20},
-        {.make = Make<RecordingCanvasToolbar>, .name = "tbr",      .top = 90,  .width = 100, .height = 30},
-        {.make = Make<BoundField>,             .name = "txtBound", .top = 130, .width = 100, .height = 22},
-        {.make = Make<ComboBoxUndo>,           .name = "cmbBox",   .top = 160, .width = 100, .height = 22},
+        Row<RecordingCanvas>("cvs", 0, 0, 50, 50),          Row<PushButton>("btnPlain", 0, 60, 80, 20),
+        Row<RecordingCanvasToolbar>("tbr", 0, 90, 100, 30), Row<BoundField>("txtBound", 0, 130, 100, 22),
+        Row<ComboBoxUndo>("cmbBox", 0, 160, 100, 22),
     };
-    // clang-format on
     explicit ccRecorder(QWidget* parent) : ContainerXPN(parent) { BuildControls(kControls); }
 
 protected:
@@ -47,12 +43,10 @@ protected:
 class wndPanes : public WindowXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<ccRecorder>, .name = "ccPane",               .width = 200, .height = 200},
-        {.make = Make<ccEmpty>,    .name = "ccEmpty", .left = 210, .width = 50,  .height = 50},
+        Row<ccRecorder>("ccPane", 0, 0, 200, 200),
+        Row<ccEmpty>("ccEmpty", 210, 0, 50, 50),
     };
-    // clang-format on
     wndPanes() : WindowXPN({.title = "Panes", .width = 300, .height = 220}) { BuildControls(kControls); }
     ccRecorder* Pane() const { return findChild<ccRecorder*>("ccPane"); }
 };

@@ -42,19 +42,17 @@ private:
 class wndSizes : public WindowXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<PushButton>,  .name = "btnSmall",              .width = 80,  .height = 20, .font = "SmallSystem", .caption = "OK"},
-        {.make = Make<BevelButton>, .name = "bevSmall",  .top = 30,  .width = 80,  .height = 20, .font = "SmallSystem", .caption = "Go"},
-        {.make = Make<BevelButton>, .name = "bevEmpty",  .top = 60,  .width = 80,  .height = 20, .font = "SmallSystem"},
-        {.make = Make<Slider>,      .name = "sldLevel",  .top = 90,  .width = 100, .height = 22},
-        {.make = Make<Canvas>,      .name = "cvsNever",  .top = 120, .width = 10,  .height = 10},
-        {.make = Make<ImageWell>,   .name = "imgNever",  .top = 140, .width = 10,  .height = 10},
-        {.make = Make<Sized>,       .name = "ctlWide",   .top = 160, .width = 100, .height = 20},
-        {.make = Make<QWidget>,     .name = "ctlNoBest", .top = 190, .width = 100, .height = 20},
-        {.make = Make<Timer>,       .name = "tmrNever"},
+        Row<PushButton>("btnSmall", 0, 0, 80, 20).Font("SmallSystem").Caption("OK"),
+        Row<BevelButton>("bevSmall", 0, 30, 80, 20).Font("SmallSystem").Caption("Go"),
+        Row<BevelButton>("bevEmpty", 0, 60, 80, 20).Font("SmallSystem"),
+        Row<Slider>("sldLevel", 0, 90, 100, 22),
+        Row<Canvas>("cvsNever", 0, 120, 10, 10),
+        Row<ImageWell>("imgNever", 0, 140, 10, 10),
+        Row<Sized>("ctlWide", 0, 160, 100, 20),
+        Row<QWidget>("ctlNoBest", 0, 190, 100, 20),
+        Row<Timer>("tmrNever", 0, 0, 0, 0),
     };
-    // clang-format on
     wndSizes() : WindowXPN({.title = "Sizes"}) { BuildControls(kControls); }
 };
 

@@ -30,7 +30,7 @@ class wndSidebar : public Window {
     Q_OBJECT
 public:
     static inline const LayoutRow kControls[] = {
-        {.make = Make<TestSidebar>, .name = "lstPanels", .width = 151, .height = 240},
+        Row<TestSidebar>("lstPanels", 0, 0, 151, 240),
     };
 
     wndSidebar() : Window({.title = "Sidebar", .width = 300, .height = 240}) { BuildControls(kControls); }

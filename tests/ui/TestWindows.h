@@ -49,7 +49,7 @@ public:
 // A resizable window with a toolbar above its content area.
 class wndToolbar : public WindowXPN {
 public:
-    static inline const LayoutRow kControls[] = {{.make = Make<Toolbar>, .name = "tbMain"}};
+    static inline const LayoutRow kControls[] = {Row<Toolbar>("tbMain", 0, 0, 0, 0)};
     wndToolbar() : WindowXPN({.title = "Toolbar", .width = 300, .height = 200, .resizeable = true}) {
         BuildControls(kControls);
     }

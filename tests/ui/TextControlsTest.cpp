@@ -26,15 +26,11 @@ namespace {
 class wndTexts : public Window {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<TextAreaUndo>,  .name = "txtArea",              .width = 200, .height = 80},
-        {.make = Make<TextAreaUndo>,  .name = "txtLine",  .top = 90,  .width = 200, .height = 22},
-        {.make = Make<TextFieldUndo>, .name = "txtField", .top = 120, .width = 200, .height = 22},
-        {.make = Make<TextFieldUndo>, .name = "txtOther", .top = 150, .width = 200, .height = 22},
-        {.make = Make<ComboBoxUndo>,  .name = "cmbBox",   .top = 180, .width = 200, .height = 22},
+        Row<TextAreaUndo>("txtArea", 0, 0, 200, 80),     Row<TextAreaUndo>("txtLine", 0, 90, 200, 22),
+        Row<TextFieldUndo>("txtField", 0, 120, 200, 22), Row<TextFieldUndo>("txtOther", 0, 150, 200, 22),
+        Row<ComboBoxUndo>("cmbBox", 0, 180, 200, 22),
     };
-    // clang-format on
 
     wndTexts() : Window({.title = "Texts", .width = 300, .height = 220}) {
         BuildControls(kControls);

@@ -13,12 +13,10 @@ namespace {
 class wndButtons : public WindowXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<TexturedButtonXPN>, .name = "btnNormal", .left = 10, .top = 10, .width = 120, .height = 23, .caption = "Save Changes"},
-        {.make = Make<TexturedButtonXPN>, .name = "btnSmall",  .left = 10, .top = 50, .width = 120, .height = 22, .caption = "Save Changes"},
+        Row<TexturedButtonXPN>("btnNormal", 10, 10, 120, 23).Caption("Save Changes"),
+        Row<TexturedButtonXPN>("btnSmall", 10, 50, 120, 22).Caption("Save Changes"),
     };
-    // clang-format on
     wndButtons() : WindowXPN({.title = "Buttons", .width = 200, .height = 100}) { BuildControls(kControls); }
 
     QStringList log;

@@ -15,16 +15,14 @@ namespace {
 class wndSegments : public WindowXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<UtilityButtonBar>, .name = "segButton", .left = 0,   .top = 100, .width = 60,  .height = 23, .caption = "Add"},
-        {.make = Make<UtilityButtonBar>, .name = "segPlain",  .left = 60,  .top = 100, .width = 60,  .height = 23},
-        {.make = Make<UtilityButtonBar>, .name = "segRows",   .left = 0,   .top = 50,  .width = 100, .height = 6},
-        {.make = Make<UtilityButtonBar>, .name = "segSides",  .left = 120, .top = 0,   .width = 6,   .height = 100},
-        {.make = Make<UtilityButtonBar>, .name = "segIcon",   .left = 0,   .top = 150, .width = 120, .height = 23},
-        {.make = Make<UtilityButtonBar>, .name = "segSquare", .left = 140, .top = 0,   .width = 20,  .height = 20},
+        Row<UtilityButtonBar>("segButton", 0, 100, 60, 23).Caption("Add"),
+        Row<UtilityButtonBar>("segPlain", 60, 100, 60, 23),
+        Row<UtilityButtonBar>("segRows", 0, 50, 100, 6),
+        Row<UtilityButtonBar>("segSides", 120, 0, 6, 100),
+        Row<UtilityButtonBar>("segIcon", 0, 150, 120, 23),
+        Row<UtilityButtonBar>("segSquare", 140, 0, 20, 20),
     };
-    // clang-format on
     wndSegments() : WindowXPN({.title = "Segments", .width = 300, .height = 200}) {
         BuildControls(kControls);
         for (const char* handle : {"segRows", "segSides", "segSquare"})

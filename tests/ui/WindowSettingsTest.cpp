@@ -12,11 +12,9 @@ namespace {
 class wndOneButton : public WindowXPN {
 public:
     wndOneButton() : WindowXPN({.title = "One button"}) {
-        // clang-format off
         static const LayoutRow kControls[] = {
-            {.make = Make<PushButton>, .name = "btnSmall", .width = 80, .height = 20, .font = "SmallSystem", .caption = "OK"},
+            Row<PushButton>("btnSmall", 0, 0, 80, 20).Font("SmallSystem").Caption("OK"),
         };
-        // clang-format on
         BuildControls(kControls);
     }
 };

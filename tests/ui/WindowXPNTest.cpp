@@ -24,15 +24,13 @@ namespace {
 class wndRecorder : public WindowXPN {
     Q_OBJECT
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<RecordingBar>,           .name = "bar",                  .width = 100, .height = 20},
-        {.make = Make<PushButton>,             .name = "btnPlain", .top = 30,  .width = 80,  .height = 20},
-        {.make = Make<RecordingCanvasToolbar>, .name = "tbr",      .top = 60,  .width = 100, .height = 30},
-        {.make = Make<RecordingCanvas>,        .name = "cvs",      .top = 100, .width = 50,  .height = 50},
-        {.make = Make<RecordingList>,          .name = "lst",      .top = 160, .width = 100, .height = 60},
+        Row<RecordingBar>("bar", 0, 0, 100, 20),
+        Row<PushButton>("btnPlain", 0, 30, 80, 20),
+        Row<RecordingCanvasToolbar>("tbr", 0, 60, 100, 30),
+        Row<RecordingCanvas>("cvs", 0, 100, 50, 50),
+        Row<RecordingList>("lst", 0, 160, 100, 60),
     };
-    // clang-format on
 
     static inline const Layout kLayout = {
         .title = "Recorder", .width = 500, .height = 300, .resizeable = true};
@@ -92,15 +90,11 @@ struct WindowItems {
 
 class wndTexts : public WindowXPN {
 public:
-    // clang-format off
     static inline const LayoutRow kControls[] = {
-        {.make = Make<TextFieldUndo>, .name = "txtField",             .width = 100, .height = 22},
-        {.make = Make<QLineEdit>,     .name = "txtPlain", .top = 30,  .width = 100, .height = 22},
-        {.make = Make<TextAreaUndo>,  .name = "txtArea",  .top = 60,  .width = 100, .height = 60},
-        {.make = Make<ComboBoxUndo>,  .name = "cmbBox",   .top = 130, .width = 100, .height = 22},
-        {.make = Make<BoundField>,    .name = "txtBound", .top = 160, .width = 100, .height = 22},
+        Row<TextFieldUndo>("txtField", 0, 0, 100, 22), Row<QLineEdit>("txtPlain", 0, 30, 100, 22),
+        Row<TextAreaUndo>("txtArea", 0, 60, 100, 60),  Row<ComboBoxUndo>("cmbBox", 0, 130, 100, 22),
+        Row<BoundField>("txtBound", 0, 160, 100, 22),
     };
-    // clang-format on
     wndTexts() : WindowXPN({.title = "Texts"}) { BuildControls(kControls); }
 };
 

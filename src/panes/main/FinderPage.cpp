@@ -48,37 +48,181 @@ const QString kText7 = QStringLiteral(
     "opened.");
 
 // Tabs, counted from 0: "Features && Interface", "Animations", "Menubar".
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateInfoWindowPanes",        .left = 176, .top = 130, .width = 400, .height = 18,  .caption = "Animate Info window panes",                                       .parent = "tabFinderSettings", .page = 1, .tabIndex = 0, .binding = Key(kFinder, "AnimateInfoPanes", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateSnapToGrid",             .left = 176, .top = 199, .width = 400, .height = 18,  .caption = "Animate snap to grid",                                            .parent = "tabFinderSettings", .page = 1, .tabIndex = 2, .binding = Key(kFinder, "AnimateSnapToGrid", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateWindowOpeningClosing",   .left = 176, .top = 281, .width = 400, .height = 18,  .caption = "Animate window opening and closing",                              .parent = "tabFinderSettings", .page = 1, .tabIndex = 4, .binding = Key(kFinder, "AnimateWindowZoom", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimateZoomFilesApps",          .left = 176, .top = 337, .width = 400, .height = 18,  .caption = "Zoom animation when opening files and applications",              .parent = "tabFinderSettings", .page = 1, .tabIndex = 6, .binding = Key(kFinder, "ZoomRects", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderShowUNIXPath",                  .left = 176, .top = 130, .width = 400, .height = 18,  .caption = "Show UNIX path in folder title bars",                             .parent = "tabFinderSettings", .page = 0, .tabIndex = 0, .binding = Key(kFinder, "_FXShowPosixPathInTitle", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderShowHiddenFiles",               .left = 176, .top = 173, .width = 400, .height = 18,  .caption = "Show hidden files and folders",                                   .parent = "tabFinderSettings", .page = 0, .tabIndex = 2, .binding = Key(kFinder, "AppleShowAllFiles", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderDisableDSStore",                .left = 176, .top = 242, .width = 400, .height = 18,  .caption = "Disable .DS_Store creation over a network",                       .parent = "tabFinderSettings", .page = 0, .tabIndex = 4, .binding = Key(kDesktopServices, "DSDontWriteNetworkStores", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderEnableQLXRay",                  .left = 176, .top = 376, .width = 364, .height = 18,  .caption = "Enable QuickLook's X-Ray mode for folders",                       .parent = "tabFinderSettings", .page = 0, .tabIndex = 6, .binding = Key(kFinder, "QLEnableXRayFolders", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderViewMenu_HideShowViewOptions",  .left = 270, .top = 130, .width = 306, .height = 18,  .caption = "Hide \"Show View Options\" item",                                 .parent = "tabFinderSettings", .page = 2, .tabIndex = 1, .binding = Key(kFinder, "ViewOptions-immutable", false)},
-    {.make = Make<Label>,         .name = "lblBigInfo",                             .left = 176, .top = 131, .width = 86,  .height = 16,  .caption = "View Menu:",                                      .index = 1,  .parent = "tabFinderSettings", .page = 2, .tabIndex = 0, .textAlign = Qt::AlignRight,                    .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblBigInfo",                             .left = 176, .top = 183, .width = 86,  .height = 16,  .caption = "File Menu:",                                      .index = 2,  .parent = "tabFinderSettings", .page = 2, .tabIndex = 3, .textAlign = Qt::AlignRight,                    .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblBigInfo",                             .left = 176, .top = 235, .width = 86,  .height = 16,  .caption = "Finder Menu:",                                    .index = 3,  .parent = "tabFinderSettings", .page = 2, .tabIndex = 6, .textAlign = Qt::AlignRight,                    .textColor = kBlack},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderViewMenu_CustomizeToolbar",     .left = 270, .top = 152, .width = 306, .height = 18,  .caption = "Hide \"Customize Toolbar\" item",                                 .parent = "tabFinderSettings", .page = 2, .tabIndex = 2, .binding = Key(kFinder, "Toolbar-immutable", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderFileMenu_HideBurnDisc",         .left = 270, .top = 182, .width = 306, .height = 18,  .caption = "Hide \"Burn Disc\" item",                                         .parent = "tabFinderSettings", .page = 2, .tabIndex = 4, .binding = Key(kFinder, "ProhibitBurn", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderFileMenu_HideEject",            .left = 270, .top = 204, .width = 306, .height = 18,  .caption = "Hide \"Eject\" item",                                             .parent = "tabFinderSettings", .page = 2, .tabIndex = 5, .binding = Key(kFinder, "ProhibitEject", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderFinderMenu_HideEmptyTrash",     .left = 270, .top = 234, .width = 306, .height = 18,  .caption = "Hide \"Empty Trash\" item",                                       .parent = "tabFinderSettings", .page = 2, .tabIndex = 7, .binding = Key(kFinder, "ProhibitEmptyTrash", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderFinderMenu_HidePreferences",    .left = 270, .top = 256, .width = 306, .height = 18,  .caption = "Hide \"Preferences\" item",                                       .parent = "tabFinderSettings", .page = 2, .tabIndex = 8, .binding = Key(kFinder, "ProhibitFinderPreferences", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderFinderMenu_ShowQuitFinder",     .left = 270, .top = 278, .width = 306, .height = 18,  .caption = "Show \"Quit Finder\" item",                                       .parent = "tabFinderSettings", .page = 2, .tabIndex = 9, .binding = Key(kFinder, "QuitMenuItem", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkFinderAnimationsAllDisabled",         .left = 176, .top = 393, .width = 400, .height = 18,  .caption = "Disable all animations",                                          .parent = "tabFinderSettings", .page = 1, .tabIndex = 8, .binding = Key(kFinder, "DisableAllAnimations", false)},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 152, .width = 382, .height = 39,  .font = "SmallSystem", .caption = kText4,                     .index = 4,  .parent = "tabFinderSettings", .page = 1, .tabIndex = 1, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 221, .width = 382, .height = 52,  .font = "SmallSystem", .caption = kText5,                     .index = 5,  .parent = "tabFinderSettings", .page = 1, .tabIndex = 3, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 303, .width = 382, .height = 26,  .font = "SmallSystem", .caption = kText6,                     .index = 6,  .parent = "tabFinderSettings", .page = 1, .tabIndex = 5, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 359, .width = 382, .height = 26,  .font = "SmallSystem", .caption = kText7,                     .index = 7,  .parent = "tabFinderSettings", .page = 1, .tabIndex = 7, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 152, .width = 382, .height = 13,  .font = "SmallSystem", .caption = kText0,                     .index = 0,  .parent = "tabFinderSettings", .page = 0, .tabIndex = 1, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 195, .width = 382, .height = 39,  .font = "SmallSystem", .caption = kText1,                     .index = 1,  .parent = "tabFinderSettings", .page = 0, .tabIndex = 3, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 264, .width = 382, .height = 104, .font = "SmallSystem", .caption = kText2,                     .index = 2,  .parent = "tabFinderSettings", .page = 0, .tabIndex = 5, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                           .left = 194, .top = 398, .width = 382, .height = 26,  .font = "SmallSystem", .caption = kText3,                     .index = 3,  .parent = "tabFinderSettings", .page = 0, .tabIndex = 7, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    Row<CFCheckboxXPN>("chkFinderAnimateInfoWindowPanes", 176, 130, 400, 18)
+        .Caption("Animate Info window panes")
+        .In("tabFinderSettings", 1)
+        .Tab(0)
+        .Bind(Key(kFinder, "AnimateInfoPanes", true)),
+    Row<CFCheckboxXPN>("chkFinderAnimateSnapToGrid", 176, 199, 400, 18)
+        .Caption("Animate snap to grid")
+        .In("tabFinderSettings", 1)
+        .Tab(2)
+        .Bind(Key(kFinder, "AnimateSnapToGrid", true)),
+    Row<CFCheckboxXPN>("chkFinderAnimateWindowOpeningClosing", 176, 281, 400, 18)
+        .Caption("Animate window opening and closing")
+        .In("tabFinderSettings", 1)
+        .Tab(4)
+        .Bind(Key(kFinder, "AnimateWindowZoom", true)),
+    Row<CFCheckboxXPN>("chkFinderAnimateZoomFilesApps", 176, 337, 400, 18)
+        .Caption("Zoom animation when opening files and applications")
+        .In("tabFinderSettings", 1)
+        .Tab(6)
+        .Bind(Key(kFinder, "ZoomRects", true)),
+    Row<CFCheckboxXPN>("chkFinderShowUNIXPath", 176, 130, 400, 18)
+        .Caption("Show UNIX path in folder title bars")
+        .In("tabFinderSettings", 0)
+        .Tab(0)
+        .Bind(Key(kFinder, "_FXShowPosixPathInTitle", false)),
+    Row<CFCheckboxXPN>("chkFinderShowHiddenFiles", 176, 173, 400, 18)
+        .Caption("Show hidden files and folders")
+        .In("tabFinderSettings", 0)
+        .Tab(2)
+        .Bind(Key(kFinder, "AppleShowAllFiles", false)),
+    Row<CFCheckboxXPN>("chkFinderDisableDSStore", 176, 242, 400, 18)
+        .Caption("Disable .DS_Store creation over a network")
+        .In("tabFinderSettings", 0)
+        .Tab(4)
+        .Bind(Key(kDesktopServices, "DSDontWriteNetworkStores", false)),
+    Row<CFCheckboxXPN>("chkFinderEnableQLXRay", 176, 376, 364, 18)
+        .Caption("Enable QuickLook's X-Ray mode for folders")
+        .In("tabFinderSettings", 0)
+        .Tab(6)
+        .Bind(Key(kFinder, "QLEnableXRayFolders", false)),
+    Row<CFCheckboxXPN>("chkFinderViewMenu_HideShowViewOptions", 270, 130, 306, 18)
+        .Caption("Hide \"Show View Options\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(1)
+        .Bind(Key(kFinder, "ViewOptions-immutable", false)),
+    Row<Label>("lblBigInfo", 176, 131, 86, 16)
+        .Caption("View Menu:")
+        .Index(1)
+        .In("tabFinderSettings", 2)
+        .Tab(0)
+        .Align(Qt::AlignRight)
+        .Color(kBlack),
+    Row<Label>("lblBigInfo", 176, 183, 86, 16)
+        .Caption("File Menu:")
+        .Index(2)
+        .In("tabFinderSettings", 2)
+        .Tab(3)
+        .Align(Qt::AlignRight)
+        .Color(kBlack),
+    Row<Label>("lblBigInfo", 176, 235, 86, 16)
+        .Caption("Finder Menu:")
+        .Index(3)
+        .In("tabFinderSettings", 2)
+        .Tab(6)
+        .Align(Qt::AlignRight)
+        .Color(kBlack),
+    Row<CFCheckboxXPN>("chkFinderViewMenu_CustomizeToolbar", 270, 152, 306, 18)
+        .Caption("Hide \"Customize Toolbar\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(2)
+        .Bind(Key(kFinder, "Toolbar-immutable", false)),
+    Row<CFCheckboxXPN>("chkFinderFileMenu_HideBurnDisc", 270, 182, 306, 18)
+        .Caption("Hide \"Burn Disc\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(4)
+        .Bind(Key(kFinder, "ProhibitBurn", false)),
+    Row<CFCheckboxXPN>("chkFinderFileMenu_HideEject", 270, 204, 306, 18)
+        .Caption("Hide \"Eject\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(5)
+        .Bind(Key(kFinder, "ProhibitEject", false)),
+    Row<CFCheckboxXPN>("chkFinderFinderMenu_HideEmptyTrash", 270, 234, 306, 18)
+        .Caption("Hide \"Empty Trash\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(7)
+        .Bind(Key(kFinder, "ProhibitEmptyTrash", false)),
+    Row<CFCheckboxXPN>("chkFinderFinderMenu_HidePreferences", 270, 256, 306, 18)
+        .Caption("Hide \"Preferences\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(8)
+        .Bind(Key(kFinder, "ProhibitFinderPreferences", false)),
+    Row<CFCheckboxXPN>("chkFinderFinderMenu_ShowQuitFinder", 270, 278, 306, 18)
+        .Caption("Show \"Quit Finder\" item")
+        .In("tabFinderSettings", 2)
+        .Tab(9)
+        .Bind(Key(kFinder, "QuitMenuItem", false)),
+    Row<CFCheckboxXPN>("chkFinderAnimationsAllDisabled", 176, 393, 400, 18)
+        .Caption("Disable all animations")
+        .In("tabFinderSettings", 1)
+        .Tab(8)
+        .Bind(Key(kFinder, "DisableAllAnimations", false)),
+    Row<Label>("lblSmallInfo", 194, 152, 382, 39)
+        .Font("SmallSystem")
+        .Caption(kText4)
+        .Index(4)
+        .In("tabFinderSettings", 1)
+        .Tab(1)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 221, 382, 52)
+        .Font("SmallSystem")
+        .Caption(kText5)
+        .Index(5)
+        .In("tabFinderSettings", 1)
+        .Tab(3)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 303, 382, 26)
+        .Font("SmallSystem")
+        .Caption(kText6)
+        .Index(6)
+        .In("tabFinderSettings", 1)
+        .Tab(5)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 359, 382, 26)
+        .Font("SmallSystem")
+        .Caption(kText7)
+        .Index(7)
+        .In("tabFinderSettings", 1)
+        .Tab(7)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 152, 382, 13)
+        .Font("SmallSystem")
+        .Caption(kText0)
+        .Index(0)
+        .In("tabFinderSettings", 0)
+        .Tab(1)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 195, 382, 39)
+        .Font("SmallSystem")
+        .Caption(kText1)
+        .Index(1)
+        .In("tabFinderSettings", 0)
+        .Tab(3)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 264, 382, 104)
+        .Font("SmallSystem")
+        .Caption(kText2)
+        .Index(2)
+        .In("tabFinderSettings", 0)
+        .Tab(5)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 398, 382, 26)
+        .Font("SmallSystem")
+        .Caption(kText3)
+        .Index(3)
+        .In("tabFinderSettings", 0)
+        .Tab(7)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
 };
-// clang-format on
 
 } // namespace
 

@@ -36,18 +36,64 @@ const QString kText17 = QStringLiteral(
     "visually represented by text like \"\\r\\n\" for CRLF (Windows Linebreak) or \"\\t\" (Tab).");
 
 // Tabs, counted from 0: "Appearance", "Features".
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<CFCheckboxXPN>, .name = "chkMailPreferPlainText",                  .left = 176, .top = 130, .width = 400, .height = 18,                                                                  .caption = "Prefer displaying plain text messages",       .parent = "tabMailSettings", .page = 0, .tabIndex = 0, .binding = Key("PreferPlainText", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkMailEnableDataDetectors",              .left = 176, .top = 130, .width = 400, .height = 18,                                                                  .caption = "Enable data detectors",                       .parent = "tabMailSettings", .page = 1, .tabIndex = 0, .binding = Key("DisableDataDetectors", true, true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkMailCopyNameWithAddress",              .left = 176, .top = 225, .width = 400, .height = 18,                                                                  .caption = "Copy name with address",                      .parent = "tabMailSettings", .page = 1, .tabIndex = 2, .binding = Key("AddressesIncludeNameOnPasteboard", true)},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                            .left = 194, .top = 152, .width = 382, .height = 182, .font = "SmallSystem", .caption = kText14, .index = 14, .parent = "tabMailSettings", .page = 0, .tabIndex = 1, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                            .left = 194, .top = 152, .width = 382, .height = 65,  .font = "SmallSystem", .caption = kText15, .index = 15, .parent = "tabMailSettings", .page = 1, .tabIndex = 1, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                            .left = 194, .top = 247, .width = 382, .height = 39,  .font = "SmallSystem", .caption = kText16, .index = 16, .parent = "tabMailSettings", .page = 1, .tabIndex = 3, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
-    {.make = Make<CFCheckboxXPN>, .name = "chkMailShowControlCharactersInRawSource", .left = 176, .top = 346, .width = 400, .height = 18,                                                                  .caption = "Show invisible characters in message source", .parent = "tabMailSettings", .page = 0, .tabIndex = 2, .binding = Key("ShowControlCharactersInRawSource", false)},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                            .left = 194, .top = 368, .width = 382, .height = 39,  .font = "SmallSystem", .caption = kText17, .index = 17, .parent = "tabMailSettings", .page = 0, .tabIndex = 3, .textAlign = kTopLeft, .multiline = true, .textColor = kBlack},
+    Row<CFCheckboxXPN>("chkMailPreferPlainText", 176, 130, 400, 18)
+        .Caption("Prefer displaying plain text messages")
+        .In("tabMailSettings", 0)
+        .Tab(0)
+        .Bind(Key("PreferPlainText", false)),
+    Row<CFCheckboxXPN>("chkMailEnableDataDetectors", 176, 130, 400, 18)
+        .Caption("Enable data detectors")
+        .In("tabMailSettings", 1)
+        .Tab(0)
+        .Bind(Key("DisableDataDetectors", true, true)),
+    Row<CFCheckboxXPN>("chkMailCopyNameWithAddress", 176, 225, 400, 18)
+        .Caption("Copy name with address")
+        .In("tabMailSettings", 1)
+        .Tab(2)
+        .Bind(Key("AddressesIncludeNameOnPasteboard", true)),
+    Row<Label>("lblSmallInfo", 194, 152, 382, 182)
+        .Font("SmallSystem")
+        .Caption(kText14)
+        .Index(14)
+        .In("tabMailSettings", 0)
+        .Tab(1)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 152, 382, 65)
+        .Font("SmallSystem")
+        .Caption(kText15)
+        .Index(15)
+        .In("tabMailSettings", 1)
+        .Tab(1)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<Label>("lblSmallInfo", 194, 247, 382, 39)
+        .Font("SmallSystem")
+        .Caption(kText16)
+        .Index(16)
+        .In("tabMailSettings", 1)
+        .Tab(3)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
+    Row<CFCheckboxXPN>("chkMailShowControlCharactersInRawSource", 176, 346, 400, 18)
+        .Caption("Show invisible characters in message source")
+        .In("tabMailSettings", 0)
+        .Tab(2)
+        .Bind(Key("ShowControlCharactersInRawSource", false)),
+    Row<Label>("lblSmallInfo", 194, 368, 382, 39)
+        .Font("SmallSystem")
+        .Caption(kText17)
+        .Index(17)
+        .In("tabMailSettings", 0)
+        .Tab(3)
+        .Align(kTopLeft)
+        .Multiline()
+        .Color(kBlack),
 };
-// clang-format on
 
 } // namespace
 

@@ -12,15 +12,33 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
 }
 
 // Tabs, counted from 0: "Appearance", "Features".
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXAllowSimRec",          .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Allow simultaneous recordings",           .parent = "tabQuickTimeXSettings", .page = 1, .tabIndex = 0, .binding = Key("MGAllowMultipleSimultaneousRecordings", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXRoundedCorners",       .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Show rounded corners",                    .parent = "tabQuickTimeXSettings", .page = 0, .tabIndex = 0, .binding = Key("MGCinematicWindowDebugForceNoRoundedCorners", true, true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXAutoPlay",             .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Automatically play movies",               .parent = "tabQuickTimeXSettings", .page = 1, .tabIndex = 1, .binding = Key("MGPlayMovieOnOpen", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXShowCCAndSubTitles",   .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Show closed captioning and subtitles",    .parent = "tabQuickTimeXSettings", .page = 1, .tabIndex = 2, .binding = Key("MGEnableCCAndSubtitlesOnOpen", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkQuickTimeXAlwaysShowController", .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Never automatically hide the controller", .parent = "tabQuickTimeXSettings", .page = 0, .tabIndex = 1, .binding = Key("MGUIVisibilityNeverAutohide", false)},
+    Row<CFCheckboxXPN>("chkQuickTimeXAllowSimRec", 176, 130, 400, 18)
+        .Caption("Allow simultaneous recordings")
+        .In("tabQuickTimeXSettings", 1)
+        .Tab(0)
+        .Bind(Key("MGAllowMultipleSimultaneousRecordings", false)),
+    Row<CFCheckboxXPN>("chkQuickTimeXRoundedCorners", 176, 130, 400, 18)
+        .Caption("Show rounded corners")
+        .In("tabQuickTimeXSettings", 0)
+        .Tab(0)
+        .Bind(Key("MGCinematicWindowDebugForceNoRoundedCorners", true, true)),
+    Row<CFCheckboxXPN>("chkQuickTimeXAutoPlay", 176, 156, 400, 18)
+        .Caption("Automatically play movies")
+        .In("tabQuickTimeXSettings", 1)
+        .Tab(1)
+        .Bind(Key("MGPlayMovieOnOpen", false)),
+    Row<CFCheckboxXPN>("chkQuickTimeXShowCCAndSubTitles", 176, 182, 400, 18)
+        .Caption("Show closed captioning and subtitles")
+        .In("tabQuickTimeXSettings", 1)
+        .Tab(2)
+        .Bind(Key("MGEnableCCAndSubtitlesOnOpen", false)),
+    Row<CFCheckboxXPN>("chkQuickTimeXAlwaysShowController", 176, 156, 400, 18)
+        .Caption("Never automatically hide the controller")
+        .In("tabQuickTimeXSettings", 0)
+        .Tab(1)
+        .Bind(Key("MGUIVisibilityNeverAutohide", false)),
 };
-// clang-format on
 
 } // namespace
 

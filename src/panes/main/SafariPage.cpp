@@ -35,37 +35,148 @@ QObject* MakeNumberField(QWidget* parent) {
 }
 
 // Tabs, counted from 0: "Features", "Appearance", "History", "Printing".
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariEnablePDF",                  .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Enable in-browser PDF support",                               .parent = "btnSafariSettings", .page = 0, .tabIndex = 0,  .binding = Key("WebKitOmitPDFSupport", true, true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariConfirmClosing",             .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Confirm when closing multiple pages",                         .parent = "btnSafariSettings", .page = 0, .tabIndex = 1,  .binding = Key("ConfirmClosingMultiplePages", true, true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariForceTargetSameWindow",      .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Force _target links to open in the same window",              .parent = "btnSafariSettings", .page = 0, .tabIndex = 2,  .binding = Key("TargetedClicksCreateTabs", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariAlwaysShowTabBar",           .left = 176, .top = 234, .width = 400, .height = 18, .caption = "Always show the tab bar",                                     .parent = "btnSafariSettings", .page = 0, .tabIndex = 4,  .binding = Key("AlwaysShowTabBar", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariAutoOpenDownloads",          .left = 176, .top = 260, .width = 400, .height = 18, .caption = "Automatically open downloads",                                .parent = "btnSafariSettings", .page = 0, .tabIndex = 5,  .binding = Key("AutoOpenSafeDownloads", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariShowLinkURLsToolTips",       .left = 176, .top = 286, .width = 400, .height = 18, .caption = "Show link URLs in tooltips",                                  .parent = "btnSafariSettings", .page = 0, .tabIndex = 6,  .binding = Key("WebKitShowsURLsInToolTips", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariShowBookmarkIcons",          .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Show Bookmark icons",                                         .parent = "btnSafariSettings", .page = 1, .tabIndex = 0,  .binding = Key("WebIconDatabaseEnabled", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariIncludeHeadersFooters",      .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Include headers and footers",                                 .parent = "btnSafariSettings", .page = 3, .tabIndex = 0,  .binding = Key("PrintHeadersAndFooters", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariIncludeBackgrounds",         .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Include page background color and image",                     .parent = "btnSafariSettings", .page = 3, .tabIndex = 1,  .binding = Key("WebKitShouldPrintBackgroundsPreferenceKey", false)},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 178, .top = 177, .width = 128, .height = 16, .caption = "Minimum Font Size:",              .index = 12, .parent = "btnSafariSettings", .page = 1, .tabIndex = 2,  .textAlign = kCaption, .textColor = kBlack},
-    {.make = Make<Separator>,     .name = "Separator1",                          .left = 176, .top = 160, .width = 400, .height = 2,                                                                             .parent = "btnSafariSettings", .page = 1, .tabIndex = 1},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariForceExternalSameWindow",    .left = 176, .top = 208, .width = 400, .height = 18, .caption = "Force external links to open in same window",                 .parent = "btnSafariSettings", .page = 0, .tabIndex = 3,  .binding = Key("OpenExternalLinksInExistingWindow", false)},
-    {.make = Make<Separator>,     .name = "Separator2",                          .left = 176, .top = 342, .width = 400, .height = 2,                                                                             .parent = "btnSafariSettings", .page = 0, .tabIndex = 8},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 176, .top = 359, .width = 205, .height = 16, .caption = "Back/Foward Button Page Limit:",  .index = 13, .parent = "btnSafariSettings", .page = 0, .tabIndex = 9,  .textAlign = kCaption, .textColor = kBlack},
-    {.make = MakeNumberField,     .name = "txtSafariBackForwardButtonPageLimit", .left = 389, .top = 356, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 0, .tabIndex = 10, .binding = Number("BackForwardListSizeLimit", "")},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 455, .top = 359, .width = 53,  .height = 16, .caption = "pages",                           .index = 15, .parent = "btnSafariSettings", .page = 0, .tabIndex = 11, .textAlign = kUnit,    .textColor = kBlack},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSafariShowDevelopMenu",            .left = 176, .top = 312, .width = 400, .height = 18, .caption = "Show Develop menu",                                           .parent = "btnSafariSettings", .page = 0, .tabIndex = 7,  .binding = Key("IncludeDevelopMenu", false)},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 384, .top = 177, .width = 53,  .height = 16, .caption = "points",                          .index = 16, .parent = "btnSafariSettings", .page = 1, .tabIndex = 4,  .textAlign = kUnit,    .textColor = kBlack},
-    {.make = MakeNumberField,     .name = "txtSafariMinPageFontSize",            .left = 318, .top = 174, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 1, .tabIndex = 3,  .binding = Number("WebKitMinimumFontSize", "")},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 176, .top = 133, .width = 184, .height = 16, .caption = "Maximum page age:",               .index = 14, .parent = "btnSafariSettings", .page = 2, .tabIndex = 0,  .textAlign = kCaption, .textColor = kBlack},
-    {.make = MakeNumberField,     .name = "txtSafariHistoryPageAgeDays",         .left = 372, .top = 130, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 2, .tabIndex = 1,  .binding = Number("HistoryAgeInDaysLimit", "31")},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 438, .top = 133, .width = 53,  .height = 16, .caption = "days",                            .index = 17, .parent = "btnSafariSettings", .page = 2, .tabIndex = 2,  .textAlign = kUnit,    .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 438, .top = 164, .width = 53,  .height = 16, .caption = "days",                            .index = 18, .parent = "btnSafariSettings", .page = 2, .tabIndex = 5,  .textAlign = kUnit,    .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 176, .top = 164, .width = 184, .height = 16, .caption = "Maximum History menu age:",       .index = 19, .parent = "btnSafariSettings", .page = 2, .tabIndex = 3,  .textAlign = kCaption, .textColor = kBlack},
-    {.make = Make<Label>,         .name = "lblBigInfo",                          .left = 438, .top = 195, .width = 53,  .height = 16, .caption = "items",                           .index = 20, .parent = "btnSafariSettings", .page = 2, .tabIndex = 7,  .textAlign = kUnit,    .textColor = kBlack},
-    {.make = MakeNumberField,     .name = "txtSafariHistoryMenuPageAgeItems",    .left = 372, .top = 192, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 2, .tabIndex = 6,  .binding = Number("RecentHistoryMenuItemsLimit", "20")},
-    {.make = MakeNumberField,     .name = "txtSafariHistoryMenuPageAgeDays",     .left = 372, .top = 161, .width = 58,  .height = 22,                                                                             .parent = "btnSafariSettings", .page = 2, .tabIndex = 4,  .binding = Number("HistoryDaysMenuItemsLimit", "7")},
+    Row<CFCheckboxXPN>("chkSafariEnablePDF", 176, 130, 400, 18)
+        .Caption("Enable in-browser PDF support")
+        .In("btnSafariSettings", 0)
+        .Tab(0)
+        .Bind(Key("WebKitOmitPDFSupport", true, true)),
+    Row<CFCheckboxXPN>("chkSafariConfirmClosing", 176, 156, 400, 18)
+        .Caption("Confirm when closing multiple pages")
+        .In("btnSafariSettings", 0)
+        .Tab(1)
+        .Bind(Key("ConfirmClosingMultiplePages", true, true)),
+    Row<CFCheckboxXPN>("chkSafariForceTargetSameWindow", 176, 182, 400, 18)
+        .Caption("Force _target links to open in the same window")
+        .In("btnSafariSettings", 0)
+        .Tab(2)
+        .Bind(Key("TargetedClicksCreateTabs", false)),
+    Row<CFCheckboxXPN>("chkSafariAlwaysShowTabBar", 176, 234, 400, 18)
+        .Caption("Always show the tab bar")
+        .In("btnSafariSettings", 0)
+        .Tab(4)
+        .Bind(Key("AlwaysShowTabBar", false)),
+    Row<CFCheckboxXPN>("chkSafariAutoOpenDownloads", 176, 260, 400, 18)
+        .Caption("Automatically open downloads")
+        .In("btnSafariSettings", 0)
+        .Tab(5)
+        .Bind(Key("AutoOpenSafeDownloads", true)),
+    Row<CFCheckboxXPN>("chkSafariShowLinkURLsToolTips", 176, 286, 400, 18)
+        .Caption("Show link URLs in tooltips")
+        .In("btnSafariSettings", 0)
+        .Tab(6)
+        .Bind(Key("WebKitShowsURLsInToolTips", false)),
+    Row<CFCheckboxXPN>("chkSafariShowBookmarkIcons", 176, 130, 400, 18)
+        .Caption("Show Bookmark icons")
+        .In("btnSafariSettings", 1)
+        .Tab(0)
+        .Bind(Key("WebIconDatabaseEnabled", true)),
+    Row<CFCheckboxXPN>("chkSafariIncludeHeadersFooters", 176, 130, 400, 18)
+        .Caption("Include headers and footers")
+        .In("btnSafariSettings", 3)
+        .Tab(0)
+        .Bind(Key("PrintHeadersAndFooters", false)),
+    Row<CFCheckboxXPN>("chkSafariIncludeBackgrounds", 176, 156, 400, 18)
+        .Caption("Include page background color and image")
+        .In("btnSafariSettings", 3)
+        .Tab(1)
+        .Bind(Key("WebKitShouldPrintBackgroundsPreferenceKey", false)),
+    Row<Label>("lblBigInfo", 178, 177, 128, 16)
+        .Caption("Minimum Font Size:")
+        .Index(12)
+        .In("btnSafariSettings", 1)
+        .Tab(2)
+        .Align(kCaption)
+        .Color(kBlack),
+    Row<Separator>("Separator1", 176, 160, 400, 2).In("btnSafariSettings", 1).Tab(1),
+    Row<CFCheckboxXPN>("chkSafariForceExternalSameWindow", 176, 208, 400, 18)
+        .Caption("Force external links to open in same window")
+        .In("btnSafariSettings", 0)
+        .Tab(3)
+        .Bind(Key("OpenExternalLinksInExistingWindow", false)),
+    Row<Separator>("Separator2", 176, 342, 400, 2).In("btnSafariSettings", 0).Tab(8),
+    Row<Label>("lblBigInfo", 176, 359, 205, 16)
+        .Caption("Back/Foward Button Page Limit:")
+        .Index(13)
+        .In("btnSafariSettings", 0)
+        .Tab(9)
+        .Align(kCaption)
+        .Color(kBlack),
+    Row(MakeNumberField, "txtSafariBackForwardButtonPageLimit", 389, 356, 58, 22)
+        .In("btnSafariSettings", 0)
+        .Tab(10)
+        .Bind(Number("BackForwardListSizeLimit", "")),
+    Row<Label>("lblBigInfo", 455, 359, 53, 16)
+        .Caption("pages")
+        .Index(15)
+        .In("btnSafariSettings", 0)
+        .Tab(11)
+        .Align(kUnit)
+        .Color(kBlack),
+    Row<CFCheckboxXPN>("chkSafariShowDevelopMenu", 176, 312, 400, 18)
+        .Caption("Show Develop menu")
+        .In("btnSafariSettings", 0)
+        .Tab(7)
+        .Bind(Key("IncludeDevelopMenu", false)),
+    Row<Label>("lblBigInfo", 384, 177, 53, 16)
+        .Caption("points")
+        .Index(16)
+        .In("btnSafariSettings", 1)
+        .Tab(4)
+        .Align(kUnit)
+        .Color(kBlack),
+    Row(MakeNumberField, "txtSafariMinPageFontSize", 318, 174, 58, 22)
+        .In("btnSafariSettings", 1)
+        .Tab(3)
+        .Bind(Number("WebKitMinimumFontSize", "")),
+    Row<Label>("lblBigInfo", 176, 133, 184, 16)
+        .Caption("Maximum page age:")
+        .Index(14)
+        .In("btnSafariSettings", 2)
+        .Tab(0)
+        .Align(kCaption)
+        .Color(kBlack),
+    Row(MakeNumberField, "txtSafariHistoryPageAgeDays", 372, 130, 58, 22)
+        .In("btnSafariSettings", 2)
+        .Tab(1)
+        .Bind(Number("HistoryAgeInDaysLimit", "31")),
+    Row<Label>("lblBigInfo", 438, 133, 53, 16)
+        .Caption("days")
+        .Index(17)
+        .In("btnSafariSettings", 2)
+        .Tab(2)
+        .Align(kUnit)
+        .Color(kBlack),
+    Row<Label>("lblBigInfo", 438, 164, 53, 16)
+        .Caption("days")
+        .Index(18)
+        .In("btnSafariSettings", 2)
+        .Tab(5)
+        .Align(kUnit)
+        .Color(kBlack),
+    Row<Label>("lblBigInfo", 176, 164, 184, 16)
+        .Caption("Maximum History menu age:")
+        .Index(19)
+        .In("btnSafariSettings", 2)
+        .Tab(3)
+        .Align(kCaption)
+        .Color(kBlack),
+    Row<Label>("lblBigInfo", 438, 195, 53, 16)
+        .Caption("items")
+        .Index(20)
+        .In("btnSafariSettings", 2)
+        .Tab(7)
+        .Align(kUnit)
+        .Color(kBlack),
+    Row(MakeNumberField, "txtSafariHistoryMenuPageAgeItems", 372, 192, 58, 22)
+        .In("btnSafariSettings", 2)
+        .Tab(6)
+        .Bind(Number("RecentHistoryMenuItemsLimit", "20")),
+    Row(MakeNumberField, "txtSafariHistoryMenuPageAgeDays", 372, 161, 58, 22)
+        .In("btnSafariSettings", 2)
+        .Tab(4)
+        .Bind(Number("HistoryDaysMenuItemsLimit", "7")),
 };
-// clang-format on
 
 } // namespace
 

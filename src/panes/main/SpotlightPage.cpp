@@ -15,15 +15,40 @@ const QString kDictionary = QStringLiteral("com.apple.dictionary");
 const QColor kBlack(Qt::black);
 
 // Tabs, counted from 0: "Features", "Indexing".
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<Label>,         .name = "lblSmallInfo",                    .left = 259, .top = 113, .width = 238, .height = 13, .font = "SmallSystem", .caption = "The features above take effect immediately.", .index = 19, .parent = "tabSpotlightSettings", .page = 1, .tabIndex = 3, .textAlign = Qt::AlignLeft, .textColor = kBlack},
-    {.make = Make<AlertCanvas>,   .name = "cvsAlertSpotlightIndexing",       .left = 235, .top = 112, .width = 16,  .height = 16,                                                                                                .parent = "tabSpotlightSettings", .page = 1, .tabIndex = 2},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSpotlightCalculator",          .left = 176, .top = 48,  .width = 400, .height = 18,                       .caption = "Enable Calculator",                                           .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 0, .binding = PageKey(kSpotlight, "CalculationEnabled", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSpotlightDictionary",          .left = 176, .top = 74,  .width = 400, .height = 18,                       .caption = "Enable Dictionary",                                           .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 1, .binding = PageKey(kSpotlight, "DictionaryLookupEnabled", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkSpotlightDictionaryOneWindow", .left = 176, .top = 100, .width = 400, .height = 18,                       .caption = "Force Dictionary to open in one window",                      .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 2, .binding = PageKey(kDictionary, "ProhibitNewWindowForRequest", false)},
-    {.make = Make<Label>,         .name = "lblSmallInfo",                    .left = 200, .top = 131, .width = 376, .height = 13, .font = "SmallSystem", .caption = "The features above may require a restart.",   .index = 18, .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 4, .textAlign = Qt::AlignLeft, .textColor = kBlack},
-    {.make = Make<AlertCanvas>,   .name = "cvsAlertSpotlight",               .left = 176, .top = 130, .width = 16,  .height = 16,                                                                                                .parent = "tabSpotlightSettings", .page = 0, .tabIndex = 3},
+    Row<Label>("lblSmallInfo", 259, 113, 238, 13)
+        .Font("SmallSystem")
+        .Caption("The features above take effect immediately.")
+        .Index(19)
+        .In("tabSpotlightSettings", 1)
+        .Tab(3)
+        .Align(Qt::AlignLeft)
+        .Color(kBlack),
+    Row<AlertCanvas>("cvsAlertSpotlightIndexing", 235, 112, 16, 16).In("tabSpotlightSettings", 1).Tab(2),
+    Row<CFCheckboxXPN>("chkSpotlightCalculator", 176, 48, 400, 18)
+        .Caption("Enable Calculator")
+        .In("tabSpotlightSettings", 0)
+        .Tab(0)
+        .Bind(PageKey(kSpotlight, "CalculationEnabled", true)),
+    Row<CFCheckboxXPN>("chkSpotlightDictionary", 176, 74, 400, 18)
+        .Caption("Enable Dictionary")
+        .In("tabSpotlightSettings", 0)
+        .Tab(1)
+        .Bind(PageKey(kSpotlight, "DictionaryLookupEnabled", true)),
+    Row<CFCheckboxXPN>("chkSpotlightDictionaryOneWindow", 176, 100, 400, 18)
+        .Caption("Force Dictionary to open in one window")
+        .In("tabSpotlightSettings", 0)
+        .Tab(2)
+        .Bind(PageKey(kDictionary, "ProhibitNewWindowForRequest", false)),
+    Row<Label>("lblSmallInfo", 200, 131, 376, 13)
+        .Font("SmallSystem")
+        .Caption("The features above may require a restart.")
+        .Index(18)
+        .In("tabSpotlightSettings", 0)
+        .Tab(4)
+        .Align(Qt::AlignLeft)
+        .Color(kBlack),
+    Row<AlertCanvas>("cvsAlertSpotlight", 176, 130, 16, 16).In("tabSpotlightSettings", 0).Tab(3),
     Row<TexturedButtonXPN>("btnSpotlightEnable", 282, 48, 186, 23)
         .Caption("Enable Spotlight Indexing")
         .In("tabSpotlightSettings", 1)
@@ -33,17 +58,28 @@ const LayoutRow kControls[] = {
         .In("tabSpotlightSettings", 1)
         .Tab(1),
 };
-// clang-format on
 
 } // namespace
 
 std::vector<LayoutRow> FrameRows(int page) {
     const QString pages = QStringLiteral("panControls");
     return {
-        Row<TexturedButtonXPN>("btnSpotlightSave", 469, 445, 119, 23).Caption("Save Changes").In(pages, page).Tab(3),
-        Row<TexturedButtonXPN>("btnSpotlightRevert", 382, 445, 75, 23).Caption("Revert").In(pages, page).Tab(2),
-        Row<TexturedButtonXPN>("btnSpotlightDefaults", 164, 445, 85, 23).Caption("Defaults").In(pages, page).Tab(1),
-        Row<TabPanel>("tabSpotlightSettings", 164, 8, 424, 426).Caption("Features\rIndexing").In(pages, page).Tab(0),
+        Row<TexturedButtonXPN>("btnSpotlightSave", 469, 445, 119, 23)
+            .Caption("Save Changes")
+            .In(pages, page)
+            .Tab(3),
+        Row<TexturedButtonXPN>("btnSpotlightRevert", 382, 445, 75, 23)
+            .Caption("Revert")
+            .In(pages, page)
+            .Tab(2),
+        Row<TexturedButtonXPN>("btnSpotlightDefaults", 164, 445, 85, 23)
+            .Caption("Defaults")
+            .In(pages, page)
+            .Tab(1),
+        Row<TabPanel>("tabSpotlightSettings", 164, 8, 424, 426)
+            .Caption("Features\rIndexing")
+            .In(pages, page)
+            .Tab(0),
     };
 }
 

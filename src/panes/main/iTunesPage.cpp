@@ -15,17 +15,43 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
 }
 
 // Tabs, counted from 0: "Appearance", "Features".
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesShowGenre",                   .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Show the genre in the Browser",                        .parent = "tabiTunesSettings", .page = 0, .tabIndex = 1, .binding = Key("show-genre-when-browsing", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesEnableGenius",                .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Enable Genius",                                        .parent = "tabiTunesSettings", .page = 0, .tabIndex = 2, .binding = Key("disableGeniusSidebar", true, true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesShowLibraryPlaylist",         .left = 176, .top = 208, .width = 400, .height = 18, .caption = "Show Library playlist",                                .parent = "tabiTunesSettings", .page = 0, .tabIndex = 3, .binding = Key("show-library-playlist", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesShowLinks",                   .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Show links to iTunes Store",                           .parent = "tabiTunesSettings", .page = 0, .tabIndex = 0, .binding = Key("show-store-arrow-links", true)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesStoreLinksInverted",          .left = 176, .top = 130, .width = 400, .height = 18, .caption = "Set links in the store to point to the local library", .parent = "tabiTunesSettings", .page = 1, .tabIndex = 0, .binding = Key("invertStoreLinks", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesPlayWhileImporting",          .left = 176, .top = 156, .width = 400, .height = 18, .caption = "Play songs while converting or importing",              .parent = "tabiTunesSettings", .page = 1, .tabIndex = 1, .binding = Key("play-songs-while-importing", false)},
-    {.make = Make<CFCheckboxXPN>, .name = "chkiTunesCreateFileNamesWithTrackNum", .left = 176, .top = 182, .width = 400, .height = 18, .caption = "Create file names with track number included",         .parent = "tabiTunesSettings", .page = 1, .tabIndex = 2, .binding = Key("create-filenames-with-tracknumber", true)},
+    Row<CFCheckboxXPN>("chkiTunesShowGenre", 176, 156, 400, 18)
+        .Caption("Show the genre in the Browser")
+        .In("tabiTunesSettings", 0)
+        .Tab(1)
+        .Bind(Key("show-genre-when-browsing", true)),
+    Row<CFCheckboxXPN>("chkiTunesEnableGenius", 176, 182, 400, 18)
+        .Caption("Enable Genius")
+        .In("tabiTunesSettings", 0)
+        .Tab(2)
+        .Bind(Key("disableGeniusSidebar", true, true)),
+    Row<CFCheckboxXPN>("chkiTunesShowLibraryPlaylist", 176, 208, 400, 18)
+        .Caption("Show Library playlist")
+        .In("tabiTunesSettings", 0)
+        .Tab(3)
+        .Bind(Key("show-library-playlist", false)),
+    Row<CFCheckboxXPN>("chkiTunesShowLinks", 176, 130, 400, 18)
+        .Caption("Show links to iTunes Store")
+        .In("tabiTunesSettings", 0)
+        .Tab(0)
+        .Bind(Key("show-store-arrow-links", true)),
+    Row<CFCheckboxXPN>("chkiTunesStoreLinksInverted", 176, 130, 400, 18)
+        .Caption("Set links in the store to point to the local library")
+        .In("tabiTunesSettings", 1)
+        .Tab(0)
+        .Bind(Key("invertStoreLinks", false)),
+    Row<CFCheckboxXPN>("chkiTunesPlayWhileImporting", 176, 156, 400, 18)
+        .Caption("Play songs while converting or importing")
+        .In("tabiTunesSettings", 1)
+        .Tab(1)
+        .Bind(Key("play-songs-while-importing", false)),
+    Row<CFCheckboxXPN>("chkiTunesCreateFileNamesWithTrackNum", 176, 182, 400, 18)
+        .Caption("Create file names with track number included")
+        .In("tabiTunesSettings", 1)
+        .Tab(2)
+        .Bind(Key("create-filenames-with-tracknumber", true)),
 };
-// clang-format on
 
 } // namespace
 

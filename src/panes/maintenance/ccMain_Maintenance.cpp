@@ -58,93 +58,311 @@ constexpr char kCronHelp[] = "The above system maintenance scripts are automatic
                              "\n        \u2022 Rotating fax log files";
 
 // Every frame is in the page's coordinates, those of a tab's controls too.
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<TabPanel>,          .name = kTabs,                              .left = 12,  .top = 9,   .width = 424, .height = 460,                        .caption = kTabCaptions,                                                                                     .tabIndex = 0},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 52,  .width = 308, .height = 16,                         .caption = "Launch Services Database",                              .index = 0,  .parent = kTabs, .page = 0, .tabIndex = 0,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnLaunchServicesRebuild",         .left = 349, .top = 49,  .width = 75,  .height = 23,                         .caption = "Rebuild",                                                            .parent = kTabs, .page = 0, .tabIndex = 1},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 24,  .top = 76,  .width = 400, .height = 91,  .font = "SmallSystem", .caption = kLaunchServicesInfo,                                     .index = 0,  .parent = kTabs, .page = 0, .tabIndex = 2,  .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 182, .width = 308, .height = 16,                         .caption = "Preferences File Check",                                .index = 1,  .parent = kTabs, .page = 0, .tabIndex = 3,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnPreferencesFileCheck",          .left = 359, .top = 179, .width = 65,  .height = 23,                         .caption = "Check",                                                              .parent = kTabs, .page = 0, .tabIndex = 4},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 24,  .top = 206, .width = 400, .height = 39,  .font = "SmallSystem", .caption = kPreferencesFileCheckInfo,                               .index = 1,  .parent = kTabs, .page = 0, .tabIndex = 5,  .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true},
-    {.make = Make<CheckBox>,          .name = "chkCheckPrefsShowErrorsOnly",      .left = 24,  .top = 253, .width = 400, .height = 18,                         .caption = "Only show errors",                                                   .parent = kTabs, .page = 0, .tabIndex = 6},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 286, .width = 308, .height = 16,                         .caption = "Prebinding Cache (dyld_shared_cache)",                  .index = 2,  .parent = kTabs, .page = 0, .tabIndex = 7,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnPrebindingRebuild",             .left = 335, .top = 283, .width = 89,  .height = 23,                         .caption = "Optimize",                                                           .parent = kTabs, .page = 0, .tabIndex = 8},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 24,  .top = 310, .width = 400, .height = 13,  .font = "SmallSystem", .caption = kPrebindingInfo,                                         .index = 2,  .parent = kTabs, .page = 0, .tabIndex = 9,  .textAlign = Qt::AlignLeft},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 338, .width = 308, .height = 16,                         .caption = "Help Viewer Index",                                     .index = 3,  .parent = kTabs, .page = 0, .tabIndex = 10, .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnHelpViewerIndexErase",          .left = 359, .top = 335, .width = 65,  .height = 23,                         .caption = "Erase",                                                              .parent = kTabs, .page = 0, .tabIndex = 11},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 24,  .top = 362, .width = 400, .height = 26,  .font = "SmallSystem", .caption = kHelpViewerIndexInfo,                                    .index = 3,  .parent = kTabs, .page = 0, .tabIndex = 12, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 403, .width = 308, .height = 16,                         .caption = "Spotlight Index",                                       .index = 4,  .parent = kTabs, .page = 0, .tabIndex = 13, .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSpotlightIndexErase",           .left = 359, .top = 400, .width = 65,  .height = 23,                         .caption = "Erase",                                                              .parent = kTabs, .page = 0, .tabIndex = 14},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 24,  .top = 427, .width = 400, .height = 26,  .font = "SmallSystem", .caption = kSpotlightIndexInfo,                                     .index = 4,  .parent = kTabs, .page = 0, .tabIndex = 15, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 49,  .width = 71,  .height = 16,                         .caption = "User Logs",                                             .index = 10, .parent = kTabs, .page = 1, .tabIndex = 0,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<Separator>,         .name = "sepMain",                          .left = 96,  .top = 60,  .width = 328, .height = 2,                                                                                              .index = 0,  .parent = kTabs, .page = 1, .tabIndex = 1},
-    {.make = Make<CheckBox>,          .name = "chkLogsUserCrashReporter",         .left = 42,  .top = 77,  .width = 238, .height = 18,                         .caption = "Crash Reporter",                                                     .parent = kTabs, .page = 1, .tabIndex = 2},
-    {.make = Make<Label>,             .name = "lblLogsUserCrashReporter",         .left = 326, .top = 78,  .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 3,  .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsUserDiagnosticReports",     .left = 42,  .top = 102, .width = 238, .height = 18,                         .caption = "Diagnostic Reports",                                                 .parent = kTabs, .page = 1, .tabIndex = 4},
-    {.make = Make<Label>,             .name = "lblLogsUserDiagnosticReports",     .left = 326, .top = 103, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 5,  .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsUserSync",                  .left = 42,  .top = 127, .width = 238, .height = 18,                         .caption = "Synchronization",                                                    .parent = kTabs, .page = 1, .tabIndex = 6},
-    {.make = Make<Label>,             .name = "lblLogsUserSync",                  .left = 326, .top = 128, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 7,  .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsUserAll",                   .left = 42,  .top = 152, .width = 238, .height = 18,                         .caption = "All Logs",                                                           .parent = kTabs, .page = 1, .tabIndex = 8},
-    {.make = Make<Label>,             .name = "lblLogsUserAll",                   .left = 326, .top = 153, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 9,  .textAlign = Qt::AlignRight},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 188, .width = 108, .height = 16,                         .caption = "Computer Logs",                                         .index = 11, .parent = kTabs, .page = 1, .tabIndex = 10, .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<Separator>,         .name = "sepMain",                          .left = 131, .top = 199, .width = 293, .height = 2,                                                                                              .index = 1,  .parent = kTabs, .page = 1, .tabIndex = 11},
-    {.make = Make<CheckBox>,          .name = "chkLogsComputerCrashReporter",     .left = 42,  .top = 213, .width = 238, .height = 18,                         .caption = "Crash Reporter",                                                     .parent = kTabs, .page = 1, .tabIndex = 12},
-    {.make = Make<Label>,             .name = "lblLogsComputerCrashReporter",     .left = 326, .top = 214, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 13, .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsComputerFileService",       .left = 42,  .top = 238, .width = 238, .height = 18,                         .caption = "File Service",                                                       .parent = kTabs, .page = 1, .tabIndex = 14},
-    {.make = Make<Label>,             .name = "lblLogsComputerFileService",       .left = 326, .top = 239, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 15, .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsComputerDiagnosticReports", .left = 42,  .top = 263, .width = 238, .height = 18,                         .caption = "Diagnostic Reports",                                                 .parent = kTabs, .page = 1, .tabIndex = 16},
-    {.make = Make<Label>,             .name = "lblLogsComputerDiagnosticReports", .left = 326, .top = 264, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 17, .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsComputerDirectoryService",  .left = 42,  .top = 288, .width = 238, .height = 18,                         .caption = "Directory Service",                                                  .parent = kTabs, .page = 1, .tabIndex = 18},
-    {.make = Make<Label>,             .name = "lblLogsComputerDirectoryService",  .left = 326, .top = 289, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 19, .textAlign = Qt::AlignRight},
-    {.make = Make<CheckBox>,          .name = "chkLogsComputerAll",               .left = 42,  .top = 313, .width = 238, .height = 18,                         .caption = "All Logs",                                                           .parent = kTabs, .page = 1, .tabIndex = 20},
-    {.make = Make<Label>,             .name = "lblLogsComputerAll",               .left = 326, .top = 314, .width = 98,  .height = 16,                         .caption = "0 KB",                                                               .parent = kTabs, .page = 1, .tabIndex = 21, .textAlign = Qt::AlignRight},
-    {.make = Make<AlertCanvas>,       .name = "cvsAlertLogs",                     .left = 42,  .top = 342, .width = 16,  .height = 16,                                                                                                          .parent = kTabs, .page = 1, .tabIndex = 22},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 66,  .top = 343, .width = 362, .height = 13,  .font = "SmallSystem", .caption = "Computer logs require administrator access to remove.", .index = 5,  .parent = kTabs, .page = 1, .tabIndex = 23, .textAlign = Qt::AlignLeft},
-    {.make = Make<TexturedButtonXPN>, .name = "btnLogsErase",                     .left = 344, .top = 434, .width = 80,  .height = 23,                         .caption = "Erase",                                                              .parent = kTabs, .page = 1, .tabIndex = 24},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 49,  .width = 52,  .height = 16,                         .caption = "System",                                                .index = 8,  .parent = kTabs, .page = 2, .tabIndex = 0,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<Separator>,         .name = "sepMain",                          .left = 77,  .top = 60,  .width = 347, .height = 2,                                                                                              .index = 4,  .parent = kTabs, .page = 2, .tabIndex = 1},
-    {.make = Make<CheckBox>,          .name = "chkCachesSystemKernel",            .left = 42,  .top = 77,  .width = 244, .height = 18,                         .caption = "Kernel (0 KB)",                                                      .parent = kTabs, .page = 2, .tabIndex = 2},
-    {.make = Make<CheckBox>,          .name = "chkCachesSystemBoot",              .left = 42,  .top = 103, .width = 126, .height = 18,                         .caption = "Boot (0 KB)",                                                        .parent = kTabs, .page = 2, .tabIndex = 3},
-    {.make = Make<CheckBox>,          .name = "chkCachesSystemDNS",               .left = 42,  .top = 129, .width = 126, .height = 18,                         .caption = "DNS",                                                                .parent = kTabs, .page = 2, .tabIndex = 4},
-    {.make = Make<CheckBox>,          .name = "chkCachesSystemDataDetectors",     .left = 42,  .top = 155, .width = 244, .height = 18,                         .caption = "Data detectors (0 KB)",                                              .parent = kTabs, .page = 2, .tabIndex = 5},
-    {.make = Make<CheckBox>,          .name = "chkCachesSystemCUPS",              .left = 42,  .top = 181, .width = 382, .height = 18,                         .caption = "CUPS (Common Unix Printing System) (0 KB)",                          .parent = kTabs, .page = 2, .tabIndex = 6},
-    {.make = Make<AlertCanvas>,       .name = "cvsAlertCaches",                   .left = 42,  .top = 211, .width = 16,  .height = 16,                                                                                                          .parent = kTabs, .page = 2, .tabIndex = 7},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                     .left = 66,  .top = 212, .width = 358, .height = 13,  .font = "SmallSystem", .caption = "System caches require administrator access to remove.", .index = 6,  .parent = kTabs, .page = 2, .tabIndex = 8,  .textAlign = Qt::AlignLeft},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 247, .width = 35,  .height = 16,                         .caption = "User",                                                  .index = 9,  .parent = kTabs, .page = 2, .tabIndex = 9,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<Separator>,         .name = "sepMain",                          .left = 61,  .top = 258, .width = 363, .height = 2,                                                                                              .index = 3,  .parent = kTabs, .page = 2, .tabIndex = 10},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserDesktop",             .left = 42,  .top = 275, .width = 167, .height = 18,                         .caption = "Desktop Picture Cache",                                              .parent = kTabs, .page = 2, .tabIndex = 11},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserPreferencePanes",     .left = 221, .top = 275, .width = 203, .height = 18,                         .caption = "Preference panes (0 KB)",                                            .parent = kTabs, .page = 2, .tabIndex = 12},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserQuickTime",           .left = 42,  .top = 301, .width = 167, .height = 18,                         .caption = "QuickTime (0 KB)",                                                   .parent = kTabs, .page = 2, .tabIndex = 13},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserTemporaryItems",      .left = 221, .top = 301, .width = 203, .height = 18,                         .caption = "Temporary items (0 KB)",                                             .parent = kTabs, .page = 2, .tabIndex = 14},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserDockIcons",           .left = 42,  .top = 327, .width = 167, .height = 18,                         .caption = "Dock icons (0 KB)",                                                  .parent = kTabs, .page = 2, .tabIndex = 15},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserSoftwareUpdates",     .left = 221, .top = 327, .width = 203, .height = 18,                         .caption = "Software updates (0 KB)",                                            .parent = kTabs, .page = 2, .tabIndex = 16},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserMail",                .left = 42,  .top = 353, .width = 167, .height = 18,                         .caption = "Mail (0 KB)",                                                        .parent = kTabs, .page = 2, .tabIndex = 17},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserFontRegistry",        .left = 221, .top = 353, .width = 203, .height = 18,                         .caption = "Font Registry (0 KB)",                                               .parent = kTabs, .page = 2, .tabIndex = 18},
-    {.make = Make<CheckBox>,          .name = "chkCachesUserQuickLook",           .left = 42,  .top = 379, .width = 167, .height = 18,                         .caption = "QuickLook (0 KB)",                                                   .parent = kTabs, .page = 2, .tabIndex = 19},
-    {.make = Make<TexturedButtonXPN>, .name = "btnCachesErase",                   .left = 344, .top = 434, .width = 80,  .height = 23,                         .caption = "Erase",                                                              .parent = kTabs, .page = 2, .tabIndex = 20},
-    {.make = Make<CheckBox>,          .name = "chkSafariCache",                   .left = 24,  .top = 49,  .width = 244, .height = 18,                         .caption = "Cache",                                                              .parent = kTabs, .page = 3, .tabIndex = 0},
-    {.make = Make<CheckBox>,          .name = "chkSafariHistory",                 .left = 24,  .top = 75,  .width = 244, .height = 18,                         .caption = "History",                                                            .parent = kTabs, .page = 3, .tabIndex = 1},
-    {.make = Make<CheckBox>,          .name = "chkSafariCookies",                 .left = 24,  .top = 101, .width = 244, .height = 18,                         .caption = "Cookies",                                                            .parent = kTabs, .page = 3, .tabIndex = 2},
-    {.make = Make<CheckBox>,          .name = "chkSafariFormValues",              .left = 24,  .top = 127, .width = 244, .height = 18,                         .caption = "Form Values",                                                        .parent = kTabs, .page = 3, .tabIndex = 3},
-    {.make = Make<CheckBox>,          .name = "chkSafariTopSites",                .left = 24,  .top = 153, .width = 244, .height = 18,                         .caption = "Top Sites",                                                          .parent = kTabs, .page = 3, .tabIndex = 4},
-    {.make = Make<CheckBox>,          .name = "chkSafariLastSession",             .left = 24,  .top = 179, .width = 244, .height = 18,                         .caption = "Last Session",                                                       .parent = kTabs, .page = 3, .tabIndex = 5},
-    {.make = Make<CheckBox>,          .name = "chkSafariLocalStorage",            .left = 24,  .top = 205, .width = 244, .height = 18,                         .caption = "Local Storage",                                                      .parent = kTabs, .page = 3, .tabIndex = 6},
-    {.make = Make<CheckBox>,          .name = "chkSafariDownloadHistory",         .left = 24,  .top = 231, .width = 244, .height = 18,                         .caption = "Download History",                                                   .parent = kTabs, .page = 3, .tabIndex = 7},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSafariErase",                   .left = 344, .top = 434, .width = 80,  .height = 23,                         .caption = "Erase",                                                              .parent = kTabs, .page = 3, .tabIndex = 8},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 52,  .width = 329, .height = 16,                         .caption = "Daily",                                                 .index = 5,  .parent = kTabs, .page = 4, .tabIndex = 0,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnRunCronDaily",                  .left = 365, .top = 49,  .width = 59,  .height = 23,                         .caption = "Run",                                                                .parent = kTabs, .page = 4, .tabIndex = 1},
-    {.make = Make<Label>,             .name = "lblCronDailyRun",                  .left = 24,  .top = 76,  .width = 400, .height = 13,  .font = "SmallSystem", .caption = "Last Run: Never",                                                    .parent = kTabs, .page = 4, .tabIndex = 2,  .textAlign = Qt::AlignLeft},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 100, .width = 329, .height = 16,                         .caption = "Weekly",                                                .index = 6,  .parent = kTabs, .page = 4, .tabIndex = 3,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnRunCronWeekly",                 .left = 365, .top = 97,  .width = 59,  .height = 23,                         .caption = "Run",                                                                .parent = kTabs, .page = 4, .tabIndex = 4},
-    {.make = Make<Label>,             .name = "lblCronWeeklyRun",                 .left = 24,  .top = 124, .width = 400, .height = 13,  .font = "SmallSystem", .caption = "Last Run: Never",                                                    .parent = kTabs, .page = 4, .tabIndex = 5,  .textAlign = Qt::AlignLeft},
-    {.make = Make<Label>,             .name = "lblBigInfo",                       .left = 24,  .top = 148, .width = 329, .height = 16,                         .caption = "Monthly",                                               .index = 7,  .parent = kTabs, .page = 4, .tabIndex = 6,  .textAlign = Qt::AlignLeft,                                   .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnRunCronMonthly",                .left = 365, .top = 145, .width = 59,  .height = 23,                         .caption = "Run",                                                                .parent = kTabs, .page = 4, .tabIndex = 7},
-    {.make = Make<Label>,             .name = "lblCronMonthlyRun",                .left = 24,  .top = 172, .width = 400, .height = 13,  .font = "SmallSystem", .caption = "Last Run: Never",                                                    .parent = kTabs, .page = 4, .tabIndex = 8,  .textAlign = Qt::AlignLeft},
-    {.make = Make<Separator>,         .name = "sepMain",                          .left = 24,  .top = 197, .width = 400, .height = 2,                                                                                              .index = 2,  .parent = kTabs, .page = 4, .tabIndex = 9},
-    {.make = Make<Label>,             .name = "lblHelp",                          .left = 24,  .top = 211, .width = 400, .height = 180,                        .caption = kCronHelp,                                                            .parent = kTabs, .page = 4, .tabIndex = 10, .textAlign = Qt::AlignLeft | Qt::AlignTop, .multiline = true},
+    Row<TabPanel>(kTabs, 12, 9, 424, 460).Caption(kTabCaptions).Tab(0),
+    Row<Label>("lblBigInfo", 24, 52, 308, 16)
+        .Caption("Launch Services Database")
+        .Index(0)
+        .In(kTabs, 0)
+        .Tab(0)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnLaunchServicesRebuild", 349, 49, 75, 23)
+        .Caption("Rebuild")
+        .In(kTabs, 0)
+        .Tab(1),
+    Row<Label>("lblSmallInfo", 24, 76, 400, 91)
+        .Font("SmallSystem")
+        .Caption(kLaunchServicesInfo)
+        .Index(0)
+        .In(kTabs, 0)
+        .Tab(2)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline(),
+    Row<Label>("lblBigInfo", 24, 182, 308, 16)
+        .Caption("Preferences File Check")
+        .Index(1)
+        .In(kTabs, 0)
+        .Tab(3)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnPreferencesFileCheck", 359, 179, 65, 23).Caption("Check").In(kTabs, 0).Tab(4),
+    Row<Label>("lblSmallInfo", 24, 206, 400, 39)
+        .Font("SmallSystem")
+        .Caption(kPreferencesFileCheckInfo)
+        .Index(1)
+        .In(kTabs, 0)
+        .Tab(5)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline(),
+    Row<CheckBox>("chkCheckPrefsShowErrorsOnly", 24, 253, 400, 18)
+        .Caption("Only show errors")
+        .In(kTabs, 0)
+        .Tab(6),
+    Row<Label>("lblBigInfo", 24, 286, 308, 16)
+        .Caption("Prebinding Cache (dyld_shared_cache)")
+        .Index(2)
+        .In(kTabs, 0)
+        .Tab(7)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnPrebindingRebuild", 335, 283, 89, 23).Caption("Optimize").In(kTabs, 0).Tab(8),
+    Row<Label>("lblSmallInfo", 24, 310, 400, 13)
+        .Font("SmallSystem")
+        .Caption(kPrebindingInfo)
+        .Index(2)
+        .In(kTabs, 0)
+        .Tab(9)
+        .Align(Qt::AlignLeft),
+    Row<Label>("lblBigInfo", 24, 338, 308, 16)
+        .Caption("Help Viewer Index")
+        .Index(3)
+        .In(kTabs, 0)
+        .Tab(10)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnHelpViewerIndexErase", 359, 335, 65, 23).Caption("Erase").In(kTabs, 0).Tab(11),
+    Row<Label>("lblSmallInfo", 24, 362, 400, 26)
+        .Font("SmallSystem")
+        .Caption(kHelpViewerIndexInfo)
+        .Index(3)
+        .In(kTabs, 0)
+        .Tab(12)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline(),
+    Row<Label>("lblBigInfo", 24, 403, 308, 16)
+        .Caption("Spotlight Index")
+        .Index(4)
+        .In(kTabs, 0)
+        .Tab(13)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnSpotlightIndexErase", 359, 400, 65, 23).Caption("Erase").In(kTabs, 0).Tab(14),
+    Row<Label>("lblSmallInfo", 24, 427, 400, 26)
+        .Font("SmallSystem")
+        .Caption(kSpotlightIndexInfo)
+        .Index(4)
+        .In(kTabs, 0)
+        .Tab(15)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline(),
+    Row<Label>("lblBigInfo", 24, 49, 71, 16)
+        .Caption("User Logs")
+        .Index(10)
+        .In(kTabs, 1)
+        .Tab(0)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<Separator>("sepMain", 96, 60, 328, 2).Index(0).In(kTabs, 1).Tab(1),
+    Row<CheckBox>("chkLogsUserCrashReporter", 42, 77, 238, 18).Caption("Crash Reporter").In(kTabs, 1).Tab(2),
+    Row<Label>("lblLogsUserCrashReporter", 326, 78, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(3)
+        .Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsUserDiagnosticReports", 42, 102, 238, 18)
+        .Caption("Diagnostic Reports")
+        .In(kTabs, 1)
+        .Tab(4),
+    Row<Label>("lblLogsUserDiagnosticReports", 326, 103, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(5)
+        .Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsUserSync", 42, 127, 238, 18).Caption("Synchronization").In(kTabs, 1).Tab(6),
+    Row<Label>("lblLogsUserSync", 326, 128, 98, 16).Caption("0 KB").In(kTabs, 1).Tab(7).Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsUserAll", 42, 152, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(8),
+    Row<Label>("lblLogsUserAll", 326, 153, 98, 16).Caption("0 KB").In(kTabs, 1).Tab(9).Align(Qt::AlignRight),
+    Row<Label>("lblBigInfo", 24, 188, 108, 16)
+        .Caption("Computer Logs")
+        .Index(11)
+        .In(kTabs, 1)
+        .Tab(10)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<Separator>("sepMain", 131, 199, 293, 2).Index(1).In(kTabs, 1).Tab(11),
+    Row<CheckBox>("chkLogsComputerCrashReporter", 42, 213, 238, 18)
+        .Caption("Crash Reporter")
+        .In(kTabs, 1)
+        .Tab(12),
+    Row<Label>("lblLogsComputerCrashReporter", 326, 214, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(13)
+        .Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsComputerFileService", 42, 238, 238, 18)
+        .Caption("File Service")
+        .In(kTabs, 1)
+        .Tab(14),
+    Row<Label>("lblLogsComputerFileService", 326, 239, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(15)
+        .Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsComputerDiagnosticReports", 42, 263, 238, 18)
+        .Caption("Diagnostic Reports")
+        .In(kTabs, 1)
+        .Tab(16),
+    Row<Label>("lblLogsComputerDiagnosticReports", 326, 264, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(17)
+        .Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsComputerDirectoryService", 42, 288, 238, 18)
+        .Caption("Directory Service")
+        .In(kTabs, 1)
+        .Tab(18),
+    Row<Label>("lblLogsComputerDirectoryService", 326, 289, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(19)
+        .Align(Qt::AlignRight),
+    Row<CheckBox>("chkLogsComputerAll", 42, 313, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(20),
+    Row<Label>("lblLogsComputerAll", 326, 314, 98, 16)
+        .Caption("0 KB")
+        .In(kTabs, 1)
+        .Tab(21)
+        .Align(Qt::AlignRight),
+    Row<AlertCanvas>("cvsAlertLogs", 42, 342, 16, 16).In(kTabs, 1).Tab(22),
+    Row<Label>("lblSmallInfo", 66, 343, 362, 13)
+        .Font("SmallSystem")
+        .Caption("Computer logs require administrator access to remove.")
+        .Index(5)
+        .In(kTabs, 1)
+        .Tab(23)
+        .Align(Qt::AlignLeft),
+    Row<TexturedButtonXPN>("btnLogsErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 1).Tab(24),
+    Row<Label>("lblBigInfo", 24, 49, 52, 16)
+        .Caption("System")
+        .Index(8)
+        .In(kTabs, 2)
+        .Tab(0)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<Separator>("sepMain", 77, 60, 347, 2).Index(4).In(kTabs, 2).Tab(1),
+    Row<CheckBox>("chkCachesSystemKernel", 42, 77, 244, 18).Caption("Kernel (0 KB)").In(kTabs, 2).Tab(2),
+    Row<CheckBox>("chkCachesSystemBoot", 42, 103, 126, 18).Caption("Boot (0 KB)").In(kTabs, 2).Tab(3),
+    Row<CheckBox>("chkCachesSystemDNS", 42, 129, 126, 18).Caption("DNS").In(kTabs, 2).Tab(4),
+    Row<CheckBox>("chkCachesSystemDataDetectors", 42, 155, 244, 18)
+        .Caption("Data detectors (0 KB)")
+        .In(kTabs, 2)
+        .Tab(5),
+    Row<CheckBox>("chkCachesSystemCUPS", 42, 181, 382, 18)
+        .Caption("CUPS (Common Unix Printing System) (0 KB)")
+        .In(kTabs, 2)
+        .Tab(6),
+    Row<AlertCanvas>("cvsAlertCaches", 42, 211, 16, 16).In(kTabs, 2).Tab(7),
+    Row<Label>("lblSmallInfo", 66, 212, 358, 13)
+        .Font("SmallSystem")
+        .Caption("System caches require administrator access to remove.")
+        .Index(6)
+        .In(kTabs, 2)
+        .Tab(8)
+        .Align(Qt::AlignLeft),
+    Row<Label>("lblBigInfo", 24, 247, 35, 16)
+        .Caption("User")
+        .Index(9)
+        .In(kTabs, 2)
+        .Tab(9)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<Separator>("sepMain", 61, 258, 363, 2).Index(3).In(kTabs, 2).Tab(10),
+    Row<CheckBox>("chkCachesUserDesktop", 42, 275, 167, 18)
+        .Caption("Desktop Picture Cache")
+        .In(kTabs, 2)
+        .Tab(11),
+    Row<CheckBox>("chkCachesUserPreferencePanes", 221, 275, 203, 18)
+        .Caption("Preference panes (0 KB)")
+        .In(kTabs, 2)
+        .Tab(12),
+    Row<CheckBox>("chkCachesUserQuickTime", 42, 301, 167, 18)
+        .Caption("QuickTime (0 KB)")
+        .In(kTabs, 2)
+        .Tab(13),
+    Row<CheckBox>("chkCachesUserTemporaryItems", 221, 301, 203, 18)
+        .Caption("Temporary items (0 KB)")
+        .In(kTabs, 2)
+        .Tab(14),
+    Row<CheckBox>("chkCachesUserDockIcons", 42, 327, 167, 18)
+        .Caption("Dock icons (0 KB)")
+        .In(kTabs, 2)
+        .Tab(15),
+    Row<CheckBox>("chkCachesUserSoftwareUpdates", 221, 327, 203, 18)
+        .Caption("Software updates (0 KB)")
+        .In(kTabs, 2)
+        .Tab(16),
+    Row<CheckBox>("chkCachesUserMail", 42, 353, 167, 18).Caption("Mail (0 KB)").In(kTabs, 2).Tab(17),
+    Row<CheckBox>("chkCachesUserFontRegistry", 221, 353, 203, 18)
+        .Caption("Font Registry (0 KB)")
+        .In(kTabs, 2)
+        .Tab(18),
+    Row<CheckBox>("chkCachesUserQuickLook", 42, 379, 167, 18)
+        .Caption("QuickLook (0 KB)")
+        .In(kTabs, 2)
+        .Tab(19),
+    Row<TexturedButtonXPN>("btnCachesErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 2).Tab(20),
+    Row<CheckBox>("chkSafariCache", 24, 49, 244, 18).Caption("Cache").In(kTabs, 3).Tab(0),
+    Row<CheckBox>("chkSafariHistory", 24, 75, 244, 18).Caption("History").In(kTabs, 3).Tab(1),
+    Row<CheckBox>("chkSafariCookies", 24, 101, 244, 18).Caption("Cookies").In(kTabs, 3).Tab(2),
+    Row<CheckBox>("chkSafariFormValues", 24, 127, 244, 18).Caption("Form Values").In(kTabs, 3).Tab(3),
+    Row<CheckBox>("chkSafariTopSites", 24, 153, 244, 18).Caption("Top Sites").In(kTabs, 3).Tab(4),
+    Row<CheckBox>("chkSafariLastSession", 24, 179, 244, 18).Caption("Last Session").In(kTabs, 3).Tab(5),
+    Row<CheckBox>("chkSafariLocalStorage", 24, 205, 244, 18).Caption("Local Storage").In(kTabs, 3).Tab(6),
+    Row<CheckBox>("chkSafariDownloadHistory", 24, 231, 244, 18)
+        .Caption("Download History")
+        .In(kTabs, 3)
+        .Tab(7),
+    Row<TexturedButtonXPN>("btnSafariErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 3).Tab(8),
+    Row<Label>("lblBigInfo", 24, 52, 329, 16)
+        .Caption("Daily")
+        .Index(5)
+        .In(kTabs, 4)
+        .Tab(0)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnRunCronDaily", 365, 49, 59, 23).Caption("Run").In(kTabs, 4).Tab(1),
+    Row<Label>("lblCronDailyRun", 24, 76, 400, 13)
+        .Font("SmallSystem")
+        .Caption("Last Run: Never")
+        .In(kTabs, 4)
+        .Tab(2)
+        .Align(Qt::AlignLeft),
+    Row<Label>("lblBigInfo", 24, 100, 329, 16)
+        .Caption("Weekly")
+        .Index(6)
+        .In(kTabs, 4)
+        .Tab(3)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnRunCronWeekly", 365, 97, 59, 23).Caption("Run").In(kTabs, 4).Tab(4),
+    Row<Label>("lblCronWeeklyRun", 24, 124, 400, 13)
+        .Font("SmallSystem")
+        .Caption("Last Run: Never")
+        .In(kTabs, 4)
+        .Tab(5)
+        .Align(Qt::AlignLeft),
+    Row<Label>("lblBigInfo", 24, 148, 329, 16)
+        .Caption("Monthly")
+        .Index(7)
+        .In(kTabs, 4)
+        .Tab(6)
+        .Align(Qt::AlignLeft)
+        .Bold(),
+    Row<TexturedButtonXPN>("btnRunCronMonthly", 365, 145, 59, 23).Caption("Run").In(kTabs, 4).Tab(7),
+    Row<Label>("lblCronMonthlyRun", 24, 172, 400, 13)
+        .Font("SmallSystem")
+        .Caption("Last Run: Never")
+        .In(kTabs, 4)
+        .Tab(8)
+        .Align(Qt::AlignLeft),
+    Row<Separator>("sepMain", 24, 197, 400, 2).Index(2).In(kTabs, 4).Tab(9),
+    Row<Label>("lblHelp", 24, 211, 400, 180)
+        .Caption(kCronHelp)
+        .In(kTabs, 4)
+        .Tab(10)
+        .Align(Qt::AlignLeft | Qt::AlignTop)
+        .Multiline(),
 };
-// clang-format on
 
 // The periodic scripts' output files, whose modification dates tell when
 // they last ran.

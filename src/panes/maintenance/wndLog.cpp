@@ -8,11 +8,11 @@ namespace {
 const Window::Layout kWindow = {
     .title = QStringLiteral("Results"), .width = 500, .height = 350, .resizeable = true};
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<TextAreaUndo>, .name = "txtLog", .left = 0, .top = 0, .width = 500, .height = 350, .locks = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, .font = "Monaco"},
+    Row<TextAreaUndo>("txtLog", 0, 0, 500, 350)
+        .Locks(Lock::Left | Lock::Top | Lock::Right | Lock::Bottom)
+        .Font("Monaco"),
 };
-// clang-format on
 
 } // namespace
 

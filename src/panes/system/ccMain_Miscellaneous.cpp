@@ -26,30 +26,82 @@ const SettingsPageDescription kPage{
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 12,  .top = 14,  .width = 119, .height = 16,                        .caption = "Dashboard",                                                                              .index = 0, .tabIndex = 0,                                                                                                             .bold = true},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkDashboardEnabled",                        .left = 30,  .top = 38,  .width = 406, .height = 18,                        .caption = "Enabled",                                                                                            .tabIndex = 1,  .binding = {.Domain = kDashboard,         .Key = "mcx-disabled",                    .DefaultValue = true,  .AnyHost = true, .Inverted = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkDashboardDevMode",                        .left = 30,  .top = 64,  .width = 406, .height = 18,                        .caption = "Developer mode",                                                                                     .tabIndex = 2,  .binding = {.Domain = kDashboard,         .Key = "devmode",                         .DefaultValue = false, .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                               .left = 48,  .top = 86,  .width = 388, .height = 26, .font = "SmallSystem", .caption = "This mode allows widgets to be dragged outside of Dashboard and hover on the desktop.", .index = 0, .tabIndex = 3,                                                                                                             .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 12,  .top = 124, .width = 119, .height = 16,                        .caption = "Terminal",                                                                               .index = 1, .tabIndex = 4,                                                                                                             .bold = true},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkTerminalShowScrollbar",                   .left = 30,  .top = 148, .width = 406, .height = 18,                        .caption = "Show scrollbar",                                                                                     .tabIndex = 5,  .binding = {.Domain = kTerminal,          .Key = "Scrollbar",                       .DefaultValue = true,  .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkTerminalFocusFollowsMouse",               .left = 30,  .top = 174, .width = 406, .height = 18,                        .caption = "Focus follows mouse",                                                                                .tabIndex = 6,  .binding = {.Domain = kTerminal,          .Key = "FocusFollowsMouse",               .DefaultValue = false, .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 12,  .top = 204, .width = 119, .height = 16,                        .caption = "Time Machine",                                                                           .index = 2, .tabIndex = 7,                                                                                                             .bold = true},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkTimeMachineDisablePrompt",                .left = 30,  .top = 228, .width = 406, .height = 18,                        .caption = "Disable prompt to use Time Machine for new disks",                                                   .tabIndex = 8,  .binding = {.Domain = kTimeMachine,       .Key = "DoNotOfferNewDisksForBackup",     .DefaultValue = false, .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkTimeMachineAllowUsingUnsupportedVolumes", .left = 30,  .top = 254, .width = 406, .height = 18,                        .caption = "Allow using unsupported volumes for backup",                                                         .tabIndex = 9,  .binding = {.Domain = kSystemPreferences, .Key = "TMShowUnsupportedNetworkVolumes", .DefaultValue = false, .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 30,  .top = 287, .width = 100, .height = 16,                        .caption = "Maximum Size:",                                                                          .index = 4, .tabIndex = 10,                                                                                                            .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtTimeMachineMaxSize",                      .left = 138, .top = 284, .width = 108, .height = 22,                                                                                                                                         .tabIndex = 11, .binding = {.Domain = kTimeMachine,       .Key = "MaxSize",                         .DefaultValue = "",    .AnyHost = true, .TypeIsNumeric = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 252, .top = 287, .width = 32,  .height = 16,                        .caption = "KB",                                                                                     .index = 5, .tabIndex = 12},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                               .left = 138, .top = 310, .width = 298, .height = 13, .font = "SmallSystem", .caption = "Set this value to 0 for unlimited.",                                                     .index = 1, .tabIndex = 13,                                                                                                            .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",                                 .left = 12,  .top = 335, .width = 119, .height = 16,                        .caption = "Help Viewer",                                                                            .index = 3, .tabIndex = 14,                                                                                                            .bold = true},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkHelpViewerFloats",                        .left = 30,  .top = 359, .width = 406, .height = 18,                        .caption = "Help Viewer floats above all windows",                                                               .tabIndex = 15, .binding = {.Domain = kHelpViewer,        .Key = "NormalWindow",                    .DefaultValue = true,  .AnyHost = true, .Inverted = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkHelpViewerDebugging",                     .left = 30,  .top = 385, .width = 406, .height = 18,                        .caption = "Enable debugging",                                                                                   .tabIndex = 16, .binding = {.Domain = kHelpViewer,        .Key = "HelpViewerDebugging",             .DefaultValue = false, .AnyHost = true}},
-    {.make = Make<TexturedButtonXPN>, .name = "btnMiscDefaults",                            .left = 12,  .top = 446, .width = 85,  .height = 23,                        .caption = "Defaults",                                                                                           .tabIndex = 17},
-    {.make = Make<TexturedButtonXPN>, .name = "btnMiscRevert",                              .left = 230, .top = 446, .width = 75,  .height = 23,                        .caption = "Revert",                                                                                             .tabIndex = 18},
-    {.make = Make<TexturedButtonXPN>, .name = "btnMiscSaveChanges",                         .left = 317, .top = 446, .width = 119, .height = 23,                        .caption = "Save Changes",                                                                                       .tabIndex = 19},
+    Row<Label>("lblBigInfo", 12, 14, 119, 16).Caption("Dashboard").Index(0).Tab(0).Bold(),
+    Row<CFCheckboxXPN>("chkDashboardEnabled", 30, 38, 406, 18)
+        .Caption("Enabled")
+        .Tab(1)
+        .Bind({.Domain = kDashboard,
+               .Key = "mcx-disabled",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<CFCheckboxXPN>("chkDashboardDevMode", 30, 64, 406, 18)
+        .Caption("Developer mode")
+        .Tab(2)
+        .Bind({.Domain = kDashboard, .Key = "devmode", .DefaultValue = false, .AnyHost = true}),
+    Row<Label>("lblSmallInfo", 48, 86, 388, 26)
+        .Font("SmallSystem")
+        .Caption("This mode allows widgets to be dragged outside of Dashboard and hover on the desktop.")
+        .Index(0)
+        .Tab(3)
+        .Multiline(),
+    Row<Label>("lblBigInfo", 12, 124, 119, 16).Caption("Terminal").Index(1).Tab(4).Bold(),
+    Row<CFCheckboxXPN>("chkTerminalShowScrollbar", 30, 148, 406, 18)
+        .Caption("Show scrollbar")
+        .Tab(5)
+        .Bind({.Domain = kTerminal, .Key = "Scrollbar", .DefaultValue = true, .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkTerminalFocusFollowsMouse", 30, 174, 406, 18)
+        .Caption("Focus follows mouse")
+        .Tab(6)
+        .Bind({.Domain = kTerminal, .Key = "FocusFollowsMouse", .DefaultValue = false, .AnyHost = true}),
+    Row<Label>("lblBigInfo", 12, 204, 119, 16).Caption("Time Machine").Index(2).Tab(7).Bold(),
+    Row<CFCheckboxXPN>("chkTimeMachineDisablePrompt", 30, 228, 406, 18)
+        .Caption("Disable prompt to use Time Machine for new disks")
+        .Tab(8)
+        .Bind({.Domain = kTimeMachine,
+               .Key = "DoNotOfferNewDisksForBackup",
+               .DefaultValue = false,
+               .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkTimeMachineAllowUsingUnsupportedVolumes", 30, 254, 406, 18)
+        .Caption("Allow using unsupported volumes for backup")
+        .Tab(9)
+        .Bind({.Domain = kSystemPreferences,
+               .Key = "TMShowUnsupportedNetworkVolumes",
+               .DefaultValue = false,
+               .AnyHost = true}),
+    Row<Label>("lblBigInfo", 30, 287, 100, 16).Caption("Maximum Size:").Index(4).Tab(10).Align(kRight),
+    Row<CFTextFieldXPN>("txtTimeMachineMaxSize", 138, 284, 108, 22)
+        .Tab(11)
+        .Bind({.Domain = kTimeMachine,
+               .Key = "MaxSize",
+               .DefaultValue = "",
+               .AnyHost = true,
+               .TypeIsNumeric = true}),
+    Row<Label>("lblBigInfo", 252, 287, 32, 16).Caption("KB").Index(5).Tab(12),
+    Row<Label>("lblSmallInfo", 138, 310, 298, 13)
+        .Font("SmallSystem")
+        .Caption("Set this value to 0 for unlimited.")
+        .Index(1)
+        .Tab(13)
+        .Multiline(),
+    Row<Label>("lblBigInfo", 12, 335, 119, 16).Caption("Help Viewer").Index(3).Tab(14).Bold(),
+    Row<CFCheckboxXPN>("chkHelpViewerFloats", 30, 359, 406, 18)
+        .Caption("Help Viewer floats above all windows")
+        .Tab(15)
+        .Bind({.Domain = kHelpViewer,
+               .Key = "NormalWindow",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<CFCheckboxXPN>("chkHelpViewerDebugging", 30, 385, 406, 18)
+        .Caption("Enable debugging")
+        .Tab(16)
+        .Bind({.Domain = kHelpViewer, .Key = "HelpViewerDebugging", .DefaultValue = false, .AnyHost = true}),
+    Row<TexturedButtonXPN>("btnMiscDefaults", 12, 446, 85, 23).Caption("Defaults").Tab(17),
+    Row<TexturedButtonXPN>("btnMiscRevert", 230, 446, 75, 23).Caption("Revert").Tab(18),
+    Row<TexturedButtonXPN>("btnMiscSaveChanges", 317, 446, 119, 23).Caption("Save Changes").Tab(19),
 };
-// clang-format on
 
 } // namespace
 

@@ -34,68 +34,280 @@ enum Tab { Features, Appearance, LoginWindow, ScreenCapture };
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<TabPanel>,          .name = "tabSystemSettings",                    .left = 12,  .top = 8,   .width = 424, .height = 426,                        .caption = "Features\rAppearance\rLogin Window\rScreen Capture"},
+    Row<TabPanel>("tabSystemSettings", 12, 8, 424, 426)
+        .Caption("Features\rAppearance\rLogin Window\rScreen Capture"),
 
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 50,  .width = 150, .height = 16,                        .caption = "Crash Reporter style:",                                   .index = 0,  .parent = kTabs, .page = Features,      .tabIndex = 0,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFPopupMenuXPN>,    .name = "popSystemCrashReporterStyle",          .left = 182, .top = 48,  .width = 117, .height = 20,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 1,  .binding = {.Domain = kCrashReporter, .Key = "DialogType",                         .DefaultValue = "",           .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 82,  .width = 150, .height = 16,                        .caption = "Kernel Boot Mode:",                                       .index = 1,  .parent = kTabs, .page = Features,      .tabIndex = 2,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<PopupMenuXPN>,      .name = "popSystemKernelBootMode",              .left = 182, .top = 80,  .width = 87,  .height = 20,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 3},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 113, .width = 150, .height = 16,                        .caption = "Maximum recent items:",                                   .index = 2,  .parent = kTabs, .page = Features,      .tabIndex = 4,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtSystemMaxRecentItems",              .left = 182, .top = 110, .width = 34,  .height = 22,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 5,  .binding = {.Domain = kGlobal,        .Key = "NSRecentDocumentsLimit",             .DefaultValue = "10",         .AnyHost = true, .TypeIsNumeric = true}},
-    {.make = Make<Separator>,         .name = "sepSystem",                            .left = 24,  .top = 144, .width = 400, .height = 2,                                                                                   .index = 0,  .parent = kTabs, .page = Features,      .tabIndex = 6},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemSkipDiskVerifyChecksum",      .left = 24,  .top = 158, .width = 400, .height = 18,                        .caption = "Skip disk image checksum verification",                                .parent = kTabs, .page = Features,      .tabIndex = 7,  .binding = {.Domain = kDiskImages,    .Key = "skip-verify",                        .DefaultValue = false,        .AnyHost = true}},
-    {.make = Make<Separator>,         .name = "sepSystem",                            .left = 24,  .top = 188, .width = 400, .height = 2,                                                                                   .index = 1,  .parent = kTabs, .page = Features,      .tabIndex = 8},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemAddEjectMenu",                .left = 119, .top = 202, .width = 214, .height = 23,                        .caption = "Add \"Eject\" menu to menubar",                                        .parent = kTabs, .page = Features,      .tabIndex = 9},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemInstallArchivesPane",         .left = 129, .top = 236, .width = 194, .height = 23,                        .caption = "Install Archives Prefs Pane",                                          .parent = kTabs, .page = Features,      .tabIndex = 10},
-    {.make = Make<AlertCanvas>,       .name = "cvsAlertSystem",                       .left = 76,  .top = 270, .width = 16,  .height = 16,                                                                                           .parent = kTabs, .page = Features,      .tabIndex = 11},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                         .left = 100, .top = 271, .width = 273, .height = 13,  .font = "SmallSystem", .caption = "The two features above take effect immediately.",        .index = 0,  .parent = kTabs, .page = Features,      .tabIndex = 12},
+    Row<Label>("lblBigInfo", 24, 50, 150, 16)
+        .Caption("Crash Reporter style:")
+        .Index(0)
+        .In(kTabs, Features)
+        .Tab(0)
+        .Align(kRight),
+    Row<CFPopupMenuXPN>("popSystemCrashReporterStyle", 182, 48, 117, 20)
+        .In(kTabs, Features)
+        .Tab(1)
+        .Bind({.Domain = kCrashReporter, .Key = "DialogType", .DefaultValue = "", .AnyHost = true}),
+    Row<Label>("lblBigInfo", 24, 82, 150, 16)
+        .Caption("Kernel Boot Mode:")
+        .Index(1)
+        .In(kTabs, Features)
+        .Tab(2)
+        .Align(kRight),
+    Row<PopupMenuXPN>("popSystemKernelBootMode", 182, 80, 87, 20).In(kTabs, Features).Tab(3),
+    Row<Label>("lblBigInfo", 24, 113, 150, 16)
+        .Caption("Maximum recent items:")
+        .Index(2)
+        .In(kTabs, Features)
+        .Tab(4)
+        .Align(kRight),
+    Row<CFTextFieldXPN>("txtSystemMaxRecentItems", 182, 110, 34, 22)
+        .In(kTabs, Features)
+        .Tab(5)
+        .Bind({.Domain = kGlobal,
+               .Key = "NSRecentDocumentsLimit",
+               .DefaultValue = "10",
+               .AnyHost = true,
+               .TypeIsNumeric = true}),
+    Row<Separator>("sepSystem", 24, 144, 400, 2).Index(0).In(kTabs, Features).Tab(6),
+    Row<CFCheckboxXPN>("chkSystemSkipDiskVerifyChecksum", 24, 158, 400, 18)
+        .Caption("Skip disk image checksum verification")
+        .In(kTabs, Features)
+        .Tab(7)
+        .Bind({.Domain = kDiskImages, .Key = "skip-verify", .DefaultValue = false, .AnyHost = true}),
+    Row<Separator>("sepSystem", 24, 188, 400, 2).Index(1).In(kTabs, Features).Tab(8),
+    Row<TexturedButtonXPN>("btnSystemAddEjectMenu", 119, 202, 214, 23)
+        .Caption("Add \"Eject\" menu to menubar")
+        .In(kTabs, Features)
+        .Tab(9),
+    Row<TexturedButtonXPN>("btnSystemInstallArchivesPane", 129, 236, 194, 23)
+        .Caption("Install Archives Prefs Pane")
+        .In(kTabs, Features)
+        .Tab(10),
+    Row<AlertCanvas>("cvsAlertSystem", 76, 270, 16, 16).In(kTabs, Features).Tab(11),
+    Row<Label>("lblSmallInfo", 100, 271, 273, 13)
+        .Font("SmallSystem")
+        .Caption("The two features above take effect immediately.")
+        .Index(0)
+        .In(kTabs, Features)
+        .Tab(12),
 
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 50,  .width = 119, .height = 16,                        .caption = "Scroll arrow style:",                                     .index = 3,  .parent = kTabs, .page = Appearance,    .tabIndex = 0,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFPopupMenuXPN>,    .name = "popSystemScrollArrowStyle",            .left = 151, .top = 48,  .width = 190, .height = 20,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 1,  .binding = {.Domain = kGlobal,        .Key = "AppleScrollBarVariant",              .DefaultValue = "DoubleBoth", .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 83,  .width = 119, .height = 16,                        .caption = "Tooltip delay:",                                          .index = 4,  .parent = kTabs, .page = Appearance,    .tabIndex = 2,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtSystemTooltipDelay",                .left = 151, .top = 80,  .width = 75,  .height = 22,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 3,  .binding = {.Domain = kGlobal,        .Key = "NSInitialToolTipDelay",              .DefaultValue = "",           .AnyHost = true, .TypeIsNumeric = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 234, .top = 83,  .width = 80,  .height = 16,                        .caption = "milliseconds",                                            .index = 5,  .parent = kTabs, .page = Appearance,    .tabIndex = 4},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 114, .width = 119, .height = 16,                        .caption = "Sheet Speed:",                                            .index = 6,  .parent = kTabs, .page = Appearance,    .tabIndex = 5,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtSystemSheetSpeed",                  .left = 151, .top = 111, .width = 75,  .height = 22,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 6,  .binding = {.Domain = kGlobal,        .Key = "NSWindowResizeTime",                 .DefaultValue = "",           .AnyHost = true, .TypeIsNumeric = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 234, .top = 114, .width = 80,  .height = 16,                        .caption = "milliseconds",                                            .index = 14, .parent = kTabs, .page = Appearance,    .tabIndex = 7},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 145, .width = 119, .height = 16,                        .caption = "Interface Scaling:",                                      .index = 7,  .parent = kTabs, .page = Appearance,    .tabIndex = 8,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtSystemInterfaceScaling",            .left = 151, .top = 142, .width = 34,  .height = 22,                                                                                           .parent = kTabs, .page = Appearance,    .tabIndex = 9,  .binding = {.Domain = kGlobal,        .Key = "AppleDisplayScaleFactor",            .DefaultValue = "100",        .AnyHost = true, .TypeIsNumeric = true, .NumericIsFloatPercent = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 193, .top = 145, .width = 33,  .height = 16,                        .caption = "%",                                                       .index = 8,  .parent = kTabs, .page = Appearance,    .tabIndex = 10},
-    {.make = Make<Label>,             .name = "lblSmallInfo",                         .left = 151, .top = 169, .width = 260, .height = 39,  .font = "SmallSystem", .caption = "Warning: This feature from Apple is buggy! The scaling factor for the graphics drawn onscreen for newly launched programs.", .index = 1, .parent = kTabs, .page = Appearance, .tabIndex = 11, .multiline = true},
-    {.make = Make<Separator>,         .name = "sepSystem",                            .left = 24,  .top = 220, .width = 400, .height = 2,                                                                                   .index = 2,  .parent = kTabs, .page = Appearance,    .tabIndex = 12},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemAlwaysExpandPrint",           .left = 24,  .top = 234, .width = 400, .height = 18,                        .caption = "Always use expanded print window",                                     .parent = kTabs, .page = Appearance,    .tabIndex = 13, .binding = {.Domain = kGlobal,        .Key = "PMPrintingExpandedStateForPrint",    .DefaultValue = false,        .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemAlwaysExpandSave",            .left = 24,  .top = 260, .width = 400, .height = 18,                        .caption = "Always use expanded save window",                                      .parent = kTabs, .page = Appearance,    .tabIndex = 14, .binding = {.Domain = kGlobal,        .Key = "NSNavPanelExpandedStateForSaveMode", .DefaultValue = false,        .AnyHost = true}},
+    Row<Label>("lblBigInfo", 24, 50, 119, 16)
+        .Caption("Scroll arrow style:")
+        .Index(3)
+        .In(kTabs, Appearance)
+        .Tab(0)
+        .Align(kRight),
+    Row<CFPopupMenuXPN>("popSystemScrollArrowStyle", 151, 48, 190, 20)
+        .In(kTabs, Appearance)
+        .Tab(1)
+        .Bind({.Domain = kGlobal,
+               .Key = "AppleScrollBarVariant",
+               .DefaultValue = "DoubleBoth",
+               .AnyHost = true}),
+    Row<Label>("lblBigInfo", 24, 83, 119, 16)
+        .Caption("Tooltip delay:")
+        .Index(4)
+        .In(kTabs, Appearance)
+        .Tab(2)
+        .Align(kRight),
+    Row<CFTextFieldXPN>("txtSystemTooltipDelay", 151, 80, 75, 22)
+        .In(kTabs, Appearance)
+        .Tab(3)
+        .Bind({.Domain = kGlobal,
+               .Key = "NSInitialToolTipDelay",
+               .DefaultValue = "",
+               .AnyHost = true,
+               .TypeIsNumeric = true}),
+    Row<Label>("lblBigInfo", 234, 83, 80, 16).Caption("milliseconds").Index(5).In(kTabs, Appearance).Tab(4),
+    Row<Label>("lblBigInfo", 24, 114, 119, 16)
+        .Caption("Sheet Speed:")
+        .Index(6)
+        .In(kTabs, Appearance)
+        .Tab(5)
+        .Align(kRight),
+    Row<CFTextFieldXPN>("txtSystemSheetSpeed", 151, 111, 75, 22)
+        .In(kTabs, Appearance)
+        .Tab(6)
+        .Bind({.Domain = kGlobal,
+               .Key = "NSWindowResizeTime",
+               .DefaultValue = "",
+               .AnyHost = true,
+               .TypeIsNumeric = true}),
+    Row<Label>("lblBigInfo", 234, 114, 80, 16).Caption("milliseconds").Index(14).In(kTabs, Appearance).Tab(7),
+    Row<Label>("lblBigInfo", 24, 145, 119, 16)
+        .Caption("Interface Scaling:")
+        .Index(7)
+        .In(kTabs, Appearance)
+        .Tab(8)
+        .Align(kRight),
+    Row<CFTextFieldXPN>("txtSystemInterfaceScaling", 151, 142, 34, 22)
+        .In(kTabs, Appearance)
+        .Tab(9)
+        .Bind({.Domain = kGlobal,
+               .Key = "AppleDisplayScaleFactor",
+               .DefaultValue = "100",
+               .AnyHost = true,
+               .TypeIsNumeric = true,
+               .NumericIsFloatPercent = true}),
+    Row<Label>("lblBigInfo", 193, 145, 33, 16).Caption("%").Index(8).In(kTabs, Appearance).Tab(10),
+    Row<Label>("lblSmallInfo", 151, 169, 260, 39)
+        .Font("SmallSystem")
+        .Caption("Warning: This feature from Apple is buggy! The scaling factor for the graphics drawn "
+                 "onscreen for newly launched programs.")
+        .Index(1)
+        .In(kTabs, Appearance)
+        .Tab(11)
+        .Multiline(),
+    Row<Separator>("sepSystem", 24, 220, 400, 2).Index(2).In(kTabs, Appearance).Tab(12),
+    Row<CFCheckboxXPN>("chkSystemAlwaysExpandPrint", 24, 234, 400, 18)
+        .Caption("Always use expanded print window")
+        .In(kTabs, Appearance)
+        .Tab(13)
+        .Bind({.Domain = kGlobal,
+               .Key = "PMPrintingExpandedStateForPrint",
+               .DefaultValue = false,
+               .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkSystemAlwaysExpandSave", 24, 260, 400, 18)
+        .Caption("Always use expanded save window")
+        .In(kTabs, Appearance)
+        .Tab(14)
+        .Bind({.Domain = kGlobal,
+               .Key = "NSNavPanelExpandedStateForSaveMode",
+               .DefaultValue = false,
+               .AnyHost = true}),
 
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginDisableConsole",         .left = 24,  .top = 48,  .width = 400, .height = 18,                        .caption = "Disable console access",                                               .parent = kTabs, .page = LoginWindow,   .tabIndex = 0,  .binding = {.Domain = kLoginWindow,   .Key = "DisableConsoleAccess",               .DefaultValue = false,        .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowInternationalInput", .left = 24,  .top = 74,  .width = 400, .height = 18,                        .caption = "Show international input menu",                                        .parent = kTabs, .page = LoginWindow,   .tabIndex = 1,  .binding = {.Domain = kLoginWindow,   .Key = "showInputMenu",                      .DefaultValue = false,        .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowNetworkUsers",       .left = 24,  .top = 100, .width = 400, .height = 18,                        .caption = "Show network users",                                                   .parent = kTabs, .page = LoginWindow,   .tabIndex = 2,  .binding = {.Domain = kLoginWindow,   .Key = "IncludeNetworkUser",                 .DefaultValue = false,        .AnyHost = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowAdminUsers",         .left = 24,  .top = 126, .width = 400, .height = 18,                        .caption = "Show admin users",                                                     .parent = kTabs, .page = LoginWindow,   .tabIndex = 3,  .binding = {.Domain = kLoginWindow,   .Key = "HideAdminUsers",                     .DefaultValue = true,         .AnyHost = true, .Inverted = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowLocalUsers",         .left = 24,  .top = 152, .width = 400, .height = 18,                        .caption = "Show local users",                                                     .parent = kTabs, .page = LoginWindow,   .tabIndex = 4,  .binding = {.Domain = kLoginWindow,   .Key = "HideLocalUsers",                     .DefaultValue = true,         .AnyHost = true, .Inverted = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowRestartButton",      .left = 24,  .top = 178, .width = 400, .height = 18,                        .caption = "Show Restart button",                                                  .parent = kTabs, .page = LoginWindow,   .tabIndex = 5,  .binding = {.Domain = kLoginWindow,   .Key = "RestartDisabled",                    .DefaultValue = true,         .AnyHost = true, .Inverted = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowShutdownButton",     .left = 24,  .top = 204, .width = 400, .height = 18,                        .caption = "Show Shutdown button",                                                 .parent = kTabs, .page = LoginWindow,   .tabIndex = 6,  .binding = {.Domain = kLoginWindow,   .Key = "ShutDownDisabled",                   .DefaultValue = true,         .AnyHost = true, .Inverted = true}},
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemLoginShowSleepButton",        .left = 24,  .top = 230, .width = 400, .height = 18,                        .caption = "Show Sleep button",                                                    .parent = kTabs, .page = LoginWindow,   .tabIndex = 7,  .binding = {.Domain = kLoginWindow,   .Key = "SleepDisabled",                      .DefaultValue = true,         .AnyHost = true, .Inverted = true}},
-    {.make = Make<Separator>,         .name = "sepSystem",                            .left = 24,  .top = 260, .width = 400, .height = 2,                                                                                   .index = 3,  .parent = kTabs, .page = LoginWindow,   .tabIndex = 8},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 276, .width = 119, .height = 16,                        .caption = "Host Information:",                                       .index = 9,  .parent = kTabs, .page = LoginWindow,   .tabIndex = 9,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFPopupMenuXPN>,    .name = "popSystemLoginHostInfo",               .left = 151, .top = 274, .width = 191, .height = 20,                                                                                           .parent = kTabs, .page = LoginWindow,   .tabIndex = 10, .binding = {.Domain = kLoginWindow,   .Key = "AdminHostInfo",                      .DefaultValue = "",           .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 309, .width = 119, .height = 16,                        .caption = "Login Message:",                                          .index = 10, .parent = kTabs, .page = LoginWindow,   .tabIndex = 11,                                                                                                                                        .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtSystemLoginMessage",                .left = 151, .top = 306, .width = 273, .height = 22,                                                                                           .parent = kTabs, .page = LoginWindow,   .tabIndex = 12, .binding = {.Domain = kLoginWindow,   .Key = "LoginwindowText",                    .DefaultValue = "",           .AnyHost = true}},
+    Row<CFCheckboxXPN>("chkSystemLoginDisableConsole", 24, 48, 400, 18)
+        .Caption("Disable console access")
+        .In(kTabs, LoginWindow)
+        .Tab(0)
+        .Bind(
+            {.Domain = kLoginWindow, .Key = "DisableConsoleAccess", .DefaultValue = false, .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowInternationalInput", 24, 74, 400, 18)
+        .Caption("Show international input menu")
+        .In(kTabs, LoginWindow)
+        .Tab(1)
+        .Bind({.Domain = kLoginWindow, .Key = "showInputMenu", .DefaultValue = false, .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowNetworkUsers", 24, 100, 400, 18)
+        .Caption("Show network users")
+        .In(kTabs, LoginWindow)
+        .Tab(2)
+        .Bind({.Domain = kLoginWindow, .Key = "IncludeNetworkUser", .DefaultValue = false, .AnyHost = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowAdminUsers", 24, 126, 400, 18)
+        .Caption("Show admin users")
+        .In(kTabs, LoginWindow)
+        .Tab(3)
+        .Bind({.Domain = kLoginWindow,
+               .Key = "HideAdminUsers",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowLocalUsers", 24, 152, 400, 18)
+        .Caption("Show local users")
+        .In(kTabs, LoginWindow)
+        .Tab(4)
+        .Bind({.Domain = kLoginWindow,
+               .Key = "HideLocalUsers",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowRestartButton", 24, 178, 400, 18)
+        .Caption("Show Restart button")
+        .In(kTabs, LoginWindow)
+        .Tab(5)
+        .Bind({.Domain = kLoginWindow,
+               .Key = "RestartDisabled",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowShutdownButton", 24, 204, 400, 18)
+        .Caption("Show Shutdown button")
+        .In(kTabs, LoginWindow)
+        .Tab(6)
+        .Bind({.Domain = kLoginWindow,
+               .Key = "ShutDownDisabled",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<CFCheckboxXPN>("chkSystemLoginShowSleepButton", 24, 230, 400, 18)
+        .Caption("Show Sleep button")
+        .In(kTabs, LoginWindow)
+        .Tab(7)
+        .Bind({.Domain = kLoginWindow,
+               .Key = "SleepDisabled",
+               .DefaultValue = true,
+               .AnyHost = true,
+               .Inverted = true}),
+    Row<Separator>("sepSystem", 24, 260, 400, 2).Index(3).In(kTabs, LoginWindow).Tab(8),
+    Row<Label>("lblBigInfo", 24, 276, 119, 16)
+        .Caption("Host Information:")
+        .Index(9)
+        .In(kTabs, LoginWindow)
+        .Tab(9)
+        .Align(kRight),
+    Row<CFPopupMenuXPN>("popSystemLoginHostInfo", 151, 274, 191, 20)
+        .In(kTabs, LoginWindow)
+        .Tab(10)
+        .Bind({.Domain = kLoginWindow, .Key = "AdminHostInfo", .DefaultValue = "", .AnyHost = true}),
+    Row<Label>("lblBigInfo", 24, 309, 119, 16)
+        .Caption("Login Message:")
+        .Index(10)
+        .In(kTabs, LoginWindow)
+        .Tab(11)
+        .Align(kRight),
+    Row<CFTextFieldXPN>("txtSystemLoginMessage", 151, 306, 273, 22)
+        .In(kTabs, LoginWindow)
+        .Tab(12)
+        .Bind({.Domain = kLoginWindow, .Key = "LoginwindowText", .DefaultValue = "", .AnyHost = true}),
 
-    {.make = Make<CFCheckboxXPN>,     .name = "chkSystemCaptureExcludeShadow",        .left = 24,  .top = 48,  .width = 400, .height = 18,                        .caption = "Exclude shadow when capturing a window",                               .parent = kTabs, .page = ScreenCapture, .tabIndex = 0,  .binding = {.Domain = kScreenCapture, .Key = "disable-shadow",                     .DefaultValue = false,        .AnyHost = true}},
-    {.make = Make<Separator>,         .name = "sepSystem",                            .left = 24,  .top = 78,  .width = 400, .height = 2,                                                                                   .index = 4,  .parent = kTabs, .page = ScreenCapture, .tabIndex = 1},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 94,  .width = 119, .height = 16,                        .caption = "Image Format:",                                           .index = 11, .parent = kTabs, .page = ScreenCapture, .tabIndex = 2,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFPopupMenuXPN>,    .name = "popSystemCaptureImageFormat",          .left = 151, .top = 92,  .width = 85,  .height = 20,                                                                                           .parent = kTabs, .page = ScreenCapture, .tabIndex = 3,  .binding = {.Domain = kScreenCapture, .Key = "type",                               .DefaultValue = "",           .AnyHost = true}},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 127, .width = 119, .height = 16,                        .caption = "Destination:",                                            .index = 12, .parent = kTabs, .page = ScreenCapture, .tabIndex = 4,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFTextAreaXPN>,     .name = "txtSystemCaptureDestination",          .left = 151, .top = 124, .width = 273, .height = 70,                                                                                           .parent = kTabs, .page = ScreenCapture, .tabIndex = 5,  .binding = {.Domain = kScreenCapture, .Key = "location",                           .DefaultValue = "",           .AnyHost = true}},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemScreenCapturePathClear",      .left = 259, .top = 202, .width = 65,  .height = 23,                        .caption = "Clear",                                                                .parent = kTabs, .page = ScreenCapture, .tabIndex = 6},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemScreenCapturePathChoose",     .left = 336, .top = 202, .width = 88,  .height = 23,                        .caption = "Choose...",                                                            .parent = kTabs, .page = ScreenCapture, .tabIndex = 7},
-    {.make = Make<Label>,             .name = "lblBigInfo",                           .left = 24,  .top = 239, .width = 119, .height = 16,                        .caption = "File Name Prefix:",                                       .index = 13, .parent = kTabs, .page = ScreenCapture, .tabIndex = 8,                                                                                                                                         .textAlign = kRight},
-    {.make = Make<CFTextFieldXPN>,    .name = "txtSystemCaptureNamePrefix",           .left = 151, .top = 236, .width = 273, .height = 22,                                                                                           .parent = kTabs, .page = ScreenCapture, .tabIndex = 9,  .binding = {.Domain = kScreenCapture, .Key = "name",                               .DefaultValue = "",           .AnyHost = true}},
+    Row<CFCheckboxXPN>("chkSystemCaptureExcludeShadow", 24, 48, 400, 18)
+        .Caption("Exclude shadow when capturing a window")
+        .In(kTabs, ScreenCapture)
+        .Tab(0)
+        .Bind({.Domain = kScreenCapture, .Key = "disable-shadow", .DefaultValue = false, .AnyHost = true}),
+    Row<Separator>("sepSystem", 24, 78, 400, 2).Index(4).In(kTabs, ScreenCapture).Tab(1),
+    Row<Label>("lblBigInfo", 24, 94, 119, 16)
+        .Caption("Image Format:")
+        .Index(11)
+        .In(kTabs, ScreenCapture)
+        .Tab(2)
+        .Align(kRight),
+    Row<CFPopupMenuXPN>("popSystemCaptureImageFormat", 151, 92, 85, 20)
+        .In(kTabs, ScreenCapture)
+        .Tab(3)
+        .Bind({.Domain = kScreenCapture, .Key = "type", .DefaultValue = "", .AnyHost = true}),
+    Row<Label>("lblBigInfo", 24, 127, 119, 16)
+        .Caption("Destination:")
+        .Index(12)
+        .In(kTabs, ScreenCapture)
+        .Tab(4)
+        .Align(kRight),
+    Row<CFTextAreaXPN>("txtSystemCaptureDestination", 151, 124, 273, 70)
+        .In(kTabs, ScreenCapture)
+        .Tab(5)
+        .Bind({.Domain = kScreenCapture, .Key = "location", .DefaultValue = "", .AnyHost = true}),
+    Row<TexturedButtonXPN>("btnSystemScreenCapturePathClear", 259, 202, 65, 23)
+        .Caption("Clear")
+        .In(kTabs, ScreenCapture)
+        .Tab(6),
+    Row<TexturedButtonXPN>("btnSystemScreenCapturePathChoose", 336, 202, 88, 23)
+        .Caption("Choose...")
+        .In(kTabs, ScreenCapture)
+        .Tab(7),
+    Row<Label>("lblBigInfo", 24, 239, 119, 16)
+        .Caption("File Name Prefix:")
+        .Index(13)
+        .In(kTabs, ScreenCapture)
+        .Tab(8)
+        .Align(kRight),
+    Row<CFTextFieldXPN>("txtSystemCaptureNamePrefix", 151, 236, 273, 22)
+        .In(kTabs, ScreenCapture)
+        .Tab(9)
+        .Bind({.Domain = kScreenCapture, .Key = "name", .DefaultValue = "", .AnyHost = true}),
 
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemDefaults",                    .left = 12,  .top = 446, .width = 85,  .height = 23,                        .caption = "Defaults"},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemRevert",                      .left = 230, .top = 446, .width = 75,  .height = 23,                        .caption = "Revert"},
-    {.make = Make<TexturedButtonXPN>, .name = "btnSystemSave",                        .left = 317, .top = 446, .width = 119, .height = 23,                        .caption = "Save Changes"},
+    Row<TexturedButtonXPN>("btnSystemDefaults", 12, 446, 85, 23).Caption("Defaults"),
+    Row<TexturedButtonXPN>("btnSystemRevert", 230, 446, 75, 23).Caption("Revert"),
+    Row<TexturedButtonXPN>("btnSystemSave", 317, 446, 119, 23).Caption("Save Changes"),
 };
 
 // What the user may type into the numeric fields.
@@ -104,57 +316,43 @@ const struct {
     const char* mask;
     int limit;
 } kEntryLimits[] = {
-    {"txtSystemMaxRecentItems",   "###",      3},
-    {"txtSystemTooltipDelay",     "########", 8},
-    {"txtSystemSheetSpeed",       "########", 8},
-    {"txtSystemInterfaceScaling", "###",      3},
+    {"txtSystemMaxRecentItems", "###", 3},
+    {"txtSystemTooltipDelay", "########", 8},
+    {"txtSystemSheetSpeed", "########", 8},
+    {"txtSystemInterfaceScaling", "###", 3},
 };
 
 // The rows of the pop-up menus, each with its text and its tag, the value stored.
 using Rows = QList<std::pair<QString, QString>>;
 const Rows kCrashReporterStyles = {
-    {"Default",      ""},
-    {"Short Notice", "basic"},
-    {"Full Report",  "developer"},
-    {"Prompt",       "prompt"},
-    {"Disable",      "server"},
+    {"Default", ""},      {"Short Notice", "basic"}, {"Full Report", "developer"},
+    {"Prompt", "prompt"}, {"Disable", "server"},
 };
 const Rows kKernelBootModes = {
     {"Default", ""},
-    {"32-bit",  "32"},
-    {"64-bit",  "64"},
+    {"32-bit", "32"},
+    {"64-bit", "64"},
 };
 const Rows kScrollArrowStyles = {
     {"Both at top and bottom", "DoubleBoth"},
-    {"Both at bottom",         "DoubleMax"},
-    {"Both at top",            "DoubleMin"},
-    {"One at top and bottom",  "Single"},
+    {"Both at bottom", "DoubleMax"},
+    {"Both at top", "DoubleMin"},
+    {"One at top and bottom", "Single"},
 };
 const Rows kLoginHostInfos = {
-    {"Default",                  ""},
+    {"Default", ""},
     {"Directory Service Status", "DSStatus"},
-    {"Host Name",                "HostName"},
-    {"IP Address",               "IPAddress"},
-    {"Serial Number",            "SerialNumber"},
-    {"System Build",             "SystemBuild"},
-    {"System Version",           "SystemVersion"},
-    {"Time",                     "Time"},
+    {"Host Name", "HostName"},
+    {"IP Address", "IPAddress"},
+    {"Serial Number", "SerialNumber"},
+    {"System Build", "SystemBuild"},
+    {"System Version", "SystemVersion"},
+    {"Time", "Time"},
 };
 const Rows kCaptureImageFormats = {
-    {"Default", ""},
-    {"BMP",     "bmp"},
-    {"GIF",     "gif"},
-    {"JP2",     "jp2"},
-    {"JPG",     "jpg"},
-    {"PDF",     "pdf"},
-    {"PICT",    "pict"},
-    {"PNG",     "png"},
-    {"PSD",     "psd"},
-    {"SGI",     "sgi"},
-    {"TGA",     "tga"},
-    {"TIFF",    "tif"},
+    {"Default", ""},  {"BMP", "bmp"}, {"GIF", "gif"}, {"JP2", "jp2"}, {"JPG", "jpg"}, {"PDF", "pdf"},
+    {"PICT", "pict"}, {"PNG", "png"}, {"PSD", "psd"}, {"SGI", "sgi"}, {"TGA", "tga"}, {"TIFF", "tif"},
 };
-// clang-format on
 
 // Every setting on the tabs is bound but the boot mode; "Save Changes" has
 // the menu-bar server take them.

@@ -4,10 +4,10 @@
 #include "framework/Dialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/Label.h"
-#include "framework/TextFit.h"
 #include "framework/TabPanel.h"
-#include "panes/tools/ToolsCommands.h"
+#include "framework/TextFit.h"
 #include "panes/tools/SystemProfile.h"
+#include "panes/tools/ToolsCommands.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
@@ -42,70 +42,213 @@ constexpr char kForceDeleteInfo[] =
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // Every place is in the page's coordinates, also on the tabs and sub-tabs.
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<TabPanel>,          .name = kTabs,                    .left = 12,  .top = 8,   .width = 424, .height = 460,                        .caption = "Commands\rBasic System Info\rDetailed System Info"},
-    {.make = Make<TexturedButtonXPN>, .name = "btnEraseDSStore",        .left = 344, .top = 48,  .width = 80,  .height = 23,                        .caption = "Erase...",                                          .parent = kTabs,     .page = Commands},
-    {.make = Make<Label>,             .name = "lblSmallInfo",           .left = 24,  .top = 75,  .width = 400, .height = 104, .font = "SmallSystem", .caption = kDSStoreInfo,                         .index = 0,  .parent = kTabs,     .page = Commands,           .textAlign = kTopLeft, .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 24,  .top = 51,  .width = 308, .height = 16,                        .caption = "Remove .DS_Store Files",             .index = 21, .parent = kTabs,     .page = Commands,           .textAlign = Qt::AlignLeft, .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnLaunchCUPS",          .left = 344, .top = 191, .width = 80,  .height = 23,                        .caption = "Launch",                                            .parent = kTabs,     .page = Commands},
-    {.make = Make<Label>,             .name = "lblSmallInfo",           .left = 24,  .top = 218, .width = 400, .height = 143, .font = "SmallSystem", .caption = kPrintingInfo,                        .index = 1,  .parent = kTabs,     .page = Commands,           .textAlign = kTopLeft, .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 24,  .top = 194, .width = 308, .height = 16,                        .caption = "Common UNIX Printing System (CUPS)", .index = 22, .parent = kTabs,     .page = Commands,           .textAlign = Qt::AlignLeft, .bold = true},
-    {.make = Make<Label>,             .name = "lblSmallInfo",           .left = 24,  .top = 401, .width = 400, .height = 26,  .font = "SmallSystem", .caption = kForceDeleteInfo,                     .index = 2,  .parent = kTabs,     .page = Commands,           .textAlign = kTopLeft, .multiline = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 24,  .top = 377, .width = 308, .height = 16,                        .caption = "Force Delete File or Folder",        .index = 23, .parent = kTabs,     .page = Commands,           .textAlign = Qt::AlignLeft, .bold = true},
-    {.make = Make<TexturedButtonXPN>, .name = "btnForceDelete",         .left = 344, .top = 373, .width = 80,  .height = 23,                        .caption = "Choose...",                                         .parent = kTabs,     .page = Commands},
-    {.make = Make<TabPanel>,          .name = kInfoTabs,                .left = 24,  .top = 48,  .width = 400, .height = 372, .font = "SmallSystem", .caption = "Hardware\rOperating System\rGraphics\rMemory",     .parent = kTabs,     .page = BasicSystemInfo},
+    Row<TabPanel>(kTabs, 12, 8, 424, 460).Caption("Commands\rBasic System Info\rDetailed System Info"),
+    Row<TexturedButtonXPN>("btnEraseDSStore", 344, 48, 80, 23).Caption("Erase...").In(kTabs, Commands),
+    Row<Label>("lblSmallInfo", 24, 75, 400, 104)
+        .Font("SmallSystem")
+        .Caption(kDSStoreInfo)
+        .Index(0)
+        .Align(kTopLeft)
+        .Multiline()
+        .In(kTabs, Commands),
+    Row<Label>("lblBigInfo", 24, 51, 308, 16)
+        .Caption("Remove .DS_Store Files")
+        .Index(21)
+        .Align(Qt::AlignLeft)
+        .Bold()
+        .In(kTabs, Commands),
+    Row<TexturedButtonXPN>("btnLaunchCUPS", 344, 191, 80, 23).Caption("Launch").In(kTabs, Commands),
+    Row<Label>("lblSmallInfo", 24, 218, 400, 143)
+        .Font("SmallSystem")
+        .Caption(kPrintingInfo)
+        .Index(1)
+        .Align(kTopLeft)
+        .Multiline()
+        .In(kTabs, Commands),
+    Row<Label>("lblBigInfo", 24, 194, 308, 16)
+        .Caption("Common UNIX Printing System (CUPS)")
+        .Index(22)
+        .Align(Qt::AlignLeft)
+        .Bold()
+        .In(kTabs, Commands),
+    Row<Label>("lblSmallInfo", 24, 401, 400, 26)
+        .Font("SmallSystem")
+        .Caption(kForceDeleteInfo)
+        .Index(2)
+        .Align(kTopLeft)
+        .Multiline()
+        .In(kTabs, Commands),
+    Row<Label>("lblBigInfo", 24, 377, 308, 16)
+        .Caption("Force Delete File or Folder")
+        .Index(23)
+        .Align(Qt::AlignLeft)
+        .Bold()
+        .In(kTabs, Commands),
+    Row<TexturedButtonXPN>("btnForceDelete", 344, 373, 80, 23).Caption("Choose...").In(kTabs, Commands),
+    Row<TabPanel>(kInfoTabs, 24, 48, 400, 372)
+        .Font("SmallSystem")
+        .Caption("Hardware\rOperating System\rGraphics\rMemory")
+        .In(kTabs, BasicSystemInfo),
 
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 84,  .width = 128, .height = 16,                        .caption = "Model Name:",                        .index = 0,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 108, .width = 128, .height = 16,                        .caption = "Model Identifier:",                  .index = 1,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 132, .width = 128, .height = 16,                        .caption = "Processor Name:",                    .index = 2,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 156, .width = 128, .height = 16,                        .caption = "Processor Speed:",                   .index = 3,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 180, .width = 128, .height = 16,                        .caption = "Processor Count:",                   .index = 4,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 204, .width = 128, .height = 16,                        .caption = "Core Count:",                        .index = 5,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 228, .width = 128, .height = 16,                        .caption = "L2 Cache:",                          .index = 6,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 252, .width = 128, .height = 16,                        .caption = "Memory:",                            .index = 7,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 276, .width = 128, .height = 16,                        .caption = "Bus Speed:",                         .index = 8,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 300, .width = 128, .height = 16,                        .caption = "Boot ROM Version:",                  .index = 9,  .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 324, .width = 128, .height = 16,                        .caption = "SMC Version:",                       .index = 10, .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 348, .width = 128, .height = 16,                        .caption = "Serial Number:",                     .index = 11, .parent = kInfoTabs, .page = Hardware,           .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblInfoModelName",       .left = 172, .top = 84,  .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoModelIdent",      .left = 172, .top = 108, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoProcessorName",   .left = 172, .top = 132, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoProcessorSpeed",  .left = 172, .top = 156, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoProcessorCount",  .left = 172, .top = 180, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoCoreCount",       .left = 172, .top = 204, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoL2Cache",         .left = 172, .top = 228, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
+    Row<Label>("lblBigInfo", 36, 84, 128, 16)
+        .Caption("Model Name:")
+        .Index(0)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 108, 128, 16)
+        .Caption("Model Identifier:")
+        .Index(1)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 132, 128, 16)
+        .Caption("Processor Name:")
+        .Index(2)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 156, 128, 16)
+        .Caption("Processor Speed:")
+        .Index(3)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 180, 128, 16)
+        .Caption("Processor Count:")
+        .Index(4)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 204, 128, 16)
+        .Caption("Core Count:")
+        .Index(5)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 228, 128, 16)
+        .Caption("L2 Cache:")
+        .Index(6)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 252, 128, 16)
+        .Caption("Memory:")
+        .Index(7)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 276, 128, 16)
+        .Caption("Bus Speed:")
+        .Index(8)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 300, 128, 16)
+        .Caption("Boot ROM Version:")
+        .Index(9)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 324, 128, 16)
+        .Caption("SMC Version:")
+        .Index(10)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 348, 128, 16)
+        .Caption("Serial Number:")
+        .Index(11)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoModelName", 172, 84, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoModelIdent", 172, 108, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoProcessorName", 172, 132, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoProcessorSpeed", 172, 156, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoProcessorCount", 172, 180, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoCoreCount", 172, 204, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoL2Cache", 172, 228, 240, 16).In(kInfoTabs, Hardware),
 
-    {.make = Make<Label>,             .name = "lblInfoMemory",          .left = 172, .top = 252, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoBusSpeed",        .left = 172, .top = 276, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoBootROM",         .left = 172, .top = 300, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoSMC",             .left = 172, .top = 324, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblInfoSerial",          .left = 172, .top = 348, .width = 240, .height = 16,                                                                                        .parent = kInfoTabs, .page = Hardware},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 84,  .width = 158, .height = 16,                        .caption = "64-Bit Mode:",                       .index = 12, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 108, .width = 158, .height = 16,                        .caption = "Boot Mode:",                         .index = 13, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 132, .width = 158, .height = 16,                        .caption = "Boot Volume:",                       .index = 14, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 156, .width = 158, .height = 16,                        .caption = "Kernel Version:",                    .index = 15, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 180, .width = 158, .height = 16,                        .caption = "Local Host Name:",                   .index = 16, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 204, .width = 158, .height = 16,                        .caption = "System Version:",                    .index = 17, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 228, .width = 158, .height = 16,                        .caption = "Secure Virtual Memory:",             .index = 18, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 252, .width = 158, .height = 16,                        .caption = "Uptime:",                            .index = 19, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblBigInfo",             .left = 36,  .top = 276, .width = 158, .height = 16,                        .caption = "Current Username:",                  .index = 20, .parent = kInfoTabs, .page = OperatingSystem,    .textAlign = Qt::AlignRight, .bold = true},
-    {.make = Make<Label>,             .name = "lblInfoCurrentUsername", .left = 202, .top = 276, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoUpTime",          .left = 202, .top = 252, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoSecureVM",        .left = 202, .top = 228, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoSystemVersion",   .left = 202, .top = 204, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoLocalHostName",   .left = 202, .top = 180, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoKernelVersion",   .left = 202, .top = 156, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoBootVolume",      .left = 202, .top = 132, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfoBootMode",        .left = 202, .top = 108, .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<Label>,             .name = "lblInfo64Bit",           .left = 202, .top = 84,  .width = 210, .height = 16,                                                                                        .parent = kInfoTabs, .page = OperatingSystem},
-    {.make = Make<SidebarListbox>,    .name = "lstGraphics",            .left = 36,  .top = 83,  .width = 376, .height = 325, .font = "SmallSystem",                                                              .parent = kInfoTabs, .page = Graphics},
-    {.make = Make<SidebarListbox>,    .name = "lstMemory",              .left = 36,  .top = 83,  .width = 376, .height = 325, .font = "SmallSystem",                                                              .parent = kInfoTabs, .page = Memory},
-    {.make = Make<TextAreaUndo>,      .name = "txtDetailedSystemInfo",  .left = 24,  .top = 48,  .width = 400, .height = 372, .font = "Monaco",                                                                   .parent = kTabs,     .page = DetailedSystemInfo},
-    {.make = Make<TexturedButtonXPN>, .name = "btnLoadBasicSystemInfo", .left = 169, .top = 432, .width = 111, .height = 23,                        .caption = "Load Details",                                      .parent = kTabs,     .page = BasicSystemInfo},
-    {.make = Make<TexturedButtonXPN>, .name = "btnLoadFullInfo",        .left = 169, .top = 432, .width = 111, .height = 23,                        .caption = "Load Details",                                      .parent = kTabs,     .page = DetailedSystemInfo},
+    Row<Label>("lblInfoMemory", 172, 252, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoBusSpeed", 172, 276, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoBootROM", 172, 300, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoSMC", 172, 324, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblInfoSerial", 172, 348, 240, 16).In(kInfoTabs, Hardware),
+    Row<Label>("lblBigInfo", 36, 84, 158, 16)
+        .Caption("64-Bit Mode:")
+        .Index(12)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 108, 158, 16)
+        .Caption("Boot Mode:")
+        .Index(13)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 132, 158, 16)
+        .Caption("Boot Volume:")
+        .Index(14)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 156, 158, 16)
+        .Caption("Kernel Version:")
+        .Index(15)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 180, 158, 16)
+        .Caption("Local Host Name:")
+        .Index(16)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 204, 158, 16)
+        .Caption("System Version:")
+        .Index(17)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 228, 158, 16)
+        .Caption("Secure Virtual Memory:")
+        .Index(18)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 252, 158, 16)
+        .Caption("Uptime:")
+        .Index(19)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblBigInfo", 36, 276, 158, 16)
+        .Caption("Current Username:")
+        .Index(20)
+        .Align(Qt::AlignRight)
+        .Bold()
+        .In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoCurrentUsername", 202, 276, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoUpTime", 202, 252, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoSecureVM", 202, 228, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoSystemVersion", 202, 204, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoLocalHostName", 202, 180, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoKernelVersion", 202, 156, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoBootVolume", 202, 132, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfoBootMode", 202, 108, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<Label>("lblInfo64Bit", 202, 84, 210, 16).In(kInfoTabs, OperatingSystem),
+    Row<SidebarListbox>("lstGraphics", 36, 83, 376, 325).Font("SmallSystem").In(kInfoTabs, Graphics),
+    Row<SidebarListbox>("lstMemory", 36, 83, 376, 325).Font("SmallSystem").In(kInfoTabs, Memory),
+    Row<TextAreaUndo>("txtDetailedSystemInfo", 24, 48, 400, 372).Font("Monaco").In(kTabs, DetailedSystemInfo),
+    Row<TexturedButtonXPN>("btnLoadBasicSystemInfo", 169, 432, 111, 23)
+        .Caption("Load Details")
+        .In(kTabs, BasicSystemInfo),
+    Row<TexturedButtonXPN>("btnLoadFullInfo", 169, 432, 111, 23)
+        .Caption("Load Details")
+        .In(kTabs, DetailedSystemInfo),
 };
-// clang-format on
 
 // The value label of each value of the system profile's summary.
 struct InfoLabelControl {
