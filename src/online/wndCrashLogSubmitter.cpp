@@ -49,29 +49,76 @@ const int kSidebar = Lock::Left | Lock::Top | Lock::Bottom;
 
 const QColor kWarningRed(0xFF, 0x00, 0x00);
 
-// clang-format off
+// The members of the label array lblSmallBoldInfo: the bold names of the
+// fields (indexes 0 to 2) and the greyed "Optional" at the right of each
+// (indexes 3 to 5).
+LayoutRow SmallBold(const QString& caption, int index, int left, int top, int width) {
+    return Row<Label>("lblSmallBoldInfo", left, top, width, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption(caption)
+        .Index(index)
+        .Bold();
+}
+LayoutRow Optional(int index, int top) {
+    return Row<Label>("lblSmallBoldInfo", 490, top, 117, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Optional")
+        .Index(index)
+        .Align(Qt::AlignRight)
+        .Disabled();
+}
+
 const LayoutRow kControls[] = {
-    {.make = Make<SidebarListbox>, .name = "lstNavigation", .left = 0,   .top = 0, .width = 158, .height = 475, .locks = kSidebar,  .tabIndex = 0},
-    {.make = MakePagePanel<2>,     .name = "panMain",       .left = 158, .top = 0, .width = 462, .height = 427, .locks = kAllSides, .tabIndex = 1},
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblBigBoldInfo",    .left = 170, .top = 12,  .width = 430, .height = 34,  .locks = kTopStretch,                           .caption = "We've noticed there is a log on your computer indicating that this program had previously crashed. Please submit it to us.", .tabIndex = 0, .multiline = true, .bold = true}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallInfo",      .left = 170, .top = 52,  .width = 430, .height = 28,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "This will help us locate and fix bugs more effectively than submitting a support request on our web site.", .tabIndex = 1, .multiline = true}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBoldInfo",  .left = 170, .top = 91,  .width = 259, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Name",                          .index = 0, .tabIndex = 2,  .bold = true}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBoldInfo",  .left = 490, .top = 91,  .width = 117, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Optional",                      .index = 3, .tabIndex = 3,  .textAlign = Qt::AlignRight, .enabled = false}),
-    OnPage(YourDetails, {.make = Make<TextFieldUndo>, .name = "txtName",           .left = 170, .top = 109, .width = 437, .height = 22,  .locks = kTopStretch,                                                                          .tabIndex = 4}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBoldInfo",  .left = 170, .top = 139, .width = 259, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "E-Mail Address",                .index = 1, .tabIndex = 5,  .bold = true}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBoldInfo",  .left = 490, .top = 139, .width = 117, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Optional",                      .index = 4, .tabIndex = 6,  .textAlign = Qt::AlignRight, .enabled = false}),
-    OnPage(YourDetails, {.make = Make<TextFieldUndo>, .name = "txtEMail",          .left = 170, .top = 157, .width = 437, .height = 22,  .locks = kTopStretch,                                                                          .tabIndex = 7}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBoldInfo",  .left = 170, .top = 187, .width = 233, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Steps to reproduce this crash", .index = 2, .tabIndex = 8,  .bold = true}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBoldInfo",  .left = 490, .top = 187, .width = 117, .height = 14,  .locks = kTopStretch,    .font = "SmallSystem", .caption = "Optional",                      .index = 5, .tabIndex = 9,  .textAlign = Qt::AlignRight, .enabled = false}),
-    OnPage(YourDetails, {.make = Make<TextAreaUndo>,  .name = "txtUserReport",     .left = 170, .top = 205, .width = 437, .height = 167, .locks = kAllSides,                                                                            .tabIndex = 10}),
-    OnPage(YourDetails, {.make = Make<AlertCanvas>,   .name = "cvsAlert",          .left = 170, .top = 381, .width = 16,  .height = 16,  .locks = kBottomLeft,                                                                          .tabIndex = 11}),
-    OnPage(YourDetails, {.make = Make<Label>,         .name = "lblSmallBlueInfo1", .left = 194, .top = 380, .width = 413, .height = 42,  .locks = kBottomStretch, .font = "SmallSystem", .caption = "Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. Ensure to also include your e-mail address and name, so we may contact you if we have additional questions.", .tabIndex = 12, .multiline = true, .textColor = kWarningRed}),
-    OnPage(CrashLog,    {.make = Make<TextAreaUndo>,  .name = "txtCrashReport",    .left = 170, .top = 12,  .width = 437, .height = 410, .locks = kAllSides,      .font = "SmallSystem",                                                 .tabIndex = 0}),
-    {.make = Make<PushButton>,     .name = "btnSubmit",       .left = 517, .top = 435, .width = 90,  .height = 20, .locks = kBottomRight, .caption = "Submit",               .tabIndex = 4},
-    {.make = Make<PushButton>,     .name = "btnIgnore",       .left = 415, .top = 435, .width = 90,  .height = 20, .locks = kBottomRight, .caption = "Ignore",               .tabIndex = 3},
-    {.make = Make<CheckBox>,       .name = "chkRemberChoice", .left = 170, .top = 436, .width = 168, .height = 18, .locks = kBottomLeft,  .caption = "Remember this choice", .tabIndex = 2},
+    Row<SidebarListbox>("lstNavigation", 0, 0, 158, 475).Locks(kSidebar).Tab(0),
+    Row(MakePagePanel<2>, "panMain", 158, 0, 462, 427).Locks(kAllSides).Tab(1),
+    OnPage(YourDetails,
+           Row<Label>("lblBigBoldInfo", 170, 12, 430, 34)
+               .Locks(kTopStretch)
+               .Caption("We've noticed there is a log on your computer indicating that this program "
+                        "had previously crashed. Please submit it to us.")
+               .Tab(0)
+               .Multiline()
+               .Bold()),
+    OnPage(YourDetails,
+           Row<Label>("lblSmallInfo", 170, 52, 430, 28)
+               .Locks(kTopStretch)
+               .Font("SmallSystem")
+               .Caption("This will help us locate and fix bugs more effectively than submitting a "
+                        "support request on our web site.")
+               .Tab(1)
+               .Multiline()),
+    OnPage(YourDetails, SmallBold("Name", 0, 170, 91, 259).Tab(2)),
+    OnPage(YourDetails, Optional(3, 91).Tab(3)),
+    OnPage(YourDetails, Row<TextFieldUndo>("txtName", 170, 109, 437, 22).Locks(kTopStretch).Tab(4)),
+    OnPage(YourDetails, SmallBold("E-Mail Address", 1, 170, 139, 259).Tab(5)),
+    OnPage(YourDetails, Optional(4, 139).Tab(6)),
+    OnPage(YourDetails, Row<TextFieldUndo>("txtEMail", 170, 157, 437, 22).Locks(kTopStretch).Tab(7)),
+    OnPage(YourDetails, SmallBold("Steps to reproduce this crash", 2, 170, 187, 233).Tab(8)),
+    OnPage(YourDetails, Optional(5, 187).Tab(9)),
+    OnPage(YourDetails, Row<TextAreaUndo>("txtUserReport", 170, 205, 437, 167).Locks(kAllSides).Tab(10)),
+    OnPage(YourDetails, Row<AlertCanvas>("cvsAlert", 170, 381, 16, 16).Locks(kBottomLeft).Tab(11)),
+    OnPage(YourDetails,
+           Row<Label>("lblSmallBlueInfo1", 194, 380, 413, 42)
+               .Locks(kBottomStretch)
+               .Font("SmallSystem")
+               .Caption("Without detailed steps on how to reproduce this bug, we will likely not be "
+                        "able to fix it. Ensure to also include your e-mail address and name, so we "
+                        "may contact you if we have additional questions.")
+               .Tab(12)
+               .Multiline()
+               .Color(kWarningRed)),
+    OnPage(
+        CrashLog,
+        Row<TextAreaUndo>("txtCrashReport", 170, 12, 437, 410).Locks(kAllSides).Font("SmallSystem").Tab(0)),
+    Row<PushButton>("btnSubmit", 517, 435, 90, 20).Locks(kBottomRight).Caption("Submit").Tab(4),
+    Row<PushButton>("btnIgnore", 415, 435, 90, 20).Locks(kBottomRight).Caption("Ignore").Tab(3),
+    Row<CheckBox>("chkRemberChoice", 170, 436, 168, 18)
+        .Locks(kBottomLeft)
+        .Caption("Remember this choice")
+        .Tab(2),
 };
-// clang-format on
 
 const char* const kRows[] = {"Your Details", "Crash Log"};
 

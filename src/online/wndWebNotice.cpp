@@ -35,17 +35,27 @@ const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 // outside the HTML view on every side.
 const QColor kBoxBorder(179, 179, 179);
 
-// clang-format off
 const LayoutRow kControls[] = {
-    {.make = Make<ApplicationIconCanvas>, .name = "cvsAppIcon",           .left = 20,  .top = 14,  .width = 64,  .height = 64,                      .tabIndex = 0},
-    {.make = Make<Label>,                 .name = "lblBigInfo",           .left = 96,  .top = 14,  .width = 524, .height = 17,  .locks = kTopStretch,  .caption = "You have received an important web notification from Tarvel Software, Inc.", .tabIndex = 1, .multiline = true, .bold = true, .textColor = Qt::black},
-    {.make = Make<HTMLViewerXPN>,         .name = "htmlMessage",          .left = 97,  .top = 43,  .width = 522, .height = 341, .locks = kAllSides,    .tabIndex = 2},
-    {.make = Make<CheckBox>,              .name = "chkShowAnnouncements", .left = 96,  .top = 397, .width = 433, .height = 18,  .locks = kBottomLeft,  .caption = "Continue to show important announcements from us", .tabIndex = 3},
-    {.make = Make<PushButton>,            .name = "btnIgnore",            .left = 96,  .top = 435, .width = 80,  .height = 20,  .locks = kBottomLeft,  .caption = "Ignore",          .tabIndex = 4},
-    {.make = Make<PushButton>,            .name = "btnRemindMeLater",     .left = 387, .top = 435, .width = 141, .height = 20,  .locks = kBottomRight, .caption = "Remind Me Later", .tabIndex = 5},
-    {.make = Make<PushButton>,            .name = "btnDone",              .left = 540, .top = 435, .width = 80,  .height = 20,  .locks = kBottomRight, .caption = "Done",            .tabIndex = 6},
+    Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64).Tab(0),
+    Row<Label>("lblBigInfo", 96, 14, 524, 17)
+        .Locks(kTopStretch)
+        .Caption("You have received an important web notification from Tarvel Software, Inc.")
+        .Tab(1)
+        .Multiline()
+        .Bold()
+        .Color(Qt::black),
+    Row<HTMLViewerXPN>("htmlMessage", 97, 43, 522, 341).Locks(kAllSides).Tab(2),
+    Row<CheckBox>("chkShowAnnouncements", 96, 397, 433, 18)
+        .Locks(kBottomLeft)
+        .Caption("Continue to show important announcements from us")
+        .Tab(3),
+    Row<PushButton>("btnIgnore", 96, 435, 80, 20).Locks(kBottomLeft).Caption("Ignore").Tab(4),
+    Row<PushButton>("btnRemindMeLater", 387, 435, 141, 20)
+        .Locks(kBottomRight)
+        .Caption("Remind Me Later")
+        .Tab(5),
+    Row<PushButton>("btnDone", 540, 435, 80, 20).Locks(kBottomRight).Caption("Done").Tab(6),
 };
-// clang-format on
 
 } // namespace
 
