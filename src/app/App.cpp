@@ -175,8 +175,8 @@ void App::Event_Open() {
     if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup))
         Services().showCheckForUpdates(false);
     if (GlobalMethods::xAppcastChecker)
-        GlobalMethods::xAppcastChecker->automaticallyChecksForUpdates =
-            CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup);
+        GlobalMethods::xAppcastChecker->setAutomaticallyChecksForUpdates(
+            CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup));
     GlobalMethods::AskToRate();
     Services().checkForWebNotices();
 }

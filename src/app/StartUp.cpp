@@ -38,8 +38,8 @@ bool CheckFailed(const QString& headline, const QString& advice) {
     return false;
 }
 
-// Loads the appcast update framework when the bundle carries it and sets up
-// its updater; the program's own update check serves otherwise.
+} // namespace
+
 void LoadAppcastFramework() {
     const FolderItem framework = FolderItemExtension::GetFramework(kAppcastFramework);
     if (framework.IsNull() || !framework.Exists()) {
@@ -50,8 +50,8 @@ void LoadAppcastFramework() {
         AppcastLoaded = SUUpdaterMBS::LoadFramework(framework.NativePath());
         if (AppcastLoaded) {
             xAppcastChecker = Services().newAppcastUpdater();
-            xAppcastChecker->automaticallyChecksForUpdates = false;
-            xAppcastChecker->feedURL = AppcastFeedURL();
+            xAppcastChecker->setAutomaticallyChecksForUpdates(false);
+            xAppcastChecker->setFeedURL(AppcastFeedURL());
         }
     } catch (const NSExceptionMBS& error) {
         System::DebugLog(kAppcastHeadline);
@@ -62,8 +62,6 @@ void LoadAppcastFramework() {
                   false, true);
     }
 }
-
-} // namespace
 
 QString AppcastFeedURL() {
     return MakerWebServer::Address(kAppcastScript) + QStringLiteral("?appname=") +

@@ -18,6 +18,12 @@ extern SUUpdaterMBS* xAppcastChecker;
 // program is to end at once; every failure that needs words has shown them.
 bool StandardInitialize();
 
+// Loads the appcast update framework when the bundle carries it and makes its
+// updater, automatic checking off, with the feed address; otherwise the
+// program's own update check serves. A missing framework writes one debug-log
+// line; one that refuses to load, or is of another version, shows why.
+void LoadAppcastFramework();
+
 // The address of the appcast feed, with the program's name and version and
 // the system's name and version as its query.
 QString AppcastFeedURL();

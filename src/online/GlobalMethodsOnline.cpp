@@ -92,6 +92,21 @@ QString UpdateCheckAddress() {
 void ShowCheckForUpdates(bool userStarted) {
     if (xAppcastChecker && AppcastLoaded) {
         // The appcast updater checks, reports and stores by itself.
+        if (xAppcastChecker->updateInProgress()) {
+            if (userStarted)
+                MsgBoxXPN(QStringLiteral("Cannot check for updates while an update is in progress.\n\n"
+                                         "Please wait for the existing update check to complete and try again."),
+                          false, true);
+            return;
+        }
+        try {
+            if (userStarted)
+                xAppcastChecker->checkForUpdates();
+            else
+                xAppcastChecker->checkForUpdatesInBackground();
+        } catch (const NSExceptionMBS& error) {
+            AppcastUpdaterXPN::UpdateGUI(error.Message);
+        }
         return;
     }
     if (!xUpdateChecker) {

@@ -35,3 +35,11 @@ QString FixtureBundle::writeResource(const QString& relativePath, const QByteArr
     out.write(content);
     return file;
 }
+
+QString FixtureBundle::installFramework(const QString& name, const QString& libraryFile) const {
+    const QString folder =
+        path() + QStringLiteral("/Contents/Frameworks/") + name + QStringLiteral(".framework");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(QFile::copy(libraryFile, folder + QLatin1Char('/') + name)) << libraryFile.toStdString();
+    return folder;
+}

@@ -19,6 +19,9 @@ public:
     QString resource(const QString& relativePath) const;
     // Writes a file below Contents/Resources (making its folders); returns its path.
     QString writeResource(const QString& relativePath, const QByteArray& content) const;
+    // Copies a library into Contents/Frameworks as the framework of that name
+    // (<name>.framework/<name>); returns the framework's folder.
+    QString installFramework(const QString& name, const QString& libraryFile) const;
 
 private:
     QTemporaryDir mDir;

@@ -18,13 +18,14 @@
 // pane (preferences-general.png, preferences-software-update.png,
 // preferences-debug.png) and each further tab of its Debug pane
 // (preferences-debug-<tab>.png) and its Software Update pane after a check
-// (software-update.png); the Update Available window
-// for an offered version (update-available.png); a web notice from a reply of
-// the maker's server (web-notice.png); the Log Request window on each of its
-// pages, filled from a crash log (log-request.png, log-request-crash-log.png).
-// Run it against a prepared
-// sample
-// system (VANTOR_SYSTEM_ROOT and HOME), offscreen:
+// (software-update.png) and after the appcast framework found a newer version
+// (software-update-appcast.png); the Update Available window of the program's
+// own check for an offered version (update-available.png) and the appcast
+// framework's offer of its download page (appcast-offer.png); a web notice
+// from a reply of the maker's server (web-notice.png); the Log Request window
+// on each of its pages, filled from a crash log (log-request.png,
+// log-request-crash-log.png). Run it against a prepared sample system
+// (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
 #include "app/App.h"
@@ -46,6 +47,7 @@
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "online/AppcastUpdaterXPN.h"
 #include "online/TarvelUpdates.h"
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
@@ -68,7 +70,9 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 
@@ -231,6 +235,27 @@ bool SaveOnlineOffers(const QDir& folder) {
     return true;
 }
 
+// The appcast framework's offer of a newer version's download page, as a
+// check the user started shows it; the picture is taken while it waits for an
+// answer, and it is then dismissed (Cancel).
+bool SaveAppcastOffer(const QDir& folder) {
+    bool saved = false;
+    QTimer dismiss;
+    dismiss.setInterval(50);
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                saved = Save(box, folder, QStringLiteral("appcast-offer"));
+                box->reject();
+            }
+    });
+    dismiss.start();
+    AppcastUpdaterXPN::OfferDownloadPage({.versionString = QStringLiteral("1.2.0"),
+                                          .displayVersionString = QStringLiteral("1.2"),
+                                          .fileURL = QStringLiteral("https://www.tarvelsw.com/vantorreri/")});
+    return saved;
+}
+
 // Lets the program run until the test holds, for ten seconds at most;
 // whether it holds.
 bool WaitFor(const std::function<bool()>& test) {
@@ -380,6 +405,10 @@ int main(int argc, char* argv[]) {
                                                      XMLExtension::NiceDateXPN(Date(), true));
     if (!save(preferences, QStringLiteral("software-update")))
         return 1;
+    // The same pane after the appcast framework found a newer version.
+    AppcastUpdaterXPN::UpdateGUI(QStringLiteral("Update to version 1.2 available!"));
+    if (!save(preferences, QStringLiteral("software-update-appcast")))
+        return 1;
     preferences->Close();
 
     GlobalMethods::ShowAboutWindow();
@@ -413,7 +442,7 @@ int main(int argc, char* argv[]) {
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
         return 1;
-    if (!SaveOnlineOffers(output))
+    if (!SaveAppcastOffer(output) || !SaveOnlineOffers(output))
         return 1;
 
     if (!SaveSetupAssistant(output))

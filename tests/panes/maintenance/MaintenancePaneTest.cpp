@@ -6,6 +6,7 @@
 #include "framework/TabPanel.h"
 #include "framework/TextFit.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
+#include "ui/controls/TexturedButtonXPN.h"
 
 #include "support/FixtureRoot.h"
 #include <QDir>

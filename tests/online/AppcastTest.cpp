@@ -1,0 +1,370 @@
+#include "OnlineFixture.h"
+
+#include "app/StartUp.h"
+#include "core/XMLExtension.h"
+#include "framework/Date.h"
+#include "framework/Label.h"
+#include "framework/ProgressBar.h"
+#include "framework/PushButton.h"
+#include "online/AppcastUpdaterXPN.h"
+#include "platform/AppVersion.h"
+#include "platform/MakerWebServer.h"
+#include "platform/TarvelAppcastInterface.h"
+#include "support/FixtureBundle.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrlQuery>
+
+namespace Key = CorePreferences::Key;
+
+namespace {
+
+const QString kFeedPath = "/updates/appcast.php";
+const QString kLibraries = VANTOR_TEST_BUNDLE_DIR "/../appcast-test-libraries/";
+const QString kBuiltFramework =
+    VANTOR_TEST_BUNDLE_DIR "/Contents/Frameworks/TarvelAppcast.framework/TarvelAppcast";
+const QString kLoadFailed = "The Tarvel appcast update framework failed to load.";
+const QString kNotFound = "Software update information not found!";
+const QString kNoUpdates = "No updates are available.";
+
+// Versions around the running one.
+QString Running() {
+    return QStringLiteral("%1.%2.%3").arg(AppVersion::Major).arg(AppVersion::Minor).arg(AppVersion::BugFix);
+}
+QString Newer() {
+    return QStringLiteral("%1.0.0").arg(AppVersion::Major + 1);
+}
+
+// A feed item whose enclosure carries these attributes (an empty value leaves
+// the attribute out).
+QString Item(const QString& version, const QString& shortVersion = {}, const QString& url = {}) {
+    QString enclosure = "<enclosure type=\"application/octet-stream\"";
+    if (!version.isEmpty())
+        enclosure += " sparkle:version=\"" + version + "\"";
+    if (!shortVersion.isEmpty())
+        enclosure += " sparkle:shortVersionString=\"" + shortVersion + "\"";
+    if (!url.isEmpty())
+        enclosure += " url=\"" + url + "\"";
+    return "<item><title>Vantor Reri " + version + "</title>" + enclosure + "/></item>";
+}
+
+QByteArray Feed(const QString& items) {
+    return ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rss version=\"2.0\" "
+            "xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\"><channel><title>Vantor "
+            "Reri</title>" +
+            items + "</channel></rss>")
+        .toUtf8();
+}
+
+} // namespace
+
+// The appcast updater with the framework built into a bundle of the test's
+// own, asking the local server's feed.
+class Appcast : public OnlineTest {
+protected:
+    ~Appcast() override {
+        delete GlobalMethods::xAppcastChecker;
+        GlobalMethods::xAppcastChecker = nullptr;
+        GlobalMethods::AppcastLoaded = false;
+    }
+
+    // Puts the library into the bundle as the framework and sets it up as the
+    // start-up does.
+    void loadFramework(const QString& library = kBuiltFramework) {
+        bundle.installFramework("TarvelAppcast", library);
+        GlobalMethods::LoadAppcastFramework();
+    }
+    void feed(const QString& items) { server.reply(kFeedPath, {.body = Feed(items)}); }
+    // Runs a check and waits until its last event has been handled.
+    void checkFeed(bool userStarted) {
+        const qsizetype before = server.requests.size();
+        GlobalMethods::ShowCheckForUpdates(userStarted);
+        ASSERT_TRUE(RunEventsUntil([&] {
+            return server.requests.size() > before && !GlobalMethods::xAppcastChecker->updateInProgress();
+        }));
+    }
+    QStringList debugLog() const { return temporary.debugLog().split('\n', Qt::SkipEmptyParts); }
+    QStringList requestedPaths() const {
+        QStringList paths;
+        for (const LocalHttpServer::Request& request : server.requests)
+            paths.append(request.path());
+        return paths;
+    }
+
+    FixtureBundle bundle;
+};
+
+TEST_F(Appcast, NewerItemFromLocalFeed) {
+    loadFramework();
+    ASSERT_TRUE(GlobalMethods::AppcastLoaded);
+    ASSERT_NE(GlobalMethods::xAppcastChecker, nullptr);
+    EXPECT_FALSE(GlobalMethods::xAppcastChecker->automaticallyChecksForUpdates());
+    const QString download = server.address() + "/downloads/VantorReri.dmg";
+    feed(Item("0.1.0", "0.1", server.address() + "/downloads/old.dmg") + Item(Newer(), "Next", download) +
+         Item(Running()));
+    ccSoftwareUpdate* first = openPane();
+    ccSoftwareUpdate* second = openPane();
+    dialogs.answer(Dialogs::Cancel);
+    const double before = Date().TotalSeconds();
+
+    // Help > Check for Updates goes through the framework.
+    App::Instance()._HelpCheckforUpdates_Action();
+    ASSERT_TRUE(RunEventsUntil([] { return !GlobalMethods::xAppcastChecker->updateInProgress(); }));
+
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].path(), kFeedPath);
+    const QUrlQuery query(server.requests[0].query());
+    EXPECT_EQ(query.queryItemValue("appname"), "vantorlite");
+    EXPECT_EQ(query.queryItemValue("appversion"), App::Instance().ShortVersion());
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Update to version Next available!");
+    const double checkedAt = CorePreferences::GetPrefsNumberValue(Key::SoftwareUpdateLastCheck);
+    EXPECT_GE(checkedAt, before);
+    EXPECT_LE(checkedAt, Date().TotalSeconds());
+    for (ccSoftwareUpdate* pane : {first, second}) {
+        EXPECT_EQ(pane->lblLastThisCheck()->text(), "Update to version Next available!");
+        EXPECT_EQ(pane->lblLastChecked()->text(),
+                  XMLExtension::NiceDateXPN(Date::FromTotalSeconds(checkedAt), true));
+        // The own check's progress display is not touched.
+        EXPECT_TRUE(pane->lblLastChecked()->isVisible());
+        EXPECT_FALSE(pane->progUpdates()->isVisible());
+        EXPECT_TRUE(pane->btnUpdateCheck()->isEnabled());
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, "A new version of Vantor Reri is available!");
+    EXPECT_EQ(dialogs.shown[0].description,
+              "Vantor Reri Next is now available; you have " + App::Instance().ShortVersion() +
+                  ". Would you like to open its download page in your web browser?");
+    EXPECT_EQ(dialogs.shown[0].buttons, (QStringList{"Open Download Page", "Cancel"}));
+    EXPECT_TRUE(dialogs.urls.isEmpty()); // cancelled
+    EXPECT_TRUE(updateWindows().isEmpty());
+}
+
+TEST_F(Appcast, EachFeedGivesItsResult) {
+    struct Case {
+        const char* name;
+        LocalHttpServer::Reply reply;
+        bool userStarted;
+        QString result;
+        QString event; // the line debugging mode logs
+    };
+    const QString newer = "Update to version " + Newer() + " available!";
+    const QString none = "updaterDidNotFindUpdate";
+    const QString found = "didFindValidUpdate";
+    const QString versions = "<versions><vantorlite><version>9.0</version></vantorlite></versions>";
+    // clang-format off
+    const QList<Case> cases{
+        {"equal",                     {.body = Feed(Item(Running()))},           true,  kNoUpdates, none},
+        {"equal with a further zero", {.body = Feed(Item(Running() + ".0"))},    true,  kNoUpdates, none},
+        {"older",                     {.body = Feed(Item("0.9.9", "0.9.9 b"))},  true,  kNoUpdates, none},
+        {"empty channel",             {.body = Feed("")},                        true,  kNoUpdates, none},
+        {"items without a version",   {.body = Feed(Item("", "9.0", "http://127.0.0.1/x"))},
+                                                                                 true,  kNoUpdates, none},
+        {"newer, in the background",  {.body = Feed(Item(Newer()))},             false, newer,      found},
+        {"not XML",                   {.body = "<rss><channel>"},                true,  kNotFound,  ""},
+        {"no channel",                {.body = "<rss version=\"2.0\"><item/></rss>"}, true, kNotFound, ""},
+        {"another format",            {.body = versions.toUtf8()},               true,  kNotFound,  ""},
+        {"empty reply",               {.body = ""},                              true,  kNotFound,  ""},
+        {"error status",              {.status = 404, .body = Feed(Item(Newer()))}, true, kNotFound, ""},
+    };
+    // clang-format on
+    CorePreferences::SetPrefsValue(Key::ShowDebugMenu, true);
+    loadFramework();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(temporary.root() + "/debug.log");
+        server.reply(kFeedPath, test.reply);
+        checkFeed(test.userStarted);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), test.result);
+        EXPECT_EQ(debugLog(), test.event.isEmpty() ? QStringList() : QStringList{test.event});
+    }
+    // Only a user's check is ever shown a message, and none was.
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(updateWindows().isEmpty());
+}
+
+TEST_F(Appcast, FeedThatNeverAnswersEndsTheCheck) {
+    HTTPSocketXPN::SetTransferTimeout(300);
+    server.reply(kFeedPath, {.answer = false});
+    loadFramework();
+    checkFeed(true);
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNotFound);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // The next check goes ahead.
+    feed(Item(Running()));
+    checkFeed(true);
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNoUpdates);
+}
+
+TEST_F(Appcast, ACheckWhileOneRunsIsRefused) {
+    server.reply(kFeedPath, {.answer = false});
+    loadFramework();
+    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+    GlobalMethods::ShowCheckForUpdates(false);
+    ASSERT_TRUE(RunEventsUntil([&] { return server.requests.size() == 1; }));
+    ASSERT_TRUE(GlobalMethods::xAppcastChecker->updateInProgress());
+
+    GlobalMethods::ShowCheckForUpdates(false);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    GlobalMethods::ShowCheckForUpdates(true);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, "Cannot check for updates while an update is in progress.");
+    EXPECT_EQ(dialogs.shown[0].description,
+              "Please wait for the existing update check to complete and try again.");
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Earlier result.");
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(Appcast, ACheckThatCannotStartStoresTheFrameworksMessage) {
+    loadFramework();
+    ccSoftwareUpdate* pane = openPane();
+    for (const QString& address :
+         {QString(), QStringLiteral("ftp://127.0.0.1/appcast.xml"), QStringLiteral("file:///etc/passwd")}) {
+        SCOPED_TRACE(address.toStdString());
+        CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+        GlobalMethods::xAppcastChecker->setFeedURL(address);
+        GlobalMethods::ShowCheckForUpdates(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "The update feed address is not valid.");
+        EXPECT_EQ(pane->lblLastThisCheck()->text(), "The update feed address is not valid.");
+        EXPECT_FALSE(GlobalMethods::xAppcastChecker->updateInProgress());
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(Appcast, NeverRunsDownloadedCode) {
+    // An "update" that would leave a mark if it were ever run.
+    const QString mark = fixture.path("/ran-the-download");
+    const QString download = server.address() + "/downloads/VantorReri-update.sh";
+    server.reply("/downloads/VantorReri-update.sh", {.headers = {{"Content-Type", "application/x-sh"}},
+                                                     .body = ("#!/bin/sh\ntouch '" + mark + "'\n").toUtf8()});
+    feed(Item(Newer(), {}, download));
+    loadFramework();
+    dialogs.answer(Dialogs::OK);
+    checkFeed(true);
+
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].buttons, (QStringList{"Open Download Page", "Cancel"}));
+    // Only the page is handed to the browser; nothing was fetched but the feed.
+    EXPECT_EQ(dialogs.urls, QStringList{download});
+    EXPECT_EQ(requestedPaths(), QStringList{kFeedPath});
+    EXPECT_FALSE(QFile::exists(mark));
+    for (const QString& folder : {fixture.root(), bundle.path(), QDir::tempPath()}) {
+        QDirIterator files(folder, {"VantorReri-update*"}, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+    }
+
+    // An address that is not http or https is never opened: the maker's home
+    // page is offered in its place.
+    feed(Item(Newer(), {}, "file:///bin/sh"));
+    dialogs.answer(Dialogs::OK);
+    checkFeed(true);
+    EXPECT_EQ(dialogs.urls, (QStringList{download, MakerWebServer::HomePage()}));
+    EXPECT_TRUE(updateWindows().isEmpty());
+}
+
+TEST_F(Appcast, LibraryMissingLeavesTheOwnCheck) {
+    GlobalMethods::LoadAppcastFramework();
+    EXPECT_EQ(debugLog(), QStringList{"The Tarvel appcast update framework could not be found."});
+    EXPECT_FALSE(GlobalMethods::AppcastLoaded);
+    EXPECT_EQ(GlobalMethods::xAppcastChecker, nullptr);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    offer(Newer());
+    check(true);
+    EXPECT_EQ(requestedPaths(), QStringList{"/versions.php"});
+    EXPECT_EQ(updateWindows().size(), 1);
+}
+
+TEST_F(Appcast, LibraryThatDoesNotLoadLeavesTheOwnCheckSilently) {
+    const QString notALibrary = fixture.writeFile("/not-a-library", "just some text");
+    loadFramework(notALibrary);
+    EXPECT_FALSE(GlobalMethods::AppcastLoaded);
+    EXPECT_EQ(GlobalMethods::xAppcastChecker, nullptr);
+    EXPECT_TRUE(debugLog().isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(Appcast, EntryPointOfAnotherVersionIsShownAndTheOwnCheckUsed) {
+    // A library once loaded stays loaded, so each case puts its own in
+    // another of the places the framework is looked for.
+    struct Case {
+        QString library;
+        QString frameworks;
+        QString name;
+        QString message;
+        QString reason;
+    };
+    const QString inBundle = bundle.path() + "/Contents/Frameworks";
+    const QString besideBundle = QFileInfo(bundle.path()).path() + "/Frameworks";
+    const QString framework = "/TarvelAppcast.framework/TarvelAppcast";
+    const QList<Case> cases{
+        {kLibraries + "TarvelAppcastOtherVersion", inBundle, "TarvelAppcastVersionMismatch",
+         "The update framework is of another version than this program.",
+         QString("%1 has interface version %2; this program needs version %3.")
+             .arg(inBundle + framework)
+             .arg(TARVEL_APPCAST_INTERFACE_VERSION + 1)
+             .arg(TARVEL_APPCAST_INTERFACE_VERSION)},
+        {kLibraries + "AppcastWithoutEntryPoint", besideBundle, "TarvelAppcastEntryPointMissing",
+         "The update framework's library has no entry point.",
+         besideBundle + framework + " does not export TarvelAppcastEntryPoint."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        QDir(inBundle).removeRecursively();
+        QDir().mkpath(test.frameworks + "/TarvelAppcast.framework");
+        ASSERT_TRUE(QFile::copy(test.library, test.frameworks + framework));
+        dialogs.shown.clear();
+        QFile::remove(temporary.root() + "/debug.log");
+        GlobalMethods::LoadAppcastFramework();
+
+        EXPECT_FALSE(GlobalMethods::AppcastLoaded);
+        EXPECT_EQ(GlobalMethods::xAppcastChecker, nullptr);
+        EXPECT_EQ(debugLog(), QStringList{kLoadFailed});
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].header, kLoadFailed);
+        const QString prefix = "Error Name: \n" + test.name + "\n\nError Message: \n" + test.message +
+                               "\n\nError Reason: \n" + test.reason + "\n\nProgram Stack: \n";
+        EXPECT_TRUE(dialogs.shown[0].description.startsWith(prefix))
+            << dialogs.shown[0].description.toStdString();
+        EXPECT_GT(dialogs.shown[0].description.size(), prefix.size()); // the stack's lines
+    }
+    QDir(besideBundle).removeRecursively();
+
+    offer(Newer());
+    dialogs.shown.clear();
+    check(true);
+    EXPECT_EQ(requestedPaths(), QStringList{"/versions.php"});
+    EXPECT_EQ(updateWindows().size(), 1);
+}
+
+TEST_F(Appcast, RelaunchHandlerClosesEveryWindowAndSaves) {
+    loadFramework();
+    openPane();
+    openPane();
+    ASSERT_EQ(Window::WindowCount(), 2);
+    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Kept.");
+    static_cast<AppcastUpdaterXPN*>(GlobalMethods::xAppcastChecker)->Event_updaterWillRelaunchApplication();
+    for (const QPointer<Window>& window : App::WindowSnapshot())
+        EXPECT_TRUE(!window || window->IsClosed());
+    CorePreferences::UnloadForTesting();
+    CorePreferences::Load();
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Kept.");
+}
+
+TEST_F(Appcast, AnEmptyResultShowsNotCheckedWithTheTimeOfTheAttempt) {
+    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+    AppcastUpdaterXPN::UpdateGUI("");
+    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Not checked."); // the default: the key is gone
+    const double checkedAt = CorePreferences::GetPrefsNumberValue(Key::SoftwareUpdateLastCheck);
+    EXPECT_GT(checkedAt, 0);
+
+    // A pane made later shows what was stored.
+    ccSoftwareUpdate* pane = openPane();
+    EXPECT_EQ(pane->lblLastThisCheck()->text(), "Not checked.");
+    EXPECT_EQ(pane->lblLastChecked()->text(),
+              XMLExtension::NiceDateXPN(Date::FromTotalSeconds(checkedAt), true));
+}
