@@ -1,6 +1,9 @@
 #include "platform/cf/CFObjectMBS.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 TEST(CFObjectMBS, DictionariesKeepOrderAndRemoveByNoValue) {
     CFObjectMBS d = NewCFMutableDictionaryMBS();
@@ -33,4 +36,47 @@ TEST(CFObjectMBS, NumbersKeepTheirKind) {
     EXPECT_FALSE(NewCFNumberMBSInteger(1) == NewCFNumberMBSDouble(1));
     EXPECT_EQ(NewCFStringMBS("x").TypeDescription(), "CFString");
     EXPECT_EQ(CFObjectMBS().TypeDescription(), "CFNull");
+}
+
+TEST(CFObjectMBS, LargeDictionariesFindEveryKeyThroughChanges) {
+    // Against a plain list of entries, through growth, replacement, removal
+    // down to a few keys and back, room made ahead, and copies.
+    CFObjectMBS d = NewCFMutableDictionaryMBS();
+    std::vector<std::pair<QByteArray, int>> model;
+    std::mt19937 random(7);
+    const auto check = [&](const CFObjectMBS& dictionary) {
+        ASSERT_EQ(dictionary.Count(), int(model.size()));
+        for (size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(dictionary.KeyBytes(int(i)), model[i].first);
+            ASSERT_EQ(dictionary.Value(model[i].first).integerValue(), model[i].second);
+        }
+        EXPECT_FALSE(dictionary.HasKey("absent"));
+    };
+    d.Reserve(40);
+    for (int step = 0; step < 3000; ++step) {
+        const QByteArray key = "k" + QByteArray::number(int(random() % 300));
+        const auto found =
+            std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        // Mostly additions until 300 keys, then mostly removals down to a few.
+        const bool remove = random() % 100 < (step < 1500 ? 20 : 80);
+        if (remove) {
+            d.SetValue(key, CFObjectMBS());
+            if (found != model.end())
+                model.erase(found);
+        } else {
+            d.SetValue(key, NewCFNumberMBSInteger(step));
+            if (found != model.end())
+                found->second = step;
+            else
+                model.emplace_back(key, step);
+        }
+        if (step % 100 == 0) {
+            check(d);
+            const CFObjectMBS copy = d;
+            d.SetValue("absent", NewCFBooleanMBS(true));
+            d.SetValue("absent", CFObjectMBS());
+            check(copy);
+        }
+    }
+    check(d);
 }

@@ -384,6 +384,36 @@ TEST(PropertyList, XmlFromElsewhereIsReadWhole) {
     }
 }
 
+TEST(PropertyList, XmlReadsAlikeWhateverFormItsTextTakes) {
+    // The form written here is read straight from the text; the same document
+    // in any other form XML allows goes through the XML parser, to the same
+    // value.
+    const CFObjectMBS value = SampleValues(true);
+    const QByteArray plain = PropertyList::Write(value, PropertyList::Format::XML);
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QByteArray forms[] = {
+        plain,
+        plain.mid(plain.indexOf("<plist")),
+        QByteArray(plain).replace(declaration, "<?xml version='1.0' encoding='utf-8'?>"),
+        "\xEF\xBB\xBF" + plain,
+        QByteArray(plain).replace("\n", "\r\n"),
+        QByteArray(plain).replace("<dict>", "<dict><!-- a comment --><?pi here?>"),
+        QByteArray(plain).replace("<key>", "<key >").replace("</string>", "</string\n>"),
+        QByteArray(plain).replace("<plist version=\"1.0\">", "<plist version=\"1.0\" xmlns:a=\"b\">"),
+        QByteArray(plain).replace("<string>second</string>", "<string>sec<![CDATA[on]]>d</string>"),
+    };
+    for (const QByteArray& form : forms)
+        EXPECT_TRUE(PropertyList::Read(form) == value) << form.toStdString();
+
+    // A key given twice keeps its first place and its last value.
+    CFObjectMBS twice = NewCFMutableDictionaryMBS();
+    twice.SetValue("a", NewCFBooleanMBS(false));
+    twice.SetValue("b", NewCFBooleanMBS(true));
+    for (const char* dict : {"<dict><key>a</key><true/><key>b</key><true/><key>a</key><false/></dict>",
+                             "<dict><key>a</key><true/><key>b</key><true/><key >a</key><false/></dict>"})
+        EXPECT_TRUE(PropertyList::Read(dict) == twice) << dict;
+}
+
 TEST(PropertyList, BadBytesReadAsNoValueAndNothingCrashes) {
     const QByteArray binary = PropertyList::Write(SampleValues(true), PropertyList::Format::Binary);
     const QByteArray xml = PropertyList::Write(SampleValues(true), PropertyList::Format::XML);
@@ -485,6 +515,21 @@ TEST(PropertyList, SharedObjectsAreReadOnce) {
     EXPECT_LT(binary.size(), 2000);
     EXPECT_EQ(PropertyList::Write(PropertyList::Read(binary), PropertyList::Format::Binary), binary);
     EXPECT_TRUE(PropertyList::Write(value, PropertyList::Format::XML).isEmpty());
+}
+
+TEST(PropertyList, KeysHeldByManyDictionariesAreReadForEach) {
+    // Written once, as a string object each, and held by every record; a key
+    // is also a value once.
+    CFObjectMBS records = NewCFMutableArrayMBS();
+    for (int i = 0; i < 4; ++i) {
+        CFObjectMBS record = NewCFMutableDictionaryMBS();
+        record.SetValue("name", NewCFStringMBS(QString::number(i)));
+        record.SetValue(QByteArray::fromHex("c3a9") + "t\xc3\xa9", NewCFStringMBS("name"));
+        records.Append(record);
+    }
+    const QByteArray binary = PropertyList::Write(records, PropertyList::Format::Binary);
+    EXPECT_EQ(binary.count("name"), 1);
+    EXPECT_TRUE(PropertyList::Read(binary) == records);
 }
 
 TEST(PropertyList, BinaryDatesAreKeptWhateverTheyHold) {

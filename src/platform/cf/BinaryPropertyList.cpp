@@ -2,8 +2,10 @@
 
 #include "platform/cf/PropertyList.h"
 #include "platform/cf/PropertyListText.h"
+#include "platform/cf/ReaderScratch.h"
 
 #include <QHash>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -31,10 +33,23 @@ enum Marker : uint8_t {
 };
 
 uint64_t BigEndian(const uint8_t* at, unsigned width) {
-    uint64_t value = 0;
-    for (unsigned i = 0; i < width; ++i)
-        value = value << 8 | at[i];
-    return value;
+    switch (width) { // the usual widths of offsets and references at once
+    case 1:
+        return at[0];
+    case 2:
+        return uint64_t(at[0]) << 8 | at[1];
+    case 4: {
+        uint32_t value = 0;
+        std::memcpy(&value, at, sizeof value);
+        return qFromBigEndian(value);
+    }
+    default: {
+        uint64_t value = 0;
+        for (unsigned i = 0; i < width; ++i)
+            value = value << 8 | at[i];
+        return value;
+    }
+    }
 }
 
 double DoubleOf(uint64_t bits) {
@@ -49,10 +64,28 @@ uint64_t BitsOf(double value) {
     return bits;
 }
 
+// What the reader keeps of each object, by its number.
+struct Objects {
+    // Each object is read once: an object referred to many times is shared,
+    // never read again.
+    std::vector<CFObjectMBS> values;
+    std::vector<uint16_t> heights;
+    std::vector<QByteArray> keys; // a string read as a key, null until read twice
+    std::vector<uint8_t> keysSeen;
+};
+thread_local Objects tObjects;
+
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes)
         : mData(reinterpret_cast<const uint8_t*>(bytes.constData())), mSize(uint64_t(bytes.size())) {}
+
+    ~Reader() {
+        ReaderScratch::Empty(mValues);
+        ReaderScratch::Empty(mHeights);
+        ReaderScratch::Empty(mKeys);
+        ReaderScratch::Empty(mKeysSeen);
+    }
 
     bool Read(CFObjectMBS& root) {
         if (mSize < kMagicSize + kTrailerSize)
@@ -180,26 +213,16 @@ private:
             out = CFObjectMBS::FromAbsoluteTime(DoubleOf(BigEndian(after, 8)));
             return true;
         case kData:
-        case kAscii:
             if (!Count(offset, 1, count, contents))
                 return false;
-            if ((marker & 0xF0) == kData) {
-                out = CFObjectMBS::FromData(
-                    QByteArray(reinterpret_cast<const char*>(mData + contents), qsizetype(count)));
-                return true;
-            }
-            for (uint64_t i = 0; i < count; ++i)
-                if (mData[contents + i] >= 0x80)
-                    return false;
-            out = CFObjectMBS::FromStringBytes(
+            out = CFObjectMBS::FromData(
                 QByteArray(reinterpret_cast<const char*>(mData + contents), qsizetype(count)));
             return true;
+        case kAscii:
         case kUtf16: {
-            if (!Count(offset, 2, count, contents))
-                return false;
             QByteArray text;
-            text.reserve(qsizetype(count));
-            PropertyListText::AppendUtf16(text, mData + contents, count);
+            if (!Text(offset, text))
+                return false;
             out = CFObjectMBS::FromStringBytes(text);
             return true;
         }
@@ -219,7 +242,7 @@ private:
                 int itemHeight = 0;
                 if (!Object(Reference(contents, i), depth + 1, item, itemHeight))
                     return false;
-                out.Append(item);
+                out.Append(std::move(item));
                 height = std::max(height, itemHeight + 1);
             }
             return true;
@@ -232,20 +255,65 @@ private:
             out.Reserve(int(count));
             height = 1;
             for (uint64_t i = 0; i < count; ++i) {
-                CFObjectMBS key;
+                QByteArray key;
                 CFObjectMBS value;
-                int keyHeight = 0;
                 int valueHeight = 0;
-                if (!Object(Reference(contents, i), depth + 1, key, keyHeight) || !key.IsString() ||
+                if (!Key(Reference(contents, i), key) ||
                     !Object(Reference(contents, count + i), depth + 1, value, valueHeight))
                     return false;
-                out.SetValue(key.StringBytes(), value);
+                out.SetValue(std::move(key), std::move(value));
                 height = std::max(height, valueHeight + 1);
             }
             return true;
         default:
             return false;
         }
+    }
+
+    // The text of the string object at offset, ASCII or UTF-16.
+    bool Text(uint64_t offset, QByteArray& text) const {
+        const bool ascii = (mData[offset] & 0xF0) == kAscii;
+        if (!ascii && (mData[offset] & 0xF0) != kUtf16)
+            return false;
+        uint64_t count = 0;
+        uint64_t contents = 0;
+        if (!Count(offset, ascii ? 1 : 2, count, contents))
+            return false;
+        const uint8_t* units = mData + contents;
+        if (!ascii) {
+            text.reserve(qsizetype(count));
+            PropertyListText::AppendUtf16(text, units, count);
+        } else if (std::all_of(units, units + count, [](uint8_t c) { return c < 0x80; })) {
+            text = QByteArray(reinterpret_cast<const char*>(units), qsizetype(count));
+        } else {
+            return false;
+        }
+        if (text.isNull())
+            text = QByteArray(""); // read, and empty
+        return true;
+    }
+
+    // The string object at index, as a dictionary's key, made no value of
+    // its own. A key that several dictionaries hold is kept from its second
+    // use on and shared.
+    bool Key(uint64_t index, QByteArray& key) {
+        if (index >= mCount)
+            return false;
+        if (mKeys.empty()) {
+            mKeys.resize(mCount);
+            mKeysSeen.assign(mCount, 0);
+        }
+        if (!mKeys[index].isNull()) {
+            key = mKeys[index];
+            return true;
+        }
+        uint64_t offset = 0;
+        if (!Offset(index, offset) || !Text(offset, key))
+            return false;
+        if (mKeysSeen[index])
+            mKeys[index] = key;
+        mKeysSeen[index] = 1;
+        return true;
     }
 
     uint64_t Reference(uint64_t contents, uint64_t i) const {
@@ -258,10 +326,10 @@ private:
     unsigned mReferenceSize = 0;
     uint64_t mCount = 0;
     uint64_t mTable = 0;
-    // Each object is read once: an object referred to many times is shared,
-    // never read again.
-    std::vector<CFObjectMBS> mValues;
-    std::vector<uint16_t> mHeights;
+    std::vector<CFObjectMBS>& mValues = tObjects.values;
+    std::vector<uint16_t>& mHeights = tObjects.heights;
+    std::vector<QByteArray>& mKeys = tObjects.keys;
+    std::vector<uint8_t>& mKeysSeen = tObjects.keysSeen;
 };
 
 unsigned WidthFor(uint64_t value) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // What only arrays and dictionaries hold, kept apart so that the many
 // scalars of a property list stay small.
@@ -19,27 +20,82 @@ struct Elements {
 
     QList<CFObjectMBS> items;                          // array
     QList<std::pair<QByteArray, CFObjectMBS>> entries; // dictionary, in order
-    QHash<QByteArray, qsizetype> index;                // dictionary key -> entry, when large
+    // The index of a large dictionary's keys, empty for a small one: open
+    // addressing over a power of two of slots, at most half of them used,
+    // each the high half of its key's hash and its entry's place + 1, or 0
+    // when free. Keys are hashed with the process's random seed, so that no
+    // file can choose keys that all fall on one slot.
+    std::vector<uint64_t> index;
 
     qsizetype Find(const QByteArray& key) const {
-        if (entries.size() < kIndexFrom) {
+        if (index.empty()) {
             for (qsizetype i = 0; i < entries.size(); ++i)
                 if (entries[i].first == key)
                     return i;
             return -1;
         }
-        return index.value(key, -1);
+        return Place(index[SlotOf(key, HashOf(key))]);
     }
 
-    // Indexes the entries from first on, or all of them when the dictionary
-    // has just grown large enough.
-    void Index(qsizetype first) {
-        if (entries.size() < kIndexFrom)
+    // Sets the value of key, appended when new, looking it up once.
+    void Set(QByteArray&& key, CFObjectMBS&& value) {
+        if (index.empty()) {
+            const qsizetype found = Find(key);
+            if (found >= 0) {
+                entries[found].second = std::move(value);
+                return;
+            }
+            entries.emplaceBack(std::move(key), std::move(value));
+            if (entries.size() >= kIndexFrom)
+                Index(entries.size());
             return;
-        if (index.isEmpty())
-            first = 0;
-        for (qsizetype i = first; i < entries.size(); ++i)
-            index.insert(entries[i].first, i);
+        }
+        const size_t hash = HashOf(key);
+        const size_t slot = SlotOf(key, hash);
+        if (index[slot]) {
+            entries[Place(index[slot])].second = std::move(value);
+            return;
+        }
+        entries.emplaceBack(std::move(key), std::move(value));
+        if (2 * size_t(entries.size()) > index.size())
+            Index(entries.size());
+        else
+            index[slot] = SlotValue(hash, entries.size() - 1);
+    }
+
+    // Indexes the entries with room for count of them, or drops the index
+    // when the dictionary is small.
+    void Index(qsizetype count) {
+        index.clear();
+        count = std::max(count, entries.size());
+        if (count < kIndexFrom)
+            return;
+        size_t size = 32;
+        while (size < 2 * size_t(count))
+            size *= 2;
+        index.assign(size, 0);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const size_t hash = HashOf(entries[i].first);
+            index[SlotOf(entries[i].first, hash)] = SlotValue(hash, i);
+        }
+    }
+
+private:
+    static size_t HashOf(const QByteArray& key) { return qHash(key, QHashSeed::globalSeed()); }
+    static uint32_t Tag(size_t hash) { return uint32_t(uint64_t(hash) >> 32); }
+    static uint64_t SlotValue(size_t hash, qsizetype place) {
+        return uint64_t(Tag(hash)) << 32 | uint64_t(place + 1);
+    }
+    static qsizetype Place(uint64_t slot) { return qsizetype(uint32_t(slot)) - 1; }
+
+    // The slot that holds key, or the free one where it would go.
+    size_t SlotOf(const QByteArray& key, size_t hash) const {
+        const size_t mask = index.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const uint64_t slot = index[i];
+            if (!slot || (uint32_t(slot >> 32) == Tag(hash) && entries[Place(slot)].first == key))
+                return i;
+        }
     }
 };
 
@@ -47,15 +103,14 @@ struct CFObjectMBS::Payload {
     Payload() = default;
     Payload(const Payload& other)
         : kind(other.kind), boolean(other.boolean), unsignedInteger(other.unsignedInteger),
-          bytes(other.bytes), integer(other.integer), uid(other.uid), real(other.real),
+          bytes(other.bytes), integer(other.integer), real(other.real),
           elements(other.elements ? std::make_unique<Elements>(*other.elements) : nullptr) {}
 
     Kind kind = Kind::None;
     bool boolean = false;
-    bool unsignedInteger = false; // integer holds the bits of a value above INT64_MAX
-    QByteArray bytes;             // string or data
-    int64_t integer = 0;
-    uint64_t uid = 0;
+    bool unsignedInteger = false;       // integer holds the bits of a value above INT64_MAX
+    QByteArray bytes;                   // string or data
+    int64_t integer = 0;                // integer, or the bits of a keyed-archiver identifier
     double real = 0;                    // real number or date
     std::unique_ptr<Elements> elements; // array or dictionary
 };
@@ -156,7 +211,7 @@ QByteArray CFObjectMBS::Mem() const {
 }
 
 uint64_t CFObjectMBS::UIDValue() const {
-    return kind() == Kind::UID ? d->uid : 0;
+    return kind() == Kind::UID ? static_cast<uint64_t>(d->integer) : 0;
 }
 
 int CFObjectMBS::Count() const {
@@ -173,8 +228,8 @@ void CFObjectMBS::Reserve(int count) {
     } else if (IsDictionary()) {
         Elements& elements = *detach().elements;
         elements.entries.reserve(count);
-        if (count >= Elements::kIndexFrom)
-            elements.index.reserve(count);
+        if (2 * size_t(count) > elements.index.size())
+            elements.Index(count);
     }
 }
 
@@ -184,9 +239,9 @@ CFObjectMBS CFObjectMBS::Item(int index) const {
     return d->elements->items.at(index);
 }
 
-void CFObjectMBS::Append(const CFObjectMBS& value) {
+void CFObjectMBS::Append(CFObjectMBS value) {
     if (IsArray())
-        detach().elements->items.append(value);
+        detach().elements->items.append(std::move(value));
 }
 
 CFObjectMBS CFObjectMBS::Key(int index) const {
@@ -214,21 +269,17 @@ CFObjectMBS CFObjectMBS::Value(const QByteArray& key) const {
     return found < 0 ? CFObjectMBS() : d->elements->entries.at(found).second;
 }
 
-void CFObjectMBS::SetValue(const QByteArray& key, const CFObjectMBS& value) {
+void CFObjectMBS::SetValue(QByteArray key, CFObjectMBS value) {
     if (!IsDictionary())
         return;
     Elements& elements = *detach().elements;
-    const qsizetype found = elements.Find(key);
     if (!value.IsNone()) {
-        if (found >= 0) {
-            elements.entries[found].second = value;
-        } else {
-            elements.entries.append({key, value});
-            elements.Index(elements.entries.size() - 1);
-        }
-    } else if (found >= 0) {
+        elements.Set(std::move(key), std::move(value));
+        return;
+    }
+    const qsizetype found = elements.Find(key);
+    if (found >= 0) {
         elements.entries.removeAt(found);
-        elements.index.clear();
         elements.Index(0);
     }
 }
@@ -252,7 +303,7 @@ bool CFObjectMBS::operator==(const CFObjectMBS& other) const {
     case Kind::Date:
         return d->real == other.d->real || (std::isnan(d->real) && std::isnan(other.d->real));
     case Kind::UID:
-        return d->uid == other.d->uid;
+        return d->integer == other.d->integer;
     case Kind::Array:
         return d->elements->items == other.d->elements->items;
     case Kind::Dictionary:
@@ -293,7 +344,7 @@ CFObjectMBS CFObjectMBS::FromData(const QByteArray& bytes) {
 
 CFObjectMBS CFObjectMBS::FromUID(uint64_t uid) {
     CFObjectMBS value(Kind::UID);
-    value.d->uid = uid;
+    value.d->integer = static_cast<int64_t>(uid);
     return value;
 }
 

@@ -71,7 +71,7 @@ public:
 
     // Arrays.
     CFObjectMBS Item(int index) const;
-    void Append(const CFObjectMBS& value);
+    void Append(CFObjectMBS value);
 
     // Dictionaries. Key(i) and Value(i) give the entry at an index, in order.
     CFObjectMBS Key(int index) const; // a string
@@ -82,7 +82,7 @@ public:
     CFObjectMBS Value(const QString& key) const { return Value(key.toUtf8()); }
     CFObjectMBS Value(const char* key) const { return Value(QByteArray(key)); }
     // Sets the value of a key; no value removes the key.
-    void SetValue(const QByteArray& key, const CFObjectMBS& value);
+    void SetValue(QByteArray key, CFObjectMBS value);
     void SetValue(const QString& key, const CFObjectMBS& value) { SetValue(key.toUtf8(), value); }
     void SetValue(const char* key, const CFObjectMBS& value) { SetValue(QByteArray(key), value); }
 

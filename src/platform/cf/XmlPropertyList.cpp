@@ -2,6 +2,7 @@
 
 #include "platform/cf/PropertyList.h"
 #include "platform/cf/PropertyListText.h"
+#include "platform/cf/ReaderScratch.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace XmlPropertyList {
 namespace {
@@ -186,12 +189,16 @@ bool ParseDate(std::string_view text, double& time) {
     return std::fabs(time) <= kMaxDateSeconds;
 }
 
+// White space, as XML has it.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 // Text without the white space around it.
 std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -270,18 +277,18 @@ bool AppendBase64(QByteArray& out, std::string_view text) {
 
 // Appends text with its references decoded: the five named ones and numeric
 // character references. Any other entity is refused: none is ever defined.
-bool AppendDecoded(QByteArray& out, const char* text) {
-    while (*text) {
-        const char* amp = std::strchr(text, '&');
-        if (!amp) {
-            out.append(text);
+bool AppendDecoded(QByteArray& out, std::string_view text) {
+    while (!text.empty()) {
+        const size_t amp = text.find('&');
+        if (amp == std::string_view::npos) {
+            out.append(text.data(), qsizetype(text.size()));
             return true;
         }
-        out.append(text, amp - text);
-        const char* semicolon = std::strchr(amp, ';');
-        if (!semicolon)
+        out.append(text.data(), qsizetype(amp));
+        const size_t semicolon = text.find(';', amp);
+        if (semicolon == std::string_view::npos)
             return false;
-        const std::string_view name(amp + 1, semicolon - amp - 1);
+        const std::string_view name = text.substr(amp + 1, semicolon - amp - 1);
         if (name == "lt")
             out.append('<');
         else if (name == "gt")
@@ -295,24 +302,22 @@ bool AppendDecoded(QByteArray& out, const char* text) {
         else if (name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x';
             const char* digits = name.data() + (hex ? 2 : 1);
+            const char* end = name.data() + name.size();
             uint32_t code = 0;
-            const auto [rest, error] = std::from_chars(digits, semicolon, code, hex ? 16 : 10);
-            if (digits == semicolon || error != std::errc() || rest != semicolon || code > 0x10FFFF)
+            const auto [rest, error] = std::from_chars(digits, end, code, hex ? 16 : 10);
+            if (digits == end || error != std::errc() || rest != end || code > 0x10FFFF)
                 return false;
             PropertyListText::AppendCodePoint(out, code);
         } else {
             return false;
         }
-        text = semicolon + 1;
+        text.remove_prefix(semicolon + 1);
     }
     return true;
 }
 
-bool IsBlank(const char* text) {
-    for (; *text; ++text)
-        if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
-            return false;
-    return true;
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return IsBlank(c); });
 }
 
 // The text of an element that holds text only.
@@ -356,6 +361,16 @@ bool OnlyElement(pugi::xml_node parent, pugi::xml_node& element) {
 
 bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out);
 
+// XML has no identifier kind: an identifier is written as a dictionary of
+// one key, which becomes the identifier again.
+void FoldIdentifier(CFObjectMBS& dictionary) {
+    if (dictionary.Count() != 1)
+        return;
+    const CFObjectMBS uid = dictionary.Value(kUidKey);
+    if (uid.kind() == CFObjectMBS::Kind::Integer && (uid.isUnsigned() || uid.int64Value() >= 0))
+        dictionary = CFObjectMBS::FromUID(uid.uint64Value());
+}
+
 int ElementCount(pugi::xml_node node) {
     int count = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
@@ -392,19 +407,15 @@ bool ConvertDictionary(pugi::xml_node node, int depth, CFObjectMBS& out) {
     }
     if (child)
         return false;
-    // XML has no identifier kind: an identifier is written as this dictionary.
-    const CFObjectMBS uid = out.Value(kUidKey);
-    if (out.Count() == 1 && uid.kind() == CFObjectMBS::Kind::Integer &&
-        (uid.isUnsigned() || uid.int64Value() >= 0))
-        out = CFObjectMBS::FromUID(uid.uint64Value());
+    FoldIdentifier(out);
     return true;
 }
 
 enum class Tag { Dictionary, Array, String, Integer, Real, True, False, Date, Data, Other };
 
-Tag TagOf(const char* name) {
-    auto is = [name](const char* tag) { return std::strcmp(name, tag) == 0; };
-    switch (name[0]) {
+Tag TagOf(std::string_view name) {
+    auto is = [name](std::string_view tag) { return name == tag; };
+    switch (name.empty() ? '\0' : name[0]) {
     case 'a':
         return is("array") ? Tag::Array : Tag::Other;
     case 'd':
@@ -424,6 +435,8 @@ Tag TagOf(const char* name) {
     }
 }
 
+bool TextValue(Tag tag, std::string_view text, const QByteArray& joined, CFObjectMBS& out);
+
 bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
     const Tag tag = TagOf(node.name());
     if (tag == Tag::Dictionary || tag == Tag::Array) {
@@ -442,6 +455,12 @@ bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
             return false;
         text = std::string_view(joined.constData(), size_t(joined.size()));
     }
+    return TextValue(tag, text, joined, out);
+}
+
+// The value of an element of text, from its text with references decoded;
+// joined holds that text when it had to be put together.
+bool TextValue(Tag tag, std::string_view text, const QByteArray& joined, CFObjectMBS& out) {
     switch (tag) {
     case Tag::String:
         out = CFObjectMBS::FromStringBytes(joined.isNull() ? QByteArray(text.data(), qsizetype(text.size()))
@@ -478,6 +497,172 @@ bool Convert(pugi::xml_node node, int depth, CFObjectMBS& out) {
         return false;
     }
 }
+
+// The items and entries of the containers being read, the innermost last:
+// each container is made at its end, at its size.
+struct Scratch {
+    std::vector<CFObjectMBS> items;
+    std::vector<std::pair<QByteArray, CFObjectMBS>> entries;
+};
+thread_local Scratch tScratch;
+
+// Reads the plain form of a property list, the one Mac OS X and this program
+// write, straight from its bytes: no copy of them and no document tree, which
+// took most of the time and memory of a parse. It reads only what it reads
+// exactly as the XML parser would (UTF-8, the usual header, tags without
+// attributes or white space, text without CDATA sections or comments) and
+// gives up on anything else, which the parser then reads or refuses.
+class PlainReader {
+public:
+    explicit PlainReader(const QByteArray& text) : mAt(text.constData()), mEnd(mAt + text.size()) {}
+
+    ~PlainReader() {
+        ReaderScratch::Empty(mItems);
+        ReaderScratch::Empty(mEntries);
+    }
+
+    bool Read(CFObjectMBS& out) {
+        Skip("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"); // only at the start
+        SkipBlank();
+        if (Skip("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"))
+            SkipBlank();
+        const bool plist = Skip("<plist version=\"1.0\">") || Skip("<plist>");
+        if (plist)
+            SkipBlank();
+        if (!Element(1, out))
+            return false;
+        SkipBlank();
+        if (plist && !EndTag("plist"))
+            return false;
+        SkipBlank();
+        return mAt == mEnd;
+    }
+
+private:
+    bool Skip(std::string_view literal) {
+        if (size_t(mEnd - mAt) < literal.size() || std::memcmp(mAt, literal.data(), literal.size()) != 0)
+            return false;
+        mAt += literal.size();
+        return true;
+    }
+
+    void SkipBlank() {
+        while (mAt < mEnd && IsBlank(*mAt))
+            ++mAt;
+    }
+
+    // "<name>", or "<name/>" when the element is empty.
+    bool StartTag(std::string_view& name, bool& empty) {
+        if (mAt == mEnd || *mAt != '<')
+            return false;
+        const char* start = ++mAt;
+        while (mAt < mEnd && *mAt >= 'a' && *mAt <= 'z')
+            ++mAt;
+        name = std::string_view(start, size_t(mAt - start));
+        empty = mAt < mEnd && *mAt == '/';
+        mAt += empty;
+        return !name.empty() && mAt < mEnd && *mAt++ == '>';
+    }
+
+    bool EndTag(std::string_view name) {
+        if (size_t(mEnd - mAt) < name.size() + 3 || mAt[0] != '<' || mAt[1] != '/' ||
+            std::memcmp(mAt + 2, name.data(), name.size()) != 0 || mAt[name.size() + 2] != '>')
+            return false;
+        mAt += name.size() + 3;
+        return true;
+    }
+
+    // The text of an element named name up to its end tag, references decoded
+    // into decoded when it holds any.
+    bool Text(std::string_view name, bool empty, std::string_view& text, QByteArray& decoded) {
+        text = {};
+        if (empty)
+            return true;
+        const char* start = mAt;
+        const auto* less = static_cast<const char*>(std::memchr(mAt, '<', size_t(mEnd - mAt)));
+        if (!less)
+            return false;
+        mAt = less;
+        text = std::string_view(start, size_t(less - start));
+        if (!EndTag(name))
+            return false;
+        if (text.find('&') == std::string_view::npos)
+            return true;
+        if (!AppendDecoded(decoded, text))
+            return false;
+        text = std::string_view(decoded.constData(), size_t(decoded.size()));
+        return true;
+    }
+
+    // The element that starts here, at nesting depth.
+    bool Element(int depth, CFObjectMBS& out) {
+        std::string_view name;
+        bool empty = false;
+        if (!StartTag(name, empty))
+            return false;
+        const Tag tag = TagOf(name);
+        if (tag == Tag::Dictionary || tag == Tag::Array) {
+            if (depth > PropertyList::kMaxDepth)
+                return false;
+            return tag == Tag::Dictionary ? Dictionary(empty, depth, out) : Array(empty, depth, out);
+        }
+        std::string_view text;
+        QByteArray decoded;
+        return tag != Tag::Other && Text(name, empty, text, decoded) && TextValue(tag, text, decoded, out);
+    }
+
+    bool Array(bool empty, int depth, CFObjectMBS& out) {
+        const size_t first = mItems.size();
+        if (!empty) {
+            for (SkipBlank(); !EndTag("array"); SkipBlank()) {
+                CFObjectMBS item; // made before it is stored: what it holds grows mItems
+                if (!Element(depth + 1, item))
+                    return false;
+                mItems.push_back(std::move(item));
+            }
+        }
+        out = NewCFMutableArrayMBS();
+        out.Reserve(int(mItems.size() - first));
+        for (size_t i = first; i < mItems.size(); ++i)
+            out.Append(std::move(mItems[i]));
+        mItems.resize(first);
+        return true;
+    }
+
+    bool Dictionary(bool empty, int depth, CFObjectMBS& out) {
+        const size_t first = mEntries.size();
+        if (!empty) {
+            for (SkipBlank(); !EndTag("dict"); SkipBlank()) {
+                std::string_view name;
+                bool emptyKey = false;
+                std::string_view text;
+                QByteArray key;
+                if (!StartTag(name, emptyKey) || name != "key" || !Text(name, emptyKey, text, key))
+                    return false;
+                if (key.isNull())
+                    key = QByteArray(text.data(), qsizetype(text.size()));
+                SkipBlank();
+                CFObjectMBS value;
+                if (!Element(depth + 1, value))
+                    return false;
+                mEntries.emplace_back(std::move(key), std::move(value));
+            }
+        }
+        out = NewCFMutableDictionaryMBS();
+        out.Reserve(int(mEntries.size() - first));
+        for (size_t i = first; i < mEntries.size(); ++i)
+            out.SetValue(std::move(mEntries[i].first), std::move(mEntries[i].second));
+        mEntries.resize(first);
+        FoldIdentifier(out);
+        return true;
+    }
+
+    const char* mAt;
+    const char* mEnd;
+    std::vector<CFObjectMBS>& mItems = tScratch.items;
+    std::vector<std::pair<QByteArray, CFObjectMBS>>& mEntries = tScratch.entries;
+};
 
 class Writer {
 public:
@@ -641,6 +826,9 @@ private:
 } // namespace
 
 CFObjectMBS Read(QByteArray text) {
+    CFObjectMBS value;
+    if (PlainReader(text).Read(value))
+        return value;
     // A NUL character in text, which Mac OS X writes as it is, would end
     // pugixml's text: it is read as the reference to it.
     if (text.contains('\0'))
@@ -656,7 +844,7 @@ CFObjectMBS Read(QByteArray text) {
         return {};
     if (!std::strcmp(root.name(), "plist") && (!IsBlank(root.value()) || !OnlyElement(root, root)))
         return {};
-    CFObjectMBS value;
+    value = {};
     return Convert(root, 1, value) ? value : CFObjectMBS();
 }
 
