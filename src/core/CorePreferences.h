@@ -14,6 +14,8 @@
 #define VANTOR_PROGRAM_SETTINGS(X)                                     \
     X(CheckUpdatesAtStartup,           true)                           \
     X(WebNoticesCheckEnabled,          true)                           \
+    X(WebNoticesAcknowledged,          Variant())                      \
+    X(WebNoticesIgnored,               Variant())                      \
     X(CompletedInitialSetup,           false)                          \
     X(ShowUnsupportedWarning,          true)                           \
     X(ShowDebugMenu,                   false)                          \
@@ -32,6 +34,7 @@
     X(UltraDebugMode,                  Variant())                      \
     X(CrashLogRemeberPrompt,           Variant())                      \
     X(CrashLogAlwaysSubmit,            Variant())                      \
+    X(CrashLogNames,                   Variant())                      \
     X(CrashSubmitterName,              Variant())                      \
     X(CrashSubmitterEMail,             Variant())
 // clang-format on

@@ -5,17 +5,22 @@
 #include "core/CorePreferences.h"
 #include "core/GlobalMethods.h"
 #include "core/UniversalExtension.h"
+#include "framework/Date.h"
 #include "framework/Label.h"
 #include "online/AppcastUpdaterXPN.h"
+#include "online/CrashLogs.h"
 #include "online/CrashReport.h"
 #include "online/TarvelUpdates.h"
 #include "online/TarvelWebNotices.h"
 #include "online/TimerWebNoticeCheck.h"
 #include "online/ccSoftwareUpdate.h"
+#include "online/wndCrashLogSubmitter.h"
 #include "online/wndCrashReporter.h"
 #include "online/wndReportABug.h"
 #include "platform/DebugLog.h"
 #include "platform/MakerWebServer.h"
+#include "platform/NetworkStatus.h"
+#include "platform/SystemRoot.h"
 #include "platform/SystemVersion.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TextFieldUndo.h"
@@ -26,6 +31,7 @@ bool AppCrashed = false;
 TarvelWebNotices* xWebNoticeChecker = nullptr;
 TimerWebNoticeCheck* tmrWebNoticeCheck = nullptr;
 TarvelUpdates* xUpdateChecker = nullptr;
+HTTPSocketXPN* xCrashLogsSocket = nullptr;
 
 namespace {
 
@@ -114,10 +120,55 @@ void ShowCheckForUpdates(bool userStarted) {
     xUpdateChecker->Get(UpdateCheckAddress());
 }
 
-// The web notices and the crash-log offer come with the online services;
-// until then there is nothing for these to do.
-void CheckForWebNotices() {}
-void CrashLogCheck() {}
+QString WebNoticesAddress() {
+    using MakerWebServer::Encoded;
+    return MakerWebServer::Address(QStringLiteral("/webnotices.php?productsku=")) +
+           Encoded(QStringLiteral("Vantor Reri")) + QStringLiteral("&shortversion=") +
+           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&osname=") +
+           Encoded(SystemVersion::ProductName()) + QStringLiteral("&osversion=") +
+           Encoded(SystemVersion::ProductVersion());
+}
+
+void CheckForWebNotices() {
+    if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::WebNoticesCheckEnabled) ||
+        !xWebNoticeChecker || xWebNoticeChecker->IsConnected())
+        return;
+    xWebNoticeChecker->Get(WebNoticesAddress());
+}
+
+void CrashLogCheck() {
+    namespace Key = CorePreferences::Key;
+    if (!NetworkStatus::IsConnected())
+        return;
+    const bool remembered = CorePreferences::GetPrefsBoolValue(Key::CrashLogRemeberPrompt);
+    if (remembered && !CorePreferences::GetPrefsBoolValue(Key::CrashLogAlwaysSubmit))
+        return;
+    const std::optional<CrashLogs::Log> log =
+        CrashLogs::NewestLog(CrashLogs::LogFolder(FolderItem(SystemRoot::UserLibrary())), GetBundleName());
+    if (!log || CrashLogs::IsRecorded(log->name))
+        return;
+    // From here on the log is never considered again, whatever follows.
+    CrashLogs::Record(log->name);
+    if (CrashLogs::IsTooOld(*log, Date().TotalSeconds()))
+        return;
+    const QString text = CrashLogs::ReadLog(log->path);
+    if (text.isEmpty())
+        return;
+    QString message;
+    if (!remembered) {
+        const QPointer<wndCrashLogSubmitter> window = Window::New<wndCrashLogSubmitter>();
+        window->ConfigureControls(text);
+        window->ShowModal();
+        if (!window || !window->SubmitThisLog)
+            return;
+        message = window->UserReport;
+    }
+    if (!xCrashLogsSocket)
+        xCrashLogsSocket = new HTTPSocketXPN;
+    xCrashLogsSocket->SetFormData(CrashLogs::SubmissionForm(message, text));
+    xCrashLogsSocket->Post(CrashLogs::SubmissionAddress());
+}
+
 
 void ShowReportABug() {
     wndReportABug* window = Window::New<wndReportABug>();

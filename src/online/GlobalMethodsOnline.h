@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 
+class HTTPSocketXPN;
 class SUUpdaterMBS;
 class TarvelUpdates;
 class TarvelWebNotices;
@@ -21,15 +22,24 @@ extern bool AppCrashed;
 extern TarvelWebNotices* xWebNoticeChecker;
 extern TimerWebNoticeCheck* tmrWebNoticeCheck;
 extern TarvelUpdates* xUpdateChecker;
+// Made at the first crash-log submission of the run, kept until the program ends.
+extern HTTPSocketXPN* xCrashLogsSocket;
 
 // Reports an exception that nothing caught (the first of a run; later ones are
 // dropped) and ends the program. Always true: the exception has been handled.
 bool HandleException(std::exception_ptr exception);
 // Checks for a newer version; userStarted is false for the check at start.
 void ShowCheckForUpdates(bool userStarted);
-// Asks the maker's server for news, when the user allows it.
+// Asks the maker's server for its latest notice, when the user allows it and
+// no request is under way; the reply arrives at xWebNoticeChecker.
 void CheckForWebNotices();
-// Offers the newest crash log of an earlier run.
+// The address the web-notice check asks: the maker's "/webnotices.php" with
+// the product, the running version and the system's name and version.
+QString WebNoticesAddress();
+// Offers the newest crash log of the program once, at start: when it is new
+// and at most 60 days old, the Log Request window asks whether to send it
+// (or, with the choice remembered, it is sent at once or never looked for).
+// The log is sent in the background to the maker's server only.
 void CrashLogCheck();
 // Makes the web-notice socket, its timer (every 6 hours) and the update-check
 // socket, which yields while it waits.

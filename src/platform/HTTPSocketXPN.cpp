@@ -175,6 +175,10 @@ void HTTPSocketXPN::Start(const QString& method, const QString& url, const QByte
     if (method == QLatin1String("POST")) {
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QStringLiteral("application/x-www-form-urlencoded"));
+        // A form goes to the server it was meant for: a redirect elsewhere
+        // ends the request with the redirect's reply instead of sending it on.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::SameOriginRedirectPolicy);
         reply = mManager->post(request, body);
     } else {
         reply = mManager->get(request);

@@ -21,11 +21,13 @@
 // (software-update.png) and after the appcast framework found a newer version
 // (software-update-appcast.png); the Update Available window of the program's
 // own check for an offered version (update-available.png) and the appcast
-// framework's offer of its download page (appcast-offer.png); the Crash
-// Reporter on each of its tabs (crash-reporter.png,
-// crash-reporter-crash-report.png) and the bug report form (report-a-bug.png).
-// Run it against a prepared sample system (VANTOR_SYSTEM_ROOT and HOME),
-// offscreen:
+// framework's offer of its download page (appcast-offer.png); a web notice
+// from a reply of the maker's server (web-notice.png); the Log Request window
+// on each of its pages, filled from a crash log (log-request.png,
+// log-request-crash-log.png); the Crash Reporter on each of its tabs
+// (crash-reporter.png, crash-reporter-crash-report.png) and the bug report
+// form (report-a-bug.png). Run it against a prepared sample system
+// (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
 #include "app/App.h"
@@ -56,6 +58,10 @@
 #include "online/wndCrashReporter.h"
 #include "online/wndReportABug.h"
 #include "online/wndUpdateAvailable.h"
+#include "online/CrashLogs.h"
+#include "online/TarvelWebNotices.h"
+#include "online/wndCrashLogSubmitter.h"
+#include "online/wndWebNotice.h"
 #include "platform/Authorization.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
@@ -203,6 +209,36 @@ bool SaveSetupAssistant(const QDir& folder) {
     sheet->Close();
     assistant->HasAgreed = true;
     delete assistant;
+    return true;
+}
+
+// A web notice as the server's reply opens it, then the Log Request window
+// filled from a crash log, on each of its pages.
+bool SaveOnlineOffers(const QDir& folder) {
+    // Notices arrive only while they are switched on.
+    CorePreferences::SetPrefsValue(CorePreferences::Key::WebNoticesCheckEnabled, true);
+    TarvelWebNotices::ParsePage(QStringLiteral(
+        "<webnotices><latestnotice><UUID>1207</UUID><message><![CDATA["
+        "<h2 style='font-family:Helvetica'>Vantor Reri 1.2 is on its way</h2>"
+        "<p>The next version of Vantor Reri adds the hidden settings of Safari 5 and iTunes 10, and its "
+        "Maintenance page can erase the caches of every user of this computer.</p>"
+        "<p>Owners of version 1.0 upgrade for free. Read more on <a href='https://www.tarvelsw.com/'>our web "
+        "site</a>.</p><p>Thank you for using our software!<br>The Tarvel Software team</p>"
+        "]]></message></latestnotice></webnotices>"));
+    wndWebNotice* notice = Newest<wndWebNotice>();
+    if (!Save(notice, folder, QStringLiteral("web-notice")))
+        return false;
+    notice->Close();
+
+    wndCrashLogSubmitter* request = Window::New<wndCrashLogSubmitter>();
+    request->ConfigureControls(CrashLogs::ReadLog(QStringLiteral(VANTOR_SCREENSHOT_CRASH_LOG)));
+    request->Show();
+    if (!Save(request, folder, QStringLiteral("log-request")))
+        return false;
+    request->lstNavigation()->SetListIndex(1);
+    if (!Save(request, folder, QStringLiteral("log-request-crash-log")))
+        return false;
+    request->Close();
     return true;
 }
 
@@ -413,7 +449,7 @@ int main(int argc, char* argv[]) {
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
         return 1;
-    if (!SaveAppcastOffer(output))
+    if (!SaveAppcastOffer(output) || !SaveOnlineOffers(output))
         return 1;
 
     // The crash reporter as an uncaught exception opens it (shown here

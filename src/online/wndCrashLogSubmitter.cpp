@@ -1,0 +1,251 @@
+#include "online/wndCrashLogSubmitter.h"
+
+#include "core/CorePreferences.h"
+#include "core/GlobalImages.h"
+#include "framework/CheckBox.h"
+#include "framework/Label.h"
+#include "framework/PagePanel.h"
+#include "framework/PushButton.h"
+#include "framework/TextFit.h"
+#include "ui/controls/AlertCanvas.h"
+#include "ui/controls/SidebarListbox.h"
+#include "ui/controls/TextAreaUndo.h"
+#include "ui/controls/TextFieldUndo.h"
+
+namespace {
+
+namespace Key = CorePreferences::Key;
+
+const Window::Layout kWindow = {.title = QStringLiteral("Log Request"),
+                                .width = 620,
+                                .height = 475,
+                                .resizeable = true,
+                                .minWidth = 620,
+                                .minHeight = 475,
+                                .frame = 1,
+                                .closeBox = false,
+                                .placement = 3};
+
+// The page panel's left edge: the controls of its pages are given in window
+// coordinates and moved onto their page by OnPage.
+constexpr int kPanelLeft = 158;
+const QString kPanel = QStringLiteral("panMain");
+
+LayoutRow OnPage(int page, LayoutRow row) {
+    row.left -= kPanelLeft;
+    row.parent = kPanel;
+    row.page = page;
+    return row;
+}
+
+enum Page { YourDetails = 0, CrashLog = 1 };
+
+const int kTopStretch = Lock::Left | Lock::Top | Lock::Right;
+const int kBottomStretch = Lock::Left | Lock::Right | Lock::Bottom;
+const int kBottomLeft = Lock::Left | Lock::Bottom;
+const int kBottomRight = Lock::Right | Lock::Bottom;
+const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
+const int kSidebar = Lock::Left | Lock::Top | Lock::Bottom;
+
+const QColor kWarningRed(0xFF, 0x00, 0x00);
+
+// The members of the label array lblSmallBoldInfo: the bold names of the
+// fields (indexes 0 to 2) and the greyed "Optional" at the right of each
+// (indexes 3 to 5).
+LayoutRow SmallBold(const QString& caption, int index, int left, int top, int width) {
+    return Row<Label>("lblSmallBoldInfo", left, top, width, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption(caption)
+        .Index(index)
+        .Bold();
+}
+LayoutRow Optional(int index, int top) {
+    return Row<Label>("lblSmallBoldInfo", 490, top, 117, 14)
+        .Locks(kTopStretch)
+        .Font("SmallSystem")
+        .Caption("Optional")
+        .Index(index)
+        .Align(Qt::AlignRight)
+        .Disabled();
+}
+
+const LayoutRow kControls[] = {
+    Row<SidebarListbox>("lstNavigation", 0, 0, 158, 475).Locks(kSidebar).Tab(0),
+    Row(MakePagePanel<2>, "panMain", 158, 0, 462, 427).Locks(kAllSides).Tab(1),
+    OnPage(YourDetails,
+           Row<Label>("lblBigBoldInfo", 170, 12, 430, 34)
+               .Locks(kTopStretch)
+               .Caption("We've noticed there is a log on your computer indicating that this program "
+                        "had previously crashed. Please submit it to us.")
+               .Tab(0)
+               .Multiline()
+               .Bold()),
+    OnPage(YourDetails,
+           Row<Label>("lblSmallInfo", 170, 52, 430, 28)
+               .Locks(kTopStretch)
+               .Font("SmallSystem")
+               .Caption("This will help us locate and fix bugs more effectively than submitting a "
+                        "support request on our web site.")
+               .Tab(1)
+               .Multiline()),
+    OnPage(YourDetails, SmallBold("Name", 0, 170, 91, 259).Tab(2)),
+    OnPage(YourDetails, Optional(3, 91).Tab(3)),
+    OnPage(YourDetails, Row<TextFieldUndo>("txtName", 170, 109, 437, 22).Locks(kTopStretch).Tab(4)),
+    OnPage(YourDetails, SmallBold("E-Mail Address", 1, 170, 139, 259).Tab(5)),
+    OnPage(YourDetails, Optional(4, 139).Tab(6)),
+    OnPage(YourDetails, Row<TextFieldUndo>("txtEMail", 170, 157, 437, 22).Locks(kTopStretch).Tab(7)),
+    OnPage(YourDetails, SmallBold("Steps to reproduce this crash", 2, 170, 187, 233).Tab(8)),
+    OnPage(YourDetails, Optional(5, 187).Tab(9)),
+    OnPage(YourDetails, Row<TextAreaUndo>("txtUserReport", 170, 205, 437, 167).Locks(kAllSides).Tab(10)),
+    OnPage(YourDetails, Row<AlertCanvas>("cvsAlert", 170, 381, 16, 16).Locks(kBottomLeft).Tab(11)),
+    OnPage(YourDetails,
+           Row<Label>("lblSmallBlueInfo1", 194, 380, 413, 42)
+               .Locks(kBottomStretch)
+               .Font("SmallSystem")
+               .Caption("Without detailed steps on how to reproduce this bug, we will likely not be "
+                        "able to fix it. Ensure to also include your e-mail address and name, so we "
+                        "may contact you if we have additional questions.")
+               .Tab(12)
+               .Multiline()
+               .Color(kWarningRed)),
+    OnPage(
+        CrashLog,
+        Row<TextAreaUndo>("txtCrashReport", 170, 12, 437, 410).Locks(kAllSides).Font("SmallSystem").Tab(0)),
+    Row<PushButton>("btnSubmit", 517, 435, 90, 20).Locks(kBottomRight).Caption("Submit").Tab(4),
+    Row<PushButton>("btnIgnore", 415, 435, 90, 20).Locks(kBottomRight).Caption("Ignore").Tab(3),
+    Row<CheckBox>("chkRemberChoice", 170, 436, 168, 18)
+        .Locks(kBottomLeft)
+        .Caption("Remember this choice")
+        .Tab(2),
+};
+
+const char* const kRows[] = {"Your Details", "Crash Log"};
+
+} // namespace
+
+wndCrashLogSubmitter::wndCrashLogSubmitter() : WindowXPN(kWindow) {
+    BuildControls(kControls);
+    for (Label* label : findChildren<Label*>())
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    TextFit::Condense(*this);
+
+    // The sidebar: one column of 40-pixel rows drawn as a source list, a row
+    // picture each; once chosen, a row stays selected.
+    SidebarListbox* list = lstNavigation();
+    list->SetColumnCount(1);
+    list->SetHasHeading(false);
+    list->SetHasBorder(false);
+    list->SetRowHeight(40);
+    list->SetSelectionType(0);
+    list->SetRequiresSelection(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->SetEnableDrag(false);
+    list->SetEnableDragReorder(false);
+    list->SetSelectionStyle(2);
+    list->SetBackgroundStyle(2);
+    list->SkipDefaultIndent = true;
+    list->SetHasRightBorder(true);
+    list->SearchOnKeydown = true;
+    list->DefaultSearchColumn = 0;
+    list->CustomRowPictureColumn = -1;
+    list->HandleUpDownArrows = false;
+    list->HandleMouseDown = false;
+    for (const char* row : kRows)
+        list->AddRow({QString::fromUtf8(row)});
+
+    TextAreaUndo* report = txtUserReport();
+    report->SetMultiLine(true);
+    report->SetStyled(false);
+    report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    report->setTabChangesFocus(true);
+    report->SetSpellChecking(true);
+
+    // The log as it will be sent: to read and copy, never to change.
+    TextAreaUndo* log = txtCrashReport();
+    log->setReadOnly(true);
+    log->SetMultiLine(true);
+    log->SetStyled(false);
+    log->setLineWrapMode(QTextEdit::NoWrap);
+    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setTabChangesFocus(true);
+
+    cvsAlert()->setFocusPolicy(Qt::NoFocus);
+    btnIgnore()->setAutoDefault(false);
+    btnIgnore()->SetCancel(true);
+    btnSubmit()->SetDefault(true);
+    panMain()->SetValue(YourDetails);
+    // The user starts typing with the name.
+    txtName()->setFocus();
+}
+
+void wndCrashLogSubmitter::ConfigureControls(const QString& logText) {
+    const bool wasAssigning = assigning_values;
+    assigning_values = true;
+    txtEMail()->setText(CorePreferences::GetPrefsStrValue(Key::CrashSubmitterEMail));
+    txtName()->setText(CorePreferences::GetPrefsStrValue(Key::CrashSubmitterName));
+    txtCrashReport()->SetText(logText);
+    assigning_values = wasAssigning;
+}
+
+void wndCrashLogSubmitter::lstNavigation_Change() {
+    panMain()->SetValue(lstNavigation()->ListIndex());
+}
+
+PictureRef wndCrashLogSubmitter::lstNavigation_GetCustomRowIcon(int row) {
+    switch (row) {
+    case YourDetails:
+        return GlobalImages::picIconUserDetails();
+    case CrashLog:
+        return GlobalImages::picIconCrashLog();
+    default:
+        return nullptr;
+    }
+}
+
+void wndCrashLogSubmitter::btnSubmit_Action() {
+    CorePreferences::SetPrefsValue(Key::CrashSubmitterName, txtName()->text());
+    CorePreferences::SetPrefsValue(Key::CrashSubmitterEMail, txtEMail()->text());
+    UserReport = txtUserReport()->Text();
+    SubmitThisLog = true;
+    if (chkRemberChoice()->isChecked()) {
+        CorePreferences::SetPrefsValue(Key::CrashLogRemeberPrompt, true);
+        CorePreferences::SetPrefsValue(Key::CrashLogAlwaysSubmit, true);
+    }
+    Close();
+}
+
+void wndCrashLogSubmitter::btnIgnore_Action() {
+    SubmitThisLog = false;
+    if (chkRemberChoice()->isChecked()) {
+        CorePreferences::SetPrefsValue(Key::CrashLogRemeberPrompt, true);
+        CorePreferences::SetPrefsValue(Key::CrashLogAlwaysSubmit, false);
+    }
+    Close();
+}
+
+#define VANTOR_LOG_REQUEST_CONTROL(Class, name)                                                              \
+    Class* wndCrashLogSubmitter::name() const {                                                              \
+        return Control<Class>(QStringLiteral(#name));                                                        \
+    }
+VANTOR_LOG_REQUEST_CONTROL(SidebarListbox, lstNavigation)
+VANTOR_LOG_REQUEST_CONTROL(PagePanel, panMain)
+VANTOR_LOG_REQUEST_CONTROL(Label, lblBigBoldInfo)
+VANTOR_LOG_REQUEST_CONTROL(Label, lblSmallInfo)
+VANTOR_LOG_REQUEST_CONTROL(TextFieldUndo, txtName)
+VANTOR_LOG_REQUEST_CONTROL(TextFieldUndo, txtEMail)
+VANTOR_LOG_REQUEST_CONTROL(TextAreaUndo, txtUserReport)
+VANTOR_LOG_REQUEST_CONTROL(AlertCanvas, cvsAlert)
+VANTOR_LOG_REQUEST_CONTROL(Label, lblSmallBlueInfo1)
+VANTOR_LOG_REQUEST_CONTROL(TextAreaUndo, txtCrashReport)
+VANTOR_LOG_REQUEST_CONTROL(PushButton, btnSubmit)
+VANTOR_LOG_REQUEST_CONTROL(PushButton, btnIgnore)
+VANTOR_LOG_REQUEST_CONTROL(CheckBox, chkRemberChoice)
+#undef VANTOR_LOG_REQUEST_CONTROL
+
+Label* wndCrashLogSubmitter::lblSmallBoldInfo(int index) const {
+    return Control<Label>(QStringLiteral("lblSmallBoldInfo"), index);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/windows/WindowXPN.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class ApplicationIconCanvas;
+class CheckBox;
+class HTMLViewerXPN;
+class Label;
+class PushButton;
+class QUrl;
+
+namespace WebNoticeData {
+struct Notice;
+}
+
+// Shows one of the maker's announcements ("web notice") and records the
+// user's answer: "Done" and "Ignore" close it for good (its id joins the
+// acknowledged or the ignored list), "Remind Me Later" and the close box only
+// close the window. Its check box switches the fetching of announcements on
+// and off at once. The web-notice check makes, fills and shows it; the window
+// sends nothing over the network, and a link in the notice opens in the web
+// browser when it is a web address.
+class wndWebNotice : public WindowXPN {
+    Q_OBJECT
+public:
+    wndWebNotice();
+
+    // While true the check box's handler writes nothing.
+    bool AssigningValues = false;
+    // The id of the notice shown; none when the notice came without a usable
+    // one, and then the buttons record nothing.
+    std::optional<int32_t> ThisUUID;
+    // The notice's HTML as the server sent it.
+    QString NoticeHTML;
+
+    ApplicationIconCanvas* cvsAppIcon;
+    Label* lblBigInfo;
+    HTMLViewerXPN* htmlMessage;
+    CheckBox* chkShowAnnouncements;
+    PushButton* btnIgnore;
+    PushButton* btnRemindMeLater;
+    PushButton* btnDone;
+
+    // The window shows that notice: the same id, or for a notice without a
+    // usable id, the same text.
+    bool Shows(const WebNoticeData::Notice& notice) const;
+
+public slots:
+    void btnDone_Action();
+    void btnRemindMeLater_Action();
+    void btnIgnore_Action();
+    void chkShowAnnouncements_Action();
+    // A link of the notice was clicked: a web address opens in the browser,
+    // anything else is ignored.
+    void htmlMessage_AnchorClicked(const QUrl& link);
+
+protected:
+    void Event_Paint(QPainter& g) override;
+
+private:
+    // Records the notice under the key, then closes the window.
+    void Answer(const char* key);
+};
