@@ -17,11 +17,11 @@ class ControlOwner;
 namespace HandlerCheck {
 
 // One line for each fault, empty when there is none: a handler-shaped method
-// (a slot or invokable method named name_Event) or a function the owner was
-// given with HandleEvent that names no control of the
-// owner's table, or an event its control does not raise; an expected event of
-// a control that has no handler and is not in ignored ("tmrTick_Action"); an
-// entry of ignored that is not such an event.
+// (a slot or invokable method named name_Event), or a function the owner was
+// given with HandleEvent, that names no control of the owner's table, or an
+// event its control does not raise; an expected event of a control that has
+// no handler and is not in ignored ("tmrTick_Action"); an entry of ignored
+// that is not such an event.
 QStringList Problems(ControlOwner& owner, const QStringList& ignored = {});
 
 } // namespace HandlerCheck
