@@ -40,33 +40,33 @@
 #include "core/GlobalMethods.h"
 #include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
-#include "framework/Label.h"
 #include "framework/Date.h"
+#include "framework/Label.h"
 #include "framework/NilObjectException.h"
 #include "framework/TabPanel.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
+#include "online/AppcastUpdaterXPN.h"
+#include "online/CrashLogs.h"
+#include "online/CrashReport.h"
+#include "online/GlobalMethodsOnline.h"
+#include "online/TarvelUpdates.h"
+#include "online/TarvelWebNotices.h"
+#include "online/ccSoftwareUpdate.h"
+#include "online/wndCrashLogSubmitter.h"
+#include "online/wndCrashReporter.h"
+#include "online/wndReportABug.h"
+#include "online/wndUpdateAvailable.h"
+#include "online/wndWebNotice.h"
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "panes/tools/ccMain_Tools.h"
-#include "online/AppcastUpdaterXPN.h"
-#include "online/GlobalMethodsOnline.h"
-#include "online/TarvelUpdates.h"
-#include "online/ccSoftwareUpdate.h"
-#include "online/CrashReport.h"
-#include "online/wndCrashReporter.h"
-#include "online/wndReportABug.h"
-#include "online/wndUpdateAvailable.h"
-#include "online/CrashLogs.h"
-#include "online/TarvelWebNotices.h"
-#include "online/wndCrashLogSubmitter.h"
-#include "online/wndWebNotice.h"
 #include "platform/Authorization.h"
-#include "prefs/wndAgreementConfirm.h"
-#include "prefs/wndInitialSetup.h"
 #include "prefs/GlobalMethodsPrefs.h"
 #include "prefs/ccDebugSettings.h"
+#include "prefs/wndAgreementConfirm.h"
+#include "prefs/wndInitialSetup.h"
 #include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
 #include "ui/controls/SidebarListbox.h"
@@ -93,14 +93,11 @@ bool gTextCut = false;
 // window's own controls and in every pane it shows.
 QStringList CutTexts(QWidget* window) {
     QStringList cut;
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets)
-        if (auto* owner = dynamic_cast<ControlOwner*>(widget); owner && widget->isVisibleTo(window))
-            cut += TextFit::Cut(*owner, window);
     if (auto* owner = dynamic_cast<ControlOwner*>(window))
         cut += TextFit::Cut(*owner, window);
-    cut.removeDuplicates();
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (auto* owner = dynamic_cast<ControlOwner*>(widget); owner && widget->isVisibleTo(window))
+            cut += TextFit::Cut(*owner, window);
     return cut;
 }
 
@@ -408,8 +405,8 @@ int main(int argc, char* argv[]) {
     }
     // The Software Update pane once a check has ended.
     preferences->ChangeTitle(1, false, false);
-    preferences->ccSoftwareUpdate1()->ShowCheckEnded(QStringLiteral("An update to version 1.2.0 is available."),
-                                                     XMLExtension::NiceDateXPN(Date(), true));
+    preferences->ccSoftwareUpdate1()->ShowCheckEnded(
+        QStringLiteral("An update to version 1.2.0 is available."), XMLExtension::NiceDateXPN(Date(), true));
     if (!save(preferences, QStringLiteral("software-update")))
         return 1;
     // The same pane after the appcast framework found a newer version.
@@ -441,7 +438,8 @@ int main(int argc, char* argv[]) {
     TarvelUpdates updates;
     updates.showAllNotices = true;
     updates.ParsePage(QStringLiteral(
-        "<versions><vantorlite><version>1.2.0</version><macpath>https://www.tarvelsw.com/vantorreri/</macpath>"
+        "<versions><vantorlite><version>1.2.0</version><macpath>https://www.tarvelsw.com/vantorreri/</"
+        "macpath>"
         "<releasenotes><![CDATA[<h3>Version 1.2.0</h3><ul><li>Shows the hidden settings of Safari 5 and "
         "iTunes 10.</li><li>The Maintenance page erases the caches of every user when asked.</li>"
         "<li>Faster start on systems with many applications.</li></ul><h3>Version 1.1.0</h3><ul>"

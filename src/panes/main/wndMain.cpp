@@ -99,10 +99,16 @@ struct ApplicationFrame {
     std::vector<LayoutRow> Controls(int page) const {
         std::vector<LayoutRow> rows = {
             Row<Canvas>("cvs" + name + "Icon", 164, 14, 64, 64),
-            Row<Label>("lblBigInfo", 240, 14, 348, 16).Caption(title).Index(titleIndex).Multiline().Bold(),
+            Row<Label>("lblBigInfo", 240, 14, 348, 16)
+                .Caption(title)
+                .Index(titleIndex)
+                .Align(Qt::AlignLeft)
+                .Multiline()
+                .Bold(),
             Row<Label>("lblVersion" + name, 240, 34, 348, 13)
                 .Font("SmallSystem")
                 .Caption("Version X.X")
+                .Align(Qt::AlignLeft)
                 .Multiline()
                 .Disabled(),
             Row<TexturedButtonXPN>(Button(show), 240, 55, 113, 23).Caption("Show in Finder"),
@@ -117,11 +123,8 @@ struct ApplicationFrame {
         rows.push_back(Row<TexturedButtonXPN>(Button("Defaults"), 164, 445, 85, 23).Caption("Defaults"));
         rows.push_back(Row<TexturedButtonXPN>(Button("Revert"), 382, 445, 75, 23).Caption("Revert"));
         rows.push_back(Row<TexturedButtonXPN>(Button(save), 469, 445, 119, 23).Caption("Save Changes"));
-        for (int i = 0; i < int(rows.size()); ++i) {
+        for (int i = 0; i < int(rows.size()); ++i)
             rows[i] = rows[i].In(kPages, page).Tab(i);
-            if (rows[i].name.startsWith("lbl"))
-                rows[i] = rows[i].Align(Qt::AlignLeft);
-        }
         return rows;
     }
 
@@ -238,9 +241,10 @@ wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     for (size_t page = 0; page < rows.size(); ++page) {
         const std::vector<LayoutRow> controls = rows[page].controls(int(page));
         BuildControls(controls);
-        for (const LayoutRow& control : controls)
-            if (dynamic_cast<SelectablePage*>(Control(control.name)))
-                mPages[page].pane = Control(control.name);
+        // A pane that loads itself stands directly on its page.
+        for (QObject* child : panControls()->widget(int(page))->children())
+            if (dynamic_cast<SelectablePage*>(child))
+                mPages[page].pane = child;
     }
     for (size_t page = 0; page < rows.size(); ++page) {
         const MainWindowRow& row = rows[page];

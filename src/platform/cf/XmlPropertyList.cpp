@@ -842,7 +842,8 @@ Units UnitsOf(const QByteArray& text) {
 
 void ReplaceNulCharacters(QByteArray& text) {
     static const QByteArray reference = "&#0;";
-    switch (UnitsOf(text)) {
+    const Units units = UnitsOf(text);
+    switch (units) {
     case Units::One:
         if (text.contains('\0'))
             text.replace(QByteArray(1, '\0'), reference);
@@ -851,7 +852,7 @@ void ReplaceNulCharacters(QByteArray& text) {
         return;
     case Units::TwoLittle:
     case Units::TwoBig: {
-        const bool little = UnitsOf(text) == Units::TwoLittle;
+        const bool little = units == Units::TwoLittle;
         QByteArray out;
         out.reserve(text.size());
         for (qsizetype i = 0; i + 1 < text.size(); i += 2) {

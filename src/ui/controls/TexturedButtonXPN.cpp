@@ -24,6 +24,14 @@ QImage OwnCopy(const QString& name) {
     return picture ? picture->convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
 }
 
+// The picture set of a button of that height: the small look below 23 pixels.
+bool SmallLook(int height) {
+    return height < 23;
+}
+QString PictureSet(bool small) {
+    return small ? QStringLiteral("picTexturedButtonSmall") : QStringLiteral("picTexturedButton");
+}
+
 } // namespace
 
 TexturedButtonXPN::TexturedButtonXPN(QWidget* parent) : Canvas(parent) {}
@@ -35,7 +43,7 @@ void TexturedButtonXPN::SetCaption(const QString& caption) {
 }
 
 QFont TexturedButtonXPN::CaptionFont() const {
-    QFont font = ControlFont(height() < 23 ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
+    QFont font = ControlFont(SmallLook(height()) ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
     font.setBold(mTextBold);
     font.setItalic(mTextItalic);
     font.setUnderline(mTextUnderline);
@@ -44,8 +52,7 @@ QFont TexturedButtonXPN::CaptionFont() const {
 
 bool TexturedButtonXPN::CaptionFits() const {
     // The caps of the look the button is drawn with.
-    const QString set = height() < 23 ? QStringLiteral("picTexturedButtonSmallNormal")
-                                      : QStringLiteral("picTexturedButtonNormal");
+    const QString set = PictureSet(SmallLook(height())) + QStringLiteral("Normal");
     const PictureRef left = NamedPictures::Get(set + QStringLiteral("Left"));
     const PictureRef right = NamedPictures::Get(set + QStringLiteral("Right"));
     const int room = width() - (left ? left->width() : 0) - (right ? right->width() : 0);
@@ -86,9 +93,8 @@ void TexturedButtonXPN::Push() {
 void TexturedButtonXPN::InitializeControl() {
     if (HasInitialized)
         return;
-    small_version = height() < 23;
-    const QString set =
-        small_version ? QStringLiteral("picTexturedButtonSmall") : QStringLiteral("picTexturedButton");
+    small_version = SmallLook(height());
+    const QString set = PictureSet(small_version);
     for (auto [slices, look] : {std::pair{&mNormal, "Normal"}, std::pair{&mPressed, "Pressed"}}) {
         const QString prefix = set + QLatin1String(look);
         slices->left = OwnCopy(prefix + QStringLiteral("Left"));
