@@ -1,7 +1,6 @@
 #include "panes/main/wndMain.h"
 
 #include "app/App.h"
-#include "core/FolderItemExtension.h"
 #include "core/GlobalImages.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
