@@ -233,10 +233,21 @@ QList<BoundControl*> ControlOwner::BoundControls() const {
 }
 
 QObject* ControlOwner::Control(const QString& name, int index) const {
-    for (const QPointer<QObject>& control : std::as_const(mControls))
-        if (control && control->objectName() == name && ControlInfo::Index(control) == index)
-            return control;
-    return nullptr;
+    const auto find = [&]() -> QObject* {
+        for (const QPointer<QObject>& control : std::as_const(mControls))
+            if (control && control->objectName() == name && ControlInfo::Index(control) == index)
+                return control;
+        return nullptr;
+    };
+    if (QObject* control = find())
+        return control;
+    // Making a control on first use changes what the owner shows, not what
+    // it is: the lookup stays a question.
+    return const_cast<ControlOwner*>(this)->MakeControlNamed(name, index) ? find() : nullptr;
+}
+
+bool ControlOwner::MakeControlNamed(const QString& /*name*/, int /*index*/) {
+    return false;
 }
 
 void ControlOwner::PlaceControl(QObject* control, const LayoutRow& row, QWidget* /*parent*/) {
@@ -305,8 +316,8 @@ bool ControlOwner::RunEventHandler(const QString& name) const {
     return true;
 }
 
-void ControlOwner::OpenControls() {
-    for (int i = 0; i < ControlCount(); ++i) {
+void ControlOwner::OpenControls(int first) {
+    for (int i = first; i < ControlCount(); ++i) {
         QObject* control = Control(i);
         if (auto* handler = dynamic_cast<OpenHandler*>(control))
             handler->OpenControl();

@@ -177,9 +177,15 @@ protected:
     // Makes one control at run time and appends it to the list.
     QObject* AddControl(const LayoutRow& row);
 
-    // Raises Open on every control, first to last: a control class that
-    // handles Open itself (a pane) opens, the others raise Open to this owner.
-    void OpenControls();
+    // Raises Open on every control from index `first` on, first to last: a
+    // control class that handles Open itself (a pane) opens, the others raise
+    // Open to this owner.
+    void OpenControls(int first = 0);
+
+    // A lookup of a name (and index) that no control has: an owner that makes
+    // some controls only when they are first needed makes the ones that carry
+    // it and answers true, and the lookup is made again. The base makes none.
+    virtual bool MakeControlNamed(const QString& name, int index);
 
 private:
     mutable QList<QPointer<QObject>> mControls;

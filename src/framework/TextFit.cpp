@@ -40,10 +40,10 @@ Column ColumnOf(const QWidget& control, Qt::Alignment alignment) {
 
 } // namespace
 
-void Condense(ControlOwner& owner) {
+void Condense(ControlOwner& owner, int first) {
     QMap<Column, QList<QWidget*>> columns;
     QMap<Column, bool> cut;
-    for (int i = 0; i < owner.ControlCount(); ++i) {
+    for (int i = first; i < owner.ControlCount(); ++i) {
         QObject* control = owner.Control(i);
         if (auto* label = qobject_cast<Label*>(control)) {
             if (label->wordWrap()) {

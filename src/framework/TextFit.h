@@ -14,9 +14,10 @@ class QWidget;
 // button) says in its "captionFits" property whether the caption fits.
 namespace TextFit {
 
-// Applies the rule to the owner's controls as they stand; run once the
-// controls are built.
-void Condense(ControlOwner& owner);
+// Applies the rule to the owner's controls from index `first` on, as they
+// stand; run once those controls are built. Controls built later, in holders
+// of their own, are condensed by a run from their first index.
+void Condense(ControlOwner& owner, int first = 0);
 
 // The controls of the owner whose text is cut even so, each as
 // "name[index]: text": labels (a label that wraps its text measured at its

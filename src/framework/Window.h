@@ -168,6 +168,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The window has opened: its controls have had their Open event.
+    bool Opened() const { return mOpened; }
+
 private:
     void OpenWindow();
     void BringToFront();

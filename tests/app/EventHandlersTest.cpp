@@ -9,20 +9,23 @@
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "prefs/ccDebugSettings.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
-#include "prefs/ccDebugSettings.h"
 #include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
 
 #include "support/QtPrinters.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
 template <class Owner> QStringList Check(const QStringList& ignored = {}) {
     const std::unique_ptr<Owner> owner(new Owner);
+    if constexpr (std::is_same_v<Owner, wndMain>)
+        owner->MakeEveryPage();
     return HandlerCheck::Problems(*owner, ignored);
 }
 

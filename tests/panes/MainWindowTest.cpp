@@ -154,7 +154,9 @@ class CountingPane : public ContainerXPN, public SelectablePage {
 public:
     using ContainerXPN::ContainerXPN;
     void LoadPage() override { ++loads; }
+    void Event_Open() override { ++opens; }
     int loads = 0;
+    int opens = 0;
 };
 
 TEST_F(MainWindow, APageAddedToTheRowsTableIsLoadedWhenItsRowIsSelected) {
@@ -172,8 +174,10 @@ TEST_F(MainWindow, APageAddedToTheRowsTableIsLoadedWhenItsRowIsSelected) {
     SidebarListbox* list = window->lstPanels();
     ASSERT_EQ(list->ListCount(), 13);
     EXPECT_EQ(list->Cell(12, 0), "Counting");
+    // Asked for by name before its row was selected: made, opened, not loaded.
     auto* pane = dynamic_cast<CountingPane*>(window->Control("conCounting"));
     ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->opens, 1);
     EXPECT_EQ(pane->loads, 0);
     list->SetListIndex(12);
     EXPECT_EQ(window->panControls()->Value(), 12);
@@ -182,6 +186,41 @@ TEST_F(MainWindow, APageAddedToTheRowsTableIsLoadedWhenItsRowIsSelected) {
     list->SetListIndex(3);
     list->SetListIndex(12);
     EXPECT_EQ(pane->loads, 2);
+}
+
+TEST_F(MainWindow, APageIsMadeWhenItsRowIsFirstSelectedOrAControlOfItIsAskedFor) {
+    wndMain* window = Open();
+    ASSERT_TRUE(window);
+    PagePanel* pages = window->panControls();
+    const auto made = [&](int page) { return !pages->widget(page)->findChildren<QWidget*>().isEmpty(); };
+    const auto madePages = [&] {
+        QList<int> list;
+        for (int page = 0; page < pages->PanelCount(); ++page)
+            if (made(page))
+                list << page;
+        return list;
+    };
+    // Opened: the Welcome page alone. Names that no page carries make nothing.
+    EXPECT_EQ(madePages(), QList<int>({0}));
+    EXPECT_EQ(window->lblBigInfo(4), nullptr);
+    EXPECT_EQ(window->Control("btnNoSuchButton"), nullptr);
+    EXPECT_EQ(madePages(), QList<int>({0}));
+
+    // A control of a page asked for by name makes that page, with its handlers.
+    ASSERT_TRUE(window->Control("btnSafariSave"));
+    EXPECT_EQ(madePages(), QList<int>({0, 6}));
+    EXPECT_TRUE(window->HandledEvents().contains("btnSafariSave_Action"));
+    // A member of a label array is found on its page.
+    EXPECT_EQ(window->lblBigInfo(9)->text(), "Mail");
+    EXPECT_EQ(madePages(), QList<int>({0, 4, 6}));
+
+    // Selecting a row makes its page: a pane opens (its own controls are made) and loads.
+    window->lstPanels()->SetListIndex(8);
+    EXPECT_EQ(madePages(), QList<int>({0, 4, 6, 8}));
+    EXPECT_GT(window->conMain_System()->ControlCount(), 0);
+    EXPECT_TRUE(Shows(*window, window->conMain_System()));
+    window->MakeEveryPage();
+    EXPECT_EQ(madePages().size(), 12);
 }
 
 TEST_F(MainWindow, TheSidebarCarriesTheApplicationsFoundAndThePagesPictures) {

@@ -61,6 +61,7 @@
 #include "panes/main/wndMain.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
+#include "panes/system/ccMain_System.h"
 #include "panes/tools/ccMain_Tools.h"
 #include "platform/Authorization.h"
 #include "prefs/GlobalMethodsPrefs.h"
@@ -69,6 +70,7 @@
 #include "prefs/wndInitialSetup.h"
 #include "prefs/wndPreferences.h"
 #include "settings/wndProgress.h"
+#include "ui/controls/PopupMenuXPN.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 
@@ -306,6 +308,13 @@ int main(int argc, char* argv[]) {
     for (int row = 0; row < list->ListCount(); ++row) {
         list->SetListIndex(row);
         const QString name = fileName(list->Cell(row, 0));
+        // The System page reads the kernel boot mode from nvram as it opens.
+        if (name == QStringLiteral("system") && !WaitFor([&] {
+                return window->conMain_System()->popSystemKernelBootMode()->currentIndex() >= 0;
+            })) {
+            std::fprintf(stderr, "vantor_screenshots: the System page shows no kernel boot mode\n");
+            return 1;
+        }
         if (!save(window, name))
             return 1;
         for (TabPanel* tabs : window->findChildren<TabPanel*>()) {

@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -233,32 +234,12 @@ wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     MenuBarView::ShowBar(this);
     CentreOnFrontScreen(*this);
     BuildControls(kControls);
-    const std::vector<MainWindowRow>& rows = Rows();
-    panControls()->SetPanelCount(int(rows.size()));
-    // Every page's frame first, then the contents of the pages' tab panels.
-    mPages.resize(rows.size());
-    for (size_t page = 0; page < rows.size(); ++page) {
-        const std::vector<LayoutRow> controls = rows[page].controls(int(page));
-        BuildControls(controls);
-        // A pane that loads itself stands directly on its page.
-        for (QObject* child : panControls()->widget(int(page))->children())
-            if (dynamic_cast<SelectablePage*>(child))
-                mPages[page].pane = child;
-    }
-    for (size_t page = 0; page < rows.size(); ++page) {
-        const MainWindowRow& row = rows[page];
-        if (row.tabContents)
-            BuildControls(row.tabContents());
-        if (row.settings) {
-            mPages[page].hasApplication = !row.bundleIdentifier.isEmpty();
-            mPages[page].settings = mPages[page].hasApplication
-                                        ? std::make_unique<ApplicationPage>(*this, row.settings())
-                                        : std::make_unique<SettingsPage>(*this, row.settings());
-        }
-        if (row.handleEvents)
-            row.handleEvents(*this, mPages[page].settings.get());
-    }
-    TextFit::Condense(*this);
+    const size_t pages = Rows().size();
+    panControls()->SetPanelCount(int(pages));
+    // The window opens with its first page; the others are made when their
+    // row is first selected or one of their controls is first asked for.
+    mPages.resize(pages);
+    MakePage(0);
 
     // The sidebar: one column that fills its width, rows of 40 pixels, one
     // row always selected, drawn as a source list.
@@ -294,6 +275,58 @@ Window* NewMainWindow() {
 
 bool IsMainWindow(const Window* window) {
     return qobject_cast<const wndMain*>(window) != nullptr;
+}
+
+void wndMain::MakePage(size_t page) {
+    const std::vector<MainWindowRow>& rows = Rows();
+    if (page >= mPages.size() || page >= rows.size() || mPages[page].made)
+        return;
+    Page& made = mPages[page];
+    made.made = true;
+    const MainWindowRow& row = rows[page];
+    const int first = ControlCount();
+    // The page's frame first: its tab panels hold the rest.
+    BuildControls(row.controls(int(page)));
+    // A pane that loads itself stands directly on its page.
+    for (QObject* child : panControls()->widget(int(page))->children())
+        if (dynamic_cast<SelectablePage*>(child))
+            made.pane = child;
+    if (row.tabContents)
+        BuildControls(row.tabContents());
+    if (row.settings) {
+        made.hasApplication = !row.bundleIdentifier.isEmpty();
+        made.settings = made.hasApplication ? std::make_unique<ApplicationPage>(*this, row.settings())
+                                            : std::make_unique<SettingsPage>(*this, row.settings());
+    }
+    if (row.handleEvents)
+        row.handleEvents(*this, made.settings.get());
+    TextFit::Condense(*this, first);
+    // Controls made after the window opened have their Open event now.
+    if (Opened())
+        OpenControls(first);
+}
+
+void wndMain::MakeEveryPage() {
+    for (size_t page = 0; page < mPages.size(); ++page)
+        MakePage(page);
+}
+
+bool wndMain::MakeControlNamed(const QString& name, int index) {
+    const std::vector<MainWindowRow>& rows = Rows();
+    const auto carries = [&](std::span<const LayoutRow> table) {
+        return std::any_of(table.begin(), table.end(),
+                           [&](const LayoutRow& row) { return row.name == name && row.index == index; });
+    };
+    for (size_t page = 0; page < mPages.size() && page < rows.size(); ++page) {
+        if (mPages[page].made)
+            continue;
+        const MainWindowRow& row = rows[page];
+        if (carries(row.controls(int(page))) || (row.tabContents && carries(row.tabContents()))) {
+            MakePage(page);
+            return true;
+        }
+    }
+    return false;
 }
 
 void wndMain::PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) {
@@ -361,7 +394,10 @@ void wndMain::ConfigureControls() {
 }
 
 void wndMain::lstPanels_Change() {
-    panControls()->SetValue(lstPanels()->ListIndex());
+    const int row = lstPanels()->ListIndex();
+    if (row >= 0)
+        MakePage(size_t(row));
+    panControls()->SetValue(row);
     ReloadCurrentPane();
 }
 
@@ -369,6 +405,7 @@ void wndMain::ReloadCurrentPane() {
     const int shown = panControls()->Value();
     if (shown < 0 || shown >= int(mPages.size()))
         return;
+    MakePage(size_t(shown));
     Page& page = mPages[size_t(shown)];
     if (page.settings) {
         // A page with settings but no application (Spotlight) leaves no

@@ -55,7 +55,8 @@ struct MainWindowRow {
 // right. Sidebar row i shows page i and loads it afresh (Rows() gives them):
 // Welcome, the application pages Finder, Dock, iTunes, Mail, QuickTime X and
 // Safari, Spotlight, and the embedded panes System, Miscellaneous,
-// Maintenance and Tools.
+// Maintenance and Tools. A page is made when it is first needed, so that
+// the window opens at the speed of its first page.
 //
 // The rows of the application pages carry their application (found by bundle
 // identifier when the window opens, never looked up again), the other rows
@@ -92,6 +93,10 @@ public:
     // Runs the load of the page on show; nothing for a page without one
     // (Welcome) or a value that names no page.
     void ReloadCurrentPane();
+    // Makes every page not made yet (a page is made when its row is first
+    // selected or a control of it is first asked for by name): for checks
+    // that go over every control of the window.
+    void MakeEveryPage();
 
     // The sidebar's events.
     Q_INVOKABLE void lstPanels_Change();
@@ -108,14 +113,19 @@ protected:
     // The table gives places in the content area's coordinates, also for
     // controls on a page or tab: each is moved into its holder here.
     void PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) override;
+    bool MakeControlNamed(const QString& name, int index) override;
 
 private:
     // What selecting row i loads: its settings page (nil for none), or the
     // pane that loads itself.
     struct Page {
+        bool made = false;
         std::unique_ptr<SettingsPage> settings;
         bool hasApplication = false;
         QPointer<QObject> pane;
     };
+    // Makes the page's controls, its settings and its handlers, once.
+    void MakePage(size_t page);
+
     std::vector<Page> mPages;
 };

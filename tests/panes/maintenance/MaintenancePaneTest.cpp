@@ -48,10 +48,6 @@ QString SizeText(uint64_t bytes) {
     return FolderItemExtension::FormatFileSize(double(bytes), 0);
 }
 
-QString Text(const QObject* control) {
-    return control->property("text").toString();
-}
-
 // Loads the page and waits until every size is shown.
 void Load(ccMain_Maintenance& pane) {
     pane.LoadSettings();
