@@ -126,7 +126,7 @@ QImage bundleIcon(const FolderItem& item, int32_t size) {
     QFile file(iconFile);
     if (!QFileInfo(iconFile).isFile() || file.size() > kMaxIconFileSize || !file.open(QIODevice::ReadOnly))
         return {};
-    const QImage best = QImage::fromData(IconFamily::Read(file.readAll()).BestPng(size), "PNG");
+    const QImage best = ReadPicture(IconFamily::Read(file.readAll()).BestPng(size));
     if (best.isNull())
         return {};
     if (best.size() == QSize(size, size))

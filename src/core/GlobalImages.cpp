@@ -6,9 +6,6 @@
 #include "platform/ProgramBundle.h"
 
 #include <QDir>
-#include <atomic>
-#include <thread>
-#include <vector>
 
 namespace GlobalImages {
 
@@ -57,8 +54,7 @@ PictureRef Cached(Slot& slot) {
     const QString resources = ResourcesFolder();
     if (resources.isEmpty())
         return nullptr;
-    QImage image;
-    if (image.load(FileOf(resources, slot)))
+    if (Picture image = ReadPicture(FileOf(resources, slot)); !image.isNull())
         slot.cache = std::make_shared<const Picture>(std::move(image));
     return slot.cache;
 }
@@ -68,35 +64,6 @@ Slot* SlotNamed(const char* accessor) {
         if (qstrcmp(slot.accessor, accessor) == 0)
             return &slot;
     return nullptr;
-}
-
-// Decodes the files of the list's pictures that are not loaded yet, side by
-// side on the processor's cores, into their accessors' caches. A file that
-// does not load leaves its cache empty, for the check to find.
-void LoadTogether(std::span<const CheckedPicture> list) {
-    const QString resources = ResourcesFolder();
-    if (resources.isEmpty())
-        return;
-    std::vector<Slot*> waiting;
-    for (const CheckedPicture& entry : list)
-        if (Slot* slot = SlotNamed(entry.name); slot && !slot->cache)
-            waiting.push_back(slot);
-    std::vector<QImage> images(waiting.size());
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t i = next++; i < waiting.size(); i = next++)
-            images[i].load(FileOf(resources, *waiting[i]));
-    };
-    const size_t helpers =
-        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), waiting.size());
-    std::vector<std::jthread> threads;
-    for (size_t i = 1; i < helpers; ++i)
-        threads.emplace_back(decode);
-    decode();
-    threads.clear(); // joins them
-    for (size_t i = 0; i < waiting.size(); ++i)
-        if (!images[i].isNull())
-            waiting[i]->cache = std::make_shared<const Picture>(std::move(images[i]));
 }
 
 // Gives the accessor of that name the picture, when it has none yet.
@@ -201,7 +168,6 @@ VANTOR_INTERFACE_PICTURES(VANTOR_DEFINE_PICTURE_ACCESSOR)
 #undef VANTOR_DEFINE_PICTURE_ACCESSOR
 
 bool CheckPictures(std::span<const CheckedPicture> list) {
-    LoadTogether(list);
     for (const CheckedPicture& entry : list) {
         PictureRef picture = entry.accessor();
         if (NilCheckPicture(picture, QLatin1String(entry.name)))
@@ -242,8 +208,8 @@ bool OpenResourcePNGWithMask(const QString& path, PictureRef& picture, bool /*fl
         System::DebugLog(QStringLiteral("Missing required image: ") + path);
         return false;
     }
-    QImage png;
-    if (!png.load(item.NativePath(), "PNG")) {
+    const QImage png = ReadPicture(item.NativePath());
+    if (png.isNull()) {
         System::DebugLog(QStringLiteral("Required image not a PNG: ") + path);
         return false;
     }
