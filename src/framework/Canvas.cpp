@@ -12,6 +12,7 @@ void Canvas::Invalidate(bool /*eraseBackground*/) {
 
 void Canvas::SetBackdrop(const PictureRef& picture) {
     mBackdrop = picture;
+    mDrawnBackdrop = QImage();
     update();
 }
 
@@ -22,7 +23,10 @@ void Canvas::Event_Paint(QPainter& g) {
 
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    if (mBackdrop)
-        g.drawImage(0, 0, *mBackdrop);
+    if (mBackdrop) {
+        if (mDrawnBackdrop.isNull())
+            mDrawnBackdrop = mBackdrop->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        g.drawImage(0, 0, mDrawnBackdrop);
+    }
     Event_Paint(g);
 }

@@ -30,4 +30,8 @@ protected:
 
 private:
     PictureRef mBackdrop;
+    // The backdrop as the window draws it: with premultiplied alpha, which is
+    // drawn in one pass on this thread (a plain 32-bit picture is converted
+    // on every paint, on helper threads when it is large). Made on first use.
+    QImage mDrawnBackdrop;
 };
