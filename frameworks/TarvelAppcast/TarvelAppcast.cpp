@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -109,7 +110,10 @@ struct TarvelAppcastUpdater final : public QObject {
         QNetworkRequest request(address);
         request.setTransferTimeout(mHost.transferTimeoutMilliseconds);
         mInProgress = true;
-        mReply = mNetwork.get(request);
+        // The connection manager is made with the first check.
+        if (!mNetwork)
+            mNetwork = std::make_unique<QNetworkAccessManager>();
+        mReply = mNetwork->get(request);
         connect(mReply, &QNetworkReply::finished, this, [this, reply = mReply.data()] { Finish(reply); });
         return true;
     }
@@ -163,7 +167,7 @@ private:
     TarvelAppcastHost mHost;
     std::string mRunningVersion;
     QString mFeedURL;
-    QNetworkAccessManager mNetwork;
+    std::unique_ptr<QNetworkAccessManager> mNetwork;
     QPointer<QNetworkReply> mReply;
     // The host starts every check, the one at launch too; the setting is kept
     // for it.

@@ -86,9 +86,10 @@ void ShowCheckForUpdates(bool userStarted) {
         // The appcast updater checks, reports and stores by itself.
         if (xAppcastChecker->updateInProgress()) {
             if (userStarted)
-                MsgBoxXPN(QStringLiteral("Cannot check for updates while an update is in progress.\n\n"
-                                         "Please wait for the existing update check to complete and try again."),
-                          false, true);
+                MsgBoxXPN(
+                    QStringLiteral("Cannot check for updates while an update is in progress.\n\n"
+                                   "Please wait for the existing update check to complete and try again."),
+                    false, true);
             return;
         }
         try {
@@ -138,14 +139,16 @@ void CheckForWebNotices() {
 
 void CrashLogCheck() {
     namespace Key = CorePreferences::Key;
-    if (!NetworkStatus::IsConnected())
-        return;
     const bool remembered = CorePreferences::GetPrefsBoolValue(Key::CrashLogRemeberPrompt);
     if (remembered && !CorePreferences::GetPrefsBoolValue(Key::CrashLogAlwaysSubmit))
         return;
     const std::optional<CrashLogs::Log> log =
         CrashLogs::NewestLog(CrashLogs::LogFolder(FolderItem(SystemRoot::UserLibrary())), GetBundleName());
     if (!log || CrashLogs::IsRecorded(log->name))
+        return;
+    // The checks above only read; the connection is asked last of them, as
+    // asking it is the costly one and most starts find no new log.
+    if (!NetworkStatus::IsConnected())
         return;
     // From here on the log is never considered again, whatever follows.
     CrashLogs::Record(log->name);
@@ -168,7 +171,6 @@ void CrashLogCheck() {
     xCrashLogsSocket->SetFormData(CrashLogs::SubmissionForm(message, text));
     xCrashLogsSocket->Post(CrashLogs::SubmissionAddress());
 }
-
 
 void ShowReportABug() {
     wndReportABug* window = Window::New<wndReportABug>();

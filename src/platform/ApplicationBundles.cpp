@@ -53,9 +53,12 @@ QList<Installed> InstalledApplications() {
         folders.append(SystemRoot::Home() + QStringLiteral("/Applications"));
     QList<Installed> installed;
     for (const QString& folder : std::as_const(folders)) {
-        const QStringList bundles =
-            QDir(folder).entryList({QStringLiteral("*.app")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& name : bundles) {
+        // The names are matched here, not by a name filter: a filter is a
+        // regular expression, whose compiler is not needed until later.
+        const QStringList entries = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : entries) {
+            if (!name.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive))
+                continue;
             const QString bundle = folder + QLatin1Char('/') + name;
             installed.append({bundle, InfoText(bundle, QStringLiteral("CFBundleIdentifier"))});
         }

@@ -87,10 +87,15 @@ QString InternetHeaders::Value(const QString& name) const {
     return {};
 }
 
-HTTPSocketXPN::HTTPSocketXPN(QObject* parent)
-    : QObject(parent), mManager(new QNetworkAccessManager(this)), mTransferTimer(new QTimer(this)) {
+HTTPSocketXPN::HTTPSocketXPN(QObject* parent) : QObject(parent), mTransferTimer(new QTimer(this)) {
     mTransferTimer->setSingleShot(true);
     connect(mTransferTimer, &QTimer::timeout, this, &HTTPSocketXPN::TimedOut);
+}
+
+QNetworkAccessManager* HTTPSocketXPN::Manager() {
+    if (mManager)
+        return mManager;
+    mManager = new QNetworkAccessManager(this);
     connect(mManager, &QNetworkAccessManager::authenticationRequired, this,
             [this](QNetworkReply* reply, QAuthenticator* authenticator) {
                 // Asked once a request: a login the server turned down is not sent again.
@@ -104,6 +109,7 @@ HTTPSocketXPN::HTTPSocketXPN(QObject* parent)
                     authenticator->setPassword(password);
                 }
             });
+    return mManager;
 }
 
 HTTPSocketXPN::~HTTPSocketXPN() {
@@ -179,9 +185,9 @@ void HTTPSocketXPN::Start(const QString& method, const QString& url, const QByte
         // ends the request with the redirect's reply instead of sending it on.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::SameOriginRedirectPolicy);
-        reply = mManager->post(request, body);
+        reply = Manager()->post(request, body);
     } else {
-        reply = mManager->get(request);
+        reply = Manager()->get(request);
     }
     Watch(reply);
 }

@@ -92,7 +92,8 @@ public:
         OnAuthenticationRequired;
     std::function<void(int32_t code)> OnError;
     std::function<void(const InternetHeaders& headers, int32_t status)> OnHeadersReceived;
-    std::function<void(const QString& url, int32_t status, const InternetHeaders& headers, const QString& body)>
+    std::function<void(const QString& url, int32_t status, const InternetHeaders& headers,
+                       const QString& body)>
         OnPageReceived;
     std::function<void(int32_t bytesReceived, int32_t totalBytes, const QString& data)> OnReceiveProgress;
     std::function<bool(int32_t bytesSent, int32_t bytesLeft)> OnSendProgress;
@@ -106,7 +107,8 @@ protected:
     // The server asks for a login; a true result sends name and password.
     // Raised once a request: when the server turns the login down, its reply
     // arrives as the page.
-    virtual bool Event_AuthenticationRequired(const InternetHeaders& headers, QString& name, QString& password);
+    virtual bool Event_AuthenticationRequired(const InternetHeaders& headers, QString& name,
+                                              QString& password);
     virtual void Event_Error(int32_t code);
     virtual void Event_HeadersReceived(const InternetHeaders& headers, int32_t status);
     virtual void Event_PageReceived(const QString& url, int32_t status, const InternetHeaders& headers,
@@ -117,7 +119,8 @@ protected:
     virtual bool Event_SendProgress(int32_t bytesSent, int32_t bytesLeft);
 
 private:
-    void Start(const QString& method, const QString& url, const QByteArray& body, const QString& downloadPath);
+    void Start(const QString& method, const QString& url, const QByteArray& body,
+               const QString& downloadPath);
     void Watch(QNetworkReply* reply);
     void Finish(QNetworkReply* reply);
     void TimedOut();
@@ -125,7 +128,11 @@ private:
     // Ends the request under way without raising anything.
     void Abandon();
 
-    QNetworkAccessManager* mManager;
+    // The connection manager, made with the first request: a socket that
+    // never sends one costs the network layer nothing.
+    QNetworkAccessManager* Manager();
+
+    QNetworkAccessManager* mManager = nullptr;
     QPointer<QNetworkReply> mReply;
     QTimer* mTransferTimer;
     QByteArray mFormBody;
