@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     # The build, with ccache's cache shared by every build folder.
     cmake g++ ninja-build ccache
+    # The linker that lays the program's start-up code out in one place.
+    lld
     qt6-base-dev libpugixml-dev
     # Spell checking in text areas: the library and its American English dictionary.
     libhunspell-dev hunspell-en-us
