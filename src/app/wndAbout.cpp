@@ -16,23 +16,35 @@ const Window::Layout kWindow = {.width = 284,
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-const LayoutRow kControls[] = {
-    Row<ApplicationIconCanvas>("cvsAppIcon", 110, 8, 64, 64).Tab(0),
-    Row<Label>("lblAppName", 24, 84, 236, 19).Font("System").Tab(1).Align(kCentred).Bold().Color(Qt::black),
-    Row<Label>("lblAppVersion", 24, 112, 236, 12).Font("SmallSystem").Tab(2).Align(kCentred).Color(Qt::black),
-    Row<Label>("lblAppInfo", 24, 133, 236, 39)
-        .Font("SmallSystem")
-        .Tab(3)
-        .Align(kCentred)
-        .Multiline()
-        .Color(Qt::black),
-    Row<Label>("lblCopyright", 24, 180, 236, 26)
-        .Font("SmallSystem")
-        .Tab(4)
-        .Align(kCentred)
-        .Multiline()
-        .Color(Qt::black),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ApplicationIconCanvas>("cvsAppIcon", 110, 8, 64, 64).Tab(0),
+        Row<Label>("lblAppName", 24, 84, 236, 19)
+            .Font("System")
+            .Tab(1)
+            .Align(kCentred)
+            .Bold()
+            .Color(Qt::black),
+        Row<Label>("lblAppVersion", 24, 112, 236, 12)
+            .Font("SmallSystem")
+            .Tab(2)
+            .Align(kCentred)
+            .Color(Qt::black),
+        Row<Label>("lblAppInfo", 24, 133, 236, 39)
+            .Font("SmallSystem")
+            .Tab(3)
+            .Align(kCentred)
+            .Multiline()
+            .Color(Qt::black),
+        Row<Label>("lblCopyright", 24, 180, 236, 26)
+            .Font("SmallSystem")
+            .Tab(4)
+            .Align(kCentred)
+            .Multiline()
+            .Color(Qt::black),
+    };
+    return rows;
+}
 
 // Text sizes other than their font's own, in pixels.
 constexpr int kNameSize = 14;
@@ -41,7 +53,7 @@ constexpr int kSmallSize = 10;
 } // namespace
 
 wndAbout::wndAbout() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblAppName = Control<Label>(QStringLiteral("lblAppName"));

@@ -24,31 +24,34 @@ const Window::Layout kModalBox = {.width = 475,
 
 constexpr int kLabelTopLeftRight = Lock::Left | Lock::Top | Lock::Right;
 
-const LayoutRow kControls[] = {
-    Row<ApplicationIconCanvas>("cvsAppIcon", 24, 15, 64, 64).Tab(0),
-    Row<Label>("lblHeader", 104, 15, 347, 17)
-        .Locks(kLabelTopLeftRight)
-        .Font("System")
-        .Caption("lblHeader")
-        .Tab(1)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline()
-        .Bold()
-        .Color(Qt::black),
-    Row<Label>("lblDescription", 104, 40, 347, 14)
-        .Locks(kLabelTopLeftRight)
-        .Font("SmallSystem")
-        .Caption("lblDescription")
-        .Tab(2)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline()
-        .Color(Qt::black),
-    Row<PushButton>("btnDismiss", 371, 66, 80, 20)
-        .Locks(int(Lock::Right))
-        .Font("System")
-        .Caption("OK")
-        .Tab(3),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ApplicationIconCanvas>("cvsAppIcon", 24, 15, 64, 64).Tab(0),
+        Row<Label>("lblHeader", 104, 15, 347, 17)
+            .Locks(kLabelTopLeftRight)
+            .Font("System")
+            .Caption("lblHeader")
+            .Tab(1)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline()
+            .Bold()
+            .Color(Qt::black),
+        Row<Label>("lblDescription", 104, 40, 347, 14)
+            .Locks(kLabelTopLeftRight)
+            .Font("SmallSystem")
+            .Caption("lblDescription")
+            .Tab(2)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline()
+            .Color(Qt::black),
+        Row<PushButton>("btnDismiss", 371, 66, 80, 20)
+            .Locks(int(Lock::Right))
+            .Font("System")
+            .Caption("OK")
+            .Tab(3),
+    };
+    return rows;
+}
 
 // Space between the header and the description, above "OK" and below it.
 constexpr int kHeaderGap = 8;
@@ -58,7 +61,7 @@ constexpr int kBottomMargin = 20;
 } // namespace
 
 MsgBoxWindow::MsgBoxWindow(const Layout& windowLayout) : WindowXPN(windowLayout) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblHeader = Control<Label>(QStringLiteral("lblHeader"));
     lblDescription = Control<Label>(QStringLiteral("lblDescription"));

@@ -20,28 +20,31 @@ const Window::Layout kWindow = {.title = QStringLiteral("Unsupported Operating S
                                 .minimizeButton = false,
                                 .maximizeButton = false};
 
-const LayoutRow kControls[] = {
-    Row<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"), 20, 14, 64, 64),
-    Row<Label>(QStringLiteral("lblBigBoldInfo"), 96, 14, 346, 34)
-        .Locks(Lock::Left | Lock::Top | Lock::Right)
-        .Font(QStringLiteral("System"))
-        .Caption(
-            QStringLiteral("This application is not supported on this version of your operating system.")),
-    Row<Label>(QStringLiteral("lblSmallInfo"), 96, 54, 346, 42)
-        .Font(QStringLiteral("SmallSystem"))
-        .Caption(QStringLiteral(
-            "Please check the system requirements. Launch will continue; however, keep in mind, "
-            "some features may simply not work or cause the program to become unstable.")),
-    Row<CheckBox>(QStringLiteral("chkTigerWarning"), 96, 108, 346, 18)
-        .Font(QStringLiteral("SmallSystem"))
-        .Caption(QStringLiteral("Continue to show this warning")),
-    Row<PushButton>(QStringLiteral("btnQuit"), 96, 146, 69, 20)
-        .Font(QStringLiteral("System"))
-        .Caption(QStringLiteral("Quit")),
-    Row<PushButton>(QStringLiteral("btnSubmitReport"), 333, 146, 105, 20)
-        .Font(QStringLiteral("System"))
-        .Caption(QStringLiteral("Continue...")),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"), 20, 14, 64, 64),
+        Row<Label>(QStringLiteral("lblBigBoldInfo"), 96, 14, 346, 34)
+            .Locks(Lock::Left | Lock::Top | Lock::Right)
+            .Font(QStringLiteral("System"))
+            .Caption(QStringLiteral(
+                "This application is not supported on this version of your operating system.")),
+        Row<Label>(QStringLiteral("lblSmallInfo"), 96, 54, 346, 42)
+            .Font(QStringLiteral("SmallSystem"))
+            .Caption(QStringLiteral(
+                "Please check the system requirements. Launch will continue; however, keep in mind, "
+                "some features may simply not work or cause the program to become unstable.")),
+        Row<CheckBox>(QStringLiteral("chkTigerWarning"), 96, 108, 346, 18)
+            .Font(QStringLiteral("SmallSystem"))
+            .Caption(QStringLiteral("Continue to show this warning")),
+        Row<PushButton>(QStringLiteral("btnQuit"), 96, 146, 69, 20)
+            .Font(QStringLiteral("System"))
+            .Caption(QStringLiteral("Quit")),
+        Row<PushButton>(QStringLiteral("btnSubmitReport"), 333, 146, 105, 20)
+            .Font(QStringLiteral("System"))
+            .Caption(QStringLiteral("Continue...")),
+    };
+    return rows;
+}
 
 // Black, word-wrapped text that cannot be selected.
 void MakeInfoLabel(Label* label) {
@@ -56,7 +59,7 @@ void MakeInfoLabel(Label* label) {
 } // namespace
 
 wndSuggestUpgrade::wndSuggestUpgrade() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     cvsAppIcon = Control<Canvas>(QStringLiteral("cvsAppIcon"));
     lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));

@@ -20,25 +20,32 @@ namespace Key = CorePreferences::Key;
 
 const int kRight = Lock::Left | Lock::Top | Lock::Right;
 
-const LayoutRow kControls[] = {
-    Row<Label>("lblDescription", 20, 14, 441, 32)
-        .Locks(kRight)
-        .Caption("Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting "
-                 "information from our website.")
-        .Tab(0)
-        .Multiline(),
-    Row<CheckBox>("chkSUCheckAtStartup", 20, 66, 441, 18).Caption("Check for updates on launch").Tab(1),
-    Row<PushButton>("btnUpdateCheck", 185, 103, 110, 20).Caption("Check Now").Tab(2),
-    Row<Separator>("Separator1", 20, 142, 441, 2).Locks(kRight).Tab(3),
-    Row<Label>("lblBigInfo", 20, 153, 74, 16).Caption("Last check:").Index(1).Tab(4).Align(Qt::AlignRight),
-    Row<Label>("lblLastThisCheck", 102, 153, 359, 16).Locks(kRight).Caption("Not checked.").Tab(5),
-    Row<ProgressBar>("progUpdates", 103, 175, 358, 20).Locks(kRight).Tab(6),
-    Row<Label>("lblLastChecked", 102, 175, 359, 13)
-        .Locks(kRight)
-        .Font("SmallSystem")
-        .Caption("Last Checked: Never")
-        .Tab(7),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<Label>("lblDescription", 20, 14, 441, 32)
+            .Locks(kRight)
+            .Caption("Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting "
+                     "information from our website.")
+            .Tab(0)
+            .Multiline(),
+        Row<CheckBox>("chkSUCheckAtStartup", 20, 66, 441, 18).Caption("Check for updates on launch").Tab(1),
+        Row<PushButton>("btnUpdateCheck", 185, 103, 110, 20).Caption("Check Now").Tab(2),
+        Row<Separator>("Separator1", 20, 142, 441, 2).Locks(kRight).Tab(3),
+        Row<Label>("lblBigInfo", 20, 153, 74, 16)
+            .Caption("Last check:")
+            .Index(1)
+            .Tab(4)
+            .Align(Qt::AlignRight),
+        Row<Label>("lblLastThisCheck", 102, 153, 359, 16).Locks(kRight).Caption("Not checked.").Tab(5),
+        Row<ProgressBar>("progUpdates", 103, 175, 358, 20).Locks(kRight).Tab(6),
+        Row<Label>("lblLastChecked", 102, 175, 359, 13)
+            .Locks(kRight)
+            .Font("SmallSystem")
+            .Caption("Last Checked: Never")
+            .Tab(7),
+    };
+    return rows;
+}
 
 const QString kProductPlaceholder = QStringLiteral("[PRODUCT_NAME]");
 
@@ -47,7 +54,7 @@ const QString kProductPlaceholder = QStringLiteral("[PRODUCT_NAME]");
 ccSoftwareUpdate::ccSoftwareUpdate(QWidget* parent) : ContainerXPN(parent) {
     resize(481, 215);
     setFocusPolicy(Qt::NoFocus);
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     progUpdates()->hide();
     btnUpdateCheck()->setAutoDefault(false);

@@ -70,62 +70,66 @@ LayoutRow Optional(int index, int top) {
         .Disabled();
 }
 
-const LayoutRow kControls[] = {
-    Row<SidebarListbox>("lstNavigation", 0, 0, 158, 475).Locks(kSidebar).Tab(0),
-    Row(MakePagePanel<2>, "panMain", 158, 0, 462, 427).Locks(kAllSides).Tab(1),
-    OnPage(YourDetails,
-           Row<Label>("lblBigBoldInfo", 170, 12, 430, 34)
-               .Locks(kTopStretch)
-               .Caption("We've noticed there is a log on your computer indicating that this program "
-                        "had previously crashed. Please submit it to us.")
-               .Tab(0)
-               .Multiline()
-               .Bold()),
-    OnPage(YourDetails,
-           Row<Label>("lblSmallInfo", 170, 52, 430, 28)
-               .Locks(kTopStretch)
-               .Font("SmallSystem")
-               .Caption("This will help us locate and fix bugs more effectively than submitting a "
-                        "support request on our web site.")
-               .Tab(1)
-               .Multiline()),
-    OnPage(YourDetails, SmallBold("Name", 0, 170, 91, 259).Tab(2)),
-    OnPage(YourDetails, Optional(3, 91).Tab(3)),
-    OnPage(YourDetails, Row<TextFieldUndo>("txtName", 170, 109, 437, 22).Locks(kTopStretch).Tab(4)),
-    OnPage(YourDetails, SmallBold("E-Mail Address", 1, 170, 139, 259).Tab(5)),
-    OnPage(YourDetails, Optional(4, 139).Tab(6)),
-    OnPage(YourDetails, Row<TextFieldUndo>("txtEMail", 170, 157, 437, 22).Locks(kTopStretch).Tab(7)),
-    OnPage(YourDetails, SmallBold("Steps to reproduce this crash", 2, 170, 187, 233).Tab(8)),
-    OnPage(YourDetails, Optional(5, 187).Tab(9)),
-    OnPage(YourDetails, Row<TextAreaUndo>("txtUserReport", 170, 205, 437, 167).Locks(kAllSides).Tab(10)),
-    OnPage(YourDetails, Row<AlertCanvas>("cvsAlert", 170, 381, 16, 16).Locks(kBottomLeft).Tab(11)),
-    OnPage(YourDetails,
-           Row<Label>("lblSmallBlueInfo1", 194, 380, 413, 42)
-               .Locks(kBottomStretch)
-               .Font("SmallSystem")
-               .Caption("Without detailed steps on how to reproduce this bug, we will likely not be "
-                        "able to fix it. Ensure to also include your e-mail address and name, so we "
-                        "may contact you if we have additional questions.")
-               .Tab(12)
-               .Multiline()
-               .Color(kWarningRed)),
-    OnPage(
-        CrashLog,
-        Row<TextAreaUndo>("txtCrashReport", 170, 12, 437, 410).Locks(kAllSides).Font("SmallSystem").Tab(0)),
-    Row<PushButton>("btnSubmit", 517, 435, 90, 20).Locks(kBottomRight).Caption("Submit").Tab(4),
-    Row<PushButton>("btnIgnore", 415, 435, 90, 20).Locks(kBottomRight).Caption("Ignore").Tab(3),
-    Row<CheckBox>("chkRemberChoice", 170, 436, 168, 18)
-        .Locks(kBottomLeft)
-        .Caption("Remember this choice")
-        .Tab(2),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<SidebarListbox>("lstNavigation", 0, 0, 158, 475).Locks(kSidebar).Tab(0),
+        Row(MakePagePanel<2>, "panMain", 158, 0, 462, 427).Locks(kAllSides).Tab(1),
+        OnPage(YourDetails,
+               Row<Label>("lblBigBoldInfo", 170, 12, 430, 34)
+                   .Locks(kTopStretch)
+                   .Caption("We've noticed there is a log on your computer indicating that this program "
+                            "had previously crashed. Please submit it to us.")
+                   .Tab(0)
+                   .Multiline()
+                   .Bold()),
+        OnPage(YourDetails,
+               Row<Label>("lblSmallInfo", 170, 52, 430, 28)
+                   .Locks(kTopStretch)
+                   .Font("SmallSystem")
+                   .Caption("This will help us locate and fix bugs more effectively than submitting a "
+                            "support request on our web site.")
+                   .Tab(1)
+                   .Multiline()),
+        OnPage(YourDetails, SmallBold("Name", 0, 170, 91, 259).Tab(2)),
+        OnPage(YourDetails, Optional(3, 91).Tab(3)),
+        OnPage(YourDetails, Row<TextFieldUndo>("txtName", 170, 109, 437, 22).Locks(kTopStretch).Tab(4)),
+        OnPage(YourDetails, SmallBold("E-Mail Address", 1, 170, 139, 259).Tab(5)),
+        OnPage(YourDetails, Optional(4, 139).Tab(6)),
+        OnPage(YourDetails, Row<TextFieldUndo>("txtEMail", 170, 157, 437, 22).Locks(kTopStretch).Tab(7)),
+        OnPage(YourDetails, SmallBold("Steps to reproduce this crash", 2, 170, 187, 233).Tab(8)),
+        OnPage(YourDetails, Optional(5, 187).Tab(9)),
+        OnPage(YourDetails, Row<TextAreaUndo>("txtUserReport", 170, 205, 437, 167).Locks(kAllSides).Tab(10)),
+        OnPage(YourDetails, Row<AlertCanvas>("cvsAlert", 170, 381, 16, 16).Locks(kBottomLeft).Tab(11)),
+        OnPage(YourDetails,
+               Row<Label>("lblSmallBlueInfo1", 194, 380, 413, 42)
+                   .Locks(kBottomStretch)
+                   .Font("SmallSystem")
+                   .Caption("Without detailed steps on how to reproduce this bug, we will likely not be "
+                            "able to fix it. Ensure to also include your e-mail address and name, so we "
+                            "may contact you if we have additional questions.")
+                   .Tab(12)
+                   .Multiline()
+                   .Color(kWarningRed)),
+        OnPage(CrashLog, Row<TextAreaUndo>("txtCrashReport", 170, 12, 437, 410)
+                             .Locks(kAllSides)
+                             .Font("SmallSystem")
+                             .Tab(0)),
+        Row<PushButton>("btnSubmit", 517, 435, 90, 20).Locks(kBottomRight).Caption("Submit").Tab(4),
+        Row<PushButton>("btnIgnore", 415, 435, 90, 20).Locks(kBottomRight).Caption("Ignore").Tab(3),
+        Row<CheckBox>("chkRemberChoice", 170, 436, 168, 18)
+            .Locks(kBottomLeft)
+            .Caption("Remember this choice")
+            .Tab(2),
+    };
+    return rows;
+}
 
 const char* const kRows[] = {"Your Details", "Crash Log"};
 
 } // namespace
 
 wndCrashLogSubmitter::wndCrashLogSubmitter() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     for (Label* label : findChildren<Label*>())
         label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     TextFit::Condense(*this);

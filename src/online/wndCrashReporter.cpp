@@ -33,56 +33,62 @@ const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 using ReportRows::FieldCaption;
 using ReportRows::OptionalNote;
 
-const LayoutRow kControls[] = {
-    Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64),
-    Row<Label>("lblBigBoldInfo", 96, 14, 434, 34)
-        .Font("System")
-        .Caption("This application has encountered an error in its programming and must be closed. Please "
-                 "submit a report.")
-        .Align(kTopLeft)
-        .Multiline()
-        .Bold(),
-    Row<Label>("lblSmallInfo", 96, 54, 434, 28)
-        .Font("SmallSystem")
-        .Caption("Submitting crash reports helps us locate and fix bugs more effectively than submitting a "
-                 "support request on our web site.")
-        .Align(kTopLeft)
-        .Multiline(),
-    Row<TabPanel>(kTabs, 96, 94, 434, 366).Caption("Your Details\rCrash Report").Tab(0),
-    FieldCaption(108, 134, 318, 0, "Name").In(kTabs, kDetails),
-    OptionalNote(460, 134, 58, 4).In(kTabs, kDetails),
-    Row<TextFieldUndo>("txtName", 108, 152, 410, 22).In(kTabs, kDetails).Tab(0),
-    FieldCaption(108, 180, 318, 1, "E-Mail Address").In(kTabs, kDetails),
-    OptionalNote(460, 180, 58, 3).In(kTabs, kDetails),
-    Row<TextFieldUndo>("txtEMail", 108, 198, 410, 22).In(kTabs, kDetails).Tab(1),
-    FieldCaption(108, 226, 410, 2, "How can we reproduce ths bug?").In(kTabs, kDetails),
-    Row<TextAreaUndo>("txtActivity", 108, 244, 410, 120).In(kTabs, kDetails).Tab(2),
-    Row<CheckBox>("chkAlreadySubmitted", 108, 376, 410, 18)
-        .Caption("I have already submitted another report for this bug")
-        .In(kTabs, kDetails)
-        .Tab(3),
-    Row<AlertCanvas>("cvsAlert", 108, 407, 16, 16).In(kTabs, kDetails),
-    Row<Label>("lblSmallBlueInfo1", 132, 406, 386, 42)
-        .Font("SmallSystem")
-        .Caption("Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. "
-                 "Ensure to also include your e-mail address and name, so we may contact you if we have "
-                 "additional questions.")
-        .In(kTabs, kDetails)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(QColor(0xFF, 0x00, 0x00)),
-    Row<TextAreaUndo>("txtCrashReport", 108, 134, 410, 314).Font("SmallSystem").In(kTabs, kReport),
-    Row<ProgressWheel>("arwBusy", 383, 478, 16, 16),
-    Row<PushButton>("btnSubmitReport", 407, 475, 123, 20).Caption("Submit Report").Tab(2),
-    Row<PushButton>("btnQuit", 96, 475, 95, 20).Caption("Quit Now").Tab(1),
-    Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64),
+        Row<Label>("lblBigBoldInfo", 96, 14, 434, 34)
+            .Font("System")
+            .Caption(
+                "This application has encountered an error in its programming and must be closed. Please "
+                "submit a report.")
+            .Align(kTopLeft)
+            .Multiline()
+            .Bold(),
+        Row<Label>("lblSmallInfo", 96, 54, 434, 28)
+            .Font("SmallSystem")
+            .Caption(
+                "Submitting crash reports helps us locate and fix bugs more effectively than submitting a "
+                "support request on our web site.")
+            .Align(kTopLeft)
+            .Multiline(),
+        Row<TabPanel>(kTabs, 96, 94, 434, 366).Caption("Your Details\rCrash Report").Tab(0),
+        FieldCaption(108, 134, 318, 0, "Name").In(kTabs, kDetails),
+        OptionalNote(460, 134, 58, 4).In(kTabs, kDetails),
+        Row<TextFieldUndo>("txtName", 108, 152, 410, 22).In(kTabs, kDetails).Tab(0),
+        FieldCaption(108, 180, 318, 1, "E-Mail Address").In(kTabs, kDetails),
+        OptionalNote(460, 180, 58, 3).In(kTabs, kDetails),
+        Row<TextFieldUndo>("txtEMail", 108, 198, 410, 22).In(kTabs, kDetails).Tab(1),
+        FieldCaption(108, 226, 410, 2, "How can we reproduce ths bug?").In(kTabs, kDetails),
+        Row<TextAreaUndo>("txtActivity", 108, 244, 410, 120).In(kTabs, kDetails).Tab(2),
+        Row<CheckBox>("chkAlreadySubmitted", 108, 376, 410, 18)
+            .Caption("I have already submitted another report for this bug")
+            .In(kTabs, kDetails)
+            .Tab(3),
+        Row<AlertCanvas>("cvsAlert", 108, 407, 16, 16).In(kTabs, kDetails),
+        Row<Label>("lblSmallBlueInfo1", 132, 406, 386, 42)
+            .Font("SmallSystem")
+            .Caption(
+                "Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. "
+                "Ensure to also include your e-mail address and name, so we may contact you if we have "
+                "additional questions.")
+            .In(kTabs, kDetails)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(QColor(0xFF, 0x00, 0x00)),
+        Row<TextAreaUndo>("txtCrashReport", 108, 134, 410, 314).Font("SmallSystem").In(kTabs, kReport),
+        Row<ProgressWheel>("arwBusy", 383, 478, 16, 16),
+        Row<PushButton>("btnSubmitReport", 407, 475, 123, 20).Caption("Submit Report").Tab(2),
+        Row<PushButton>("btnQuit", 96, 475, 95, 20).Caption("Quit Now").Tab(1),
+        Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
+    };
+    return rows;
+}
 
 } // namespace
 
 wndCrashReporter::wndCrashReporter()
     : ReportWindow(kWindow, QStringLiteral("Report submitted successfully!\n\nThe program will now exit.")) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     AttachReportControls();
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));

@@ -33,48 +33,55 @@ const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 using ReportRows::FieldCaption;
 using ReportRows::OptionalNote;
 
-const LayoutRow kControls[] = {
-    Row<Label>("lblBigBoldInfo", 20, 14, 338, 17)
-        .Locks(kTopStretch)
-        .Font("System")
-        .Caption("Please let us know what went wrong!")
-        .Align(kTopLeft)
-        .Multiline()
-        .Bold(),
-    Row<Label>("lblSmallInfo", 20, 39, 434, 28)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Filling out this form as completely and accurately as possible will help ensure the issue "
-                 "is corrected as soon as possible.")
-        .Index(0)
-        .Align(kTopLeft)
-        .Multiline(),
-    FieldCaption(20, 87, 293, 0, "Name").Locks(kTopStretch),
-    OptionalNote(311, 87, 123, 4).Locks(kTopRight),
-    Row<TextFieldUndo>("txtName", 20, 105, 414, 22).Locks(kTopStretch).Tab(0),
-    FieldCaption(20, 133, 293, 1, "E-Mail Address").Locks(kTopStretch),
-    OptionalNote(311, 133, 123, 3).Locks(kTopRight),
-    Row<TextFieldUndo>("txtEMail", 20, 151, 414, 22).Locks(kTopStretch).Tab(1),
-    Row<Label>("lblSmallInfo", 20, 179, 348, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Summary (or name of broken feature)")
-        .Index(1)
-        .Bold(),
-    Row<Label>("lblID", 380, 179, 54, 14).Locks(kTopRight).Font("SmallSystem").Caption("ID").Bold(),
-    Row<TextFieldUndo>("txtNameOfFeature", 20, 197, 348, 22).Locks(kTopStretch).Tab(2),
-    Row<TextFieldUndo>("txtFeatureID", 380, 197, 54, 22).Locks(kTopRight).Tab(3),
-    FieldCaption(20, 225, 414, 2, "Describe the bug, how to reproduce it, and any suggestions for a fix.")
-        .Locks(kTopStretch),
-    Row<TextAreaUndo>("txtReproducing", 20, 243, 414, 120).Locks(kAllSides).Tab(4),
-    Row<CheckBox>("chkAlreadySubmitted", 20, 375, 414, 18)
-        .Locks(kBottomStretch)
-        .Caption("I have already submitted another report for this bug")
-        .Tab(5),
-    Row<ProgressWheel>("arwBusy", 287, 408, 16, 16).Locks(kBottomRight),
-    Row<PushButton>("btnSubmitReport", 311, 405, 123, 20).Locks(kBottomRight).Caption("Submit Report").Tab(6),
-    Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<Label>("lblBigBoldInfo", 20, 14, 338, 17)
+            .Locks(kTopStretch)
+            .Font("System")
+            .Caption("Please let us know what went wrong!")
+            .Align(kTopLeft)
+            .Multiline()
+            .Bold(),
+        Row<Label>("lblSmallInfo", 20, 39, 434, 28)
+            .Locks(kTopStretch)
+            .Font("SmallSystem")
+            .Caption(
+                "Filling out this form as completely and accurately as possible will help ensure the issue "
+                "is corrected as soon as possible.")
+            .Index(0)
+            .Align(kTopLeft)
+            .Multiline(),
+        FieldCaption(20, 87, 293, 0, "Name").Locks(kTopStretch),
+        OptionalNote(311, 87, 123, 4).Locks(kTopRight),
+        Row<TextFieldUndo>("txtName", 20, 105, 414, 22).Locks(kTopStretch).Tab(0),
+        FieldCaption(20, 133, 293, 1, "E-Mail Address").Locks(kTopStretch),
+        OptionalNote(311, 133, 123, 3).Locks(kTopRight),
+        Row<TextFieldUndo>("txtEMail", 20, 151, 414, 22).Locks(kTopStretch).Tab(1),
+        Row<Label>("lblSmallInfo", 20, 179, 348, 14)
+            .Locks(kTopStretch)
+            .Font("SmallSystem")
+            .Caption("Summary (or name of broken feature)")
+            .Index(1)
+            .Bold(),
+        Row<Label>("lblID", 380, 179, 54, 14).Locks(kTopRight).Font("SmallSystem").Caption("ID").Bold(),
+        Row<TextFieldUndo>("txtNameOfFeature", 20, 197, 348, 22).Locks(kTopStretch).Tab(2),
+        Row<TextFieldUndo>("txtFeatureID", 380, 197, 54, 22).Locks(kTopRight).Tab(3),
+        FieldCaption(20, 225, 414, 2, "Describe the bug, how to reproduce it, and any suggestions for a fix.")
+            .Locks(kTopStretch),
+        Row<TextAreaUndo>("txtReproducing", 20, 243, 414, 120).Locks(kAllSides).Tab(4),
+        Row<CheckBox>("chkAlreadySubmitted", 20, 375, 414, 18)
+            .Locks(kBottomStretch)
+            .Caption("I have already submitted another report for this bug")
+            .Tab(5),
+        Row<ProgressWheel>("arwBusy", 287, 408, 16, 16).Locks(kBottomRight),
+        Row<PushButton>("btnSubmitReport", 311, 405, 123, 20)
+            .Locks(kBottomRight)
+            .Caption("Submit Report")
+            .Tab(6),
+        Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
+    };
+    return rows;
+}
 
 // The three checks of a report before it is sent, in their order: the
 // message shown when one fails.
@@ -96,7 +103,7 @@ const QString kAlreadySubmitted = QStringLiteral(
 wndReportABug::wndReportABug()
     : ReportWindow(kWindow,
                    QStringLiteral("Report submitted successfully!\n\nThank you for your contribution.")) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     AttachReportControls();
     lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));

@@ -36,52 +36,56 @@ const int kBottomLeft = Lock::Left | Lock::Bottom;
 const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 
-const LayoutRow kControls[] = {
-    Row<ApplicationIconCanvas>("cvsAppIcon", 20, 15, 64, 64).Tab(0),
-    Row<Label>("lblMessage", 104, 15, 426, 34)
-        .Locks(kTopStretch)
-        .Font("System")
-        .Caption("There is an update for $APPNAME available and ready for download!")
-        .Tab(1)
-        .Multiline()
-        .Bold()
-        .Color(Qt::black),
-    Row<Label>("lblDetails", 104, 55, 426, 56)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Before downloading please carefully read all of the release notes since your installed "
-                 "version of this software. Ensure your computer meets the minimum requirements for the new "
-                 "version, and be aware of any possible paid upgrades. The upgrade engine does not "
-                 "automatically alert you to these.")
-        .Tab(2)
-        .Multiline()
-        .Color(Qt::black),
-    Row<Label>("lblThixVersionName", 104, 123, 426, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Installed Version: ^0")
-        .Tab(3)
-        .Multiline()
-        .Color(Qt::black),
-    Row<Label>("lblCurrentVersion", 104, 149, 426, 17)
-        .Locks(kTopStretch)
-        .Font("System")
-        .Caption("What's new in $APPNAME ^0:")
-        .Tab(4)
-        .Bold()
-        .Color(Qt::black),
-    Row<CheckBox>("chkUpdates", 104, 397, 376, 18)
-        .Locks(kBottomLeft)
-        .Caption("Check for updates on launch")
-        .Tab(6),
-    Row<CheckBox>("chkDoNotRemind", 104, 422, 376, 18)
-        .Locks(kBottomLeft)
-        .Caption("Do not automatically remind me again for this version")
-        .Tab(7),
-    Row<PushButton>("btnIgnore", 104, 460, 75, 20).Locks(kBottomLeft).Caption("Ignore").Tab(8),
-    Row<PushButton>("btnClose", 426, 460, 104, 20).Locks(kBottomRight).Caption("Download").Tab(9),
-    Row<HTMLViewerXPN>("htmlReleaseNotes", 104, 170, 426, 215).Locks(kAllSides).Tab(5),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ApplicationIconCanvas>("cvsAppIcon", 20, 15, 64, 64).Tab(0),
+        Row<Label>("lblMessage", 104, 15, 426, 34)
+            .Locks(kTopStretch)
+            .Font("System")
+            .Caption("There is an update for $APPNAME available and ready for download!")
+            .Tab(1)
+            .Multiline()
+            .Bold()
+            .Color(Qt::black),
+        Row<Label>("lblDetails", 104, 55, 426, 56)
+            .Locks(kTopStretch)
+            .Font("SmallSystem")
+            .Caption(
+                "Before downloading please carefully read all of the release notes since your installed "
+                "version of this software. Ensure your computer meets the minimum requirements for the new "
+                "version, and be aware of any possible paid upgrades. The upgrade engine does not "
+                "automatically alert you to these.")
+            .Tab(2)
+            .Multiline()
+            .Color(Qt::black),
+        Row<Label>("lblThixVersionName", 104, 123, 426, 14)
+            .Locks(kTopStretch)
+            .Font("SmallSystem")
+            .Caption("Installed Version: ^0")
+            .Tab(3)
+            .Multiline()
+            .Color(Qt::black),
+        Row<Label>("lblCurrentVersion", 104, 149, 426, 17)
+            .Locks(kTopStretch)
+            .Font("System")
+            .Caption("What's new in $APPNAME ^0:")
+            .Tab(4)
+            .Bold()
+            .Color(Qt::black),
+        Row<CheckBox>("chkUpdates", 104, 397, 376, 18)
+            .Locks(kBottomLeft)
+            .Caption("Check for updates on launch")
+            .Tab(6),
+        Row<CheckBox>("chkDoNotRemind", 104, 422, 376, 18)
+            .Locks(kBottomLeft)
+            .Caption("Do not automatically remind me again for this version")
+            .Tab(7),
+        Row<PushButton>("btnIgnore", 104, 460, 75, 20).Locks(kBottomLeft).Caption("Ignore").Tab(8),
+        Row<PushButton>("btnClose", 426, 460, 104, 20).Locks(kBottomRight).Caption("Download").Tab(9),
+        Row<HTMLViewerXPN>("htmlReleaseNotes", 104, 170, 426, 215).Locks(kAllSides).Tab(5),
+    };
+    return rows;
+}
 
 // "What's new in ..." is set at 12 points.
 constexpr int kCurrentVersionSize = 12;
@@ -92,7 +96,7 @@ const QString kProductName = QStringLiteral("Vantor Reri");
 } // namespace
 
 wndUpdateAvailable::wndUpdateAvailable() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblMessage = Control<Label>(QStringLiteral("lblMessage"));

@@ -35,32 +35,35 @@ const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 // outside the HTML view on every side.
 const QColor kBoxBorder(179, 179, 179);
 
-const LayoutRow kControls[] = {
-    Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64).Tab(0),
-    Row<Label>("lblBigInfo", 96, 14, 524, 17)
-        .Locks(kTopStretch)
-        .Caption("You have received an important web notification from Tarvel Software, Inc.")
-        .Tab(1)
-        .Multiline()
-        .Bold()
-        .Color(Qt::black),
-    Row<HTMLViewerXPN>("htmlMessage", 97, 43, 522, 341).Locks(kAllSides).Tab(2),
-    Row<CheckBox>("chkShowAnnouncements", 96, 397, 433, 18)
-        .Locks(kBottomLeft)
-        .Caption("Continue to show important announcements from us")
-        .Tab(3),
-    Row<PushButton>("btnIgnore", 96, 435, 80, 20).Locks(kBottomLeft).Caption("Ignore").Tab(4),
-    Row<PushButton>("btnRemindMeLater", 387, 435, 141, 20)
-        .Locks(kBottomRight)
-        .Caption("Remind Me Later")
-        .Tab(5),
-    Row<PushButton>("btnDone", 540, 435, 80, 20).Locks(kBottomRight).Caption("Done").Tab(6),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64).Tab(0),
+        Row<Label>("lblBigInfo", 96, 14, 524, 17)
+            .Locks(kTopStretch)
+            .Caption("You have received an important web notification from Tarvel Software, Inc.")
+            .Tab(1)
+            .Multiline()
+            .Bold()
+            .Color(Qt::black),
+        Row<HTMLViewerXPN>("htmlMessage", 97, 43, 522, 341).Locks(kAllSides).Tab(2),
+        Row<CheckBox>("chkShowAnnouncements", 96, 397, 433, 18)
+            .Locks(kBottomLeft)
+            .Caption("Continue to show important announcements from us")
+            .Tab(3),
+        Row<PushButton>("btnIgnore", 96, 435, 80, 20).Locks(kBottomLeft).Caption("Ignore").Tab(4),
+        Row<PushButton>("btnRemindMeLater", 387, 435, 141, 20)
+            .Locks(kBottomRight)
+            .Caption("Remind Me Later")
+            .Tab(5),
+        Row<PushButton>("btnDone", 540, 435, 80, 20).Locks(kBottomRight).Caption("Done").Tab(6),
+    };
+    return rows;
+}
 
 } // namespace
 
 wndWebNotice::wndWebNotice() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
     lblBigInfo = Control<Label>(QStringLiteral("lblBigInfo"));

@@ -17,32 +17,35 @@ const Window::Layout kWindow = {.width = 505,
 
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-const LayoutRow kControls[] = {
-    Row<Label>("lblBigInfo", 20, 22, 465, 34)
-        .Caption("To continue the initial setup for this software you must agree to the terms of the "
-                 "software license agreement.")
-        .Index(0)
-        .Tab(0)
-        .Align(kTopLeft)
-        .Multiline()
-        .Bold()
-        .Color(Qt::black),
-    Row<Label>("lblBigInfo", 20, 76, 465, 34)
-        .Caption("Click agree to continue or click Disagree to cancel setup and quit the software.")
-        .Index(1)
-        .Tab(1)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(Qt::black),
-    Row<PushButton>("btnReadLicense", 20, 138, 119, 20).Caption("Read License").Tab(2),
-    Row<PushButton>("btnDisagree", 283, 138, 95, 20).Caption("Disagree").Tab(4),
-    Row<PushButton>("btnAgree", 390, 138, 95, 20).Caption("Agree").Tab(3),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<Label>("lblBigInfo", 20, 22, 465, 34)
+            .Caption("To continue the initial setup for this software you must agree to the terms of the "
+                     "software license agreement.")
+            .Index(0)
+            .Tab(0)
+            .Align(kTopLeft)
+            .Multiline()
+            .Bold()
+            .Color(Qt::black),
+        Row<Label>("lblBigInfo", 20, 76, 465, 34)
+            .Caption("Click agree to continue or click Disagree to cancel setup and quit the software.")
+            .Index(1)
+            .Tab(1)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(Qt::black),
+        Row<PushButton>("btnReadLicense", 20, 138, 119, 20).Caption("Read License").Tab(2),
+        Row<PushButton>("btnDisagree", 283, 138, 95, 20).Caption("Disagree").Tab(4),
+        Row<PushButton>("btnAgree", 390, 138, 95, 20).Caption("Agree").Tab(3),
+    };
+    return rows;
+}
 
 } // namespace
 
 wndAgreementConfirm::wndAgreementConfirm() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     btnReadLicense = Control<PushButton>(QStringLiteral("btnReadLicense"));
     btnDisagree = Control<PushButton>(QStringLiteral("btnDisagree"));

@@ -98,53 +98,60 @@ QString SupportPageAddress() {
     return MakerWebServer::Address(QStringLiteral("/support/"));
 }
 
-const LayoutRow kControls[] = {
-    Row<PushButton>("btnForward", 506, 380, 93, 20).Caption("Continue").Tab(1),
-    Row<PushButton>("btnBack", 406, 380, 88, 20).Caption("Go Back").Tab(0),
-    Row<Label>("lblIntroduction", 41, 60, 128, 16).Caption("Introduction").Bold(),
-    Row<Label>("lblLicenseAgreement", 41, 110, 128, 16).Caption("License Agreement").Bold(),
-    Row<Label>("lblAdditional", 41, 135, 128, 16).Caption("Additional").Bold(),
-    Row<Canvas>("cvsIntroduction", 21, 61, 12, 12),
-    Row<Canvas>("cvsLicenseAgreement", 21, 111, 12, 12),
-    Row<Canvas>("cvsAdditional", 21, 136, 12, 12),
-    Row(MakePagePanel<3>, "panMain", 181, 37, 418, 336),
-    OnPage(1, Row<TextAreaUndo>("txtSLA", 181, 37, 418, 331)),
-    OnPage(2, Row<CheckBox>("chkSUCheckAtStartup", 193, 171, 394, 18).Caption(kUpdatesCaption).Tab(2)),
-    OnPage(2, Row<Label>("lblSUDescrition", 213, 193, 374, 28)
-                  .Font("SmallSystem")
-                  .Caption(kUpdatesInfo)
-                  .Multiline()),
-    OnPage(2, Row<CheckBox>("chkAutoSubmitCrashLogs", 193, 49, 394, 18).Caption(kCrashLogsCaption).Tab(0)),
-    OnPage(2, Row<Label>("lblSmallInfo", 213, 71, 374, 28)
-                  .Font("SmallSystem")
-                  .Caption(kCrashLogsInfo)
-                  .Index(0)
-                  .Multiline()),
-    OnPage(2, Row<Label>("lblSmallInfo", 213, 132, 374, 28)
-                  .Font("SmallSystem")
-                  .Caption(kDebuggingInfo)
-                  .Index(1)
-                  .Multiline()),
-    OnPage(2, Row<CheckBox>("chkDebugEnabled", 193, 110, 394, 18).Caption(kDebuggingCaption).Tab(1)),
-    OnPage(0, Row<ApplicationIconCanvas>("Canvas1", 354, 49, 64, 64)),
-    OnPage(0, Row<Label>("lblApplicationName", 193, 122, 394, 16)
-                  .Caption("APPLICATION NAME")
-                  .Align(kCentred)
-                  .Bold()),
-    OnPage(
-        0,
-        Row<Label>("lblBigInfo", 193, 170, 394, 48).Caption(kWelcome).Index(0).Align(kTopLeft).Multiline()),
-    OnPage(0,
-           Row<Label>("lblBigInfo", 193, 230, 394, 32).Caption(kHelp).Index(1).Align(kTopLeft).Multiline()),
-    OnPage(0, Row<Label>("lblHelpURL", 193, 274, 394, 16).Multiline()),
-    OnPage(0, Row<Label>("lblAppVersion", 193, 144, 394, 13)
-                  .Font("SmallSystem")
-                  .Caption("Version ^0")
-                  .Align(kCentred)),
-    Row<Canvas>("cvsReleaseNotes", 21, 86, 12, 12),
-    Row<Label>("lblReleaseNotes", 41, 85, 128, 16).Caption("Release Notes").Bold(),
-    Row<HTMLViewerXPN>("htmlPage", 0, 427, 418, 331),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<PushButton>("btnForward", 506, 380, 93, 20).Caption("Continue").Tab(1),
+        Row<PushButton>("btnBack", 406, 380, 88, 20).Caption("Go Back").Tab(0),
+        Row<Label>("lblIntroduction", 41, 60, 128, 16).Caption("Introduction").Bold(),
+        Row<Label>("lblLicenseAgreement", 41, 110, 128, 16).Caption("License Agreement").Bold(),
+        Row<Label>("lblAdditional", 41, 135, 128, 16).Caption("Additional").Bold(),
+        Row<Canvas>("cvsIntroduction", 21, 61, 12, 12),
+        Row<Canvas>("cvsLicenseAgreement", 21, 111, 12, 12),
+        Row<Canvas>("cvsAdditional", 21, 136, 12, 12),
+        Row(MakePagePanel<3>, "panMain", 181, 37, 418, 336),
+        OnPage(1, Row<TextAreaUndo>("txtSLA", 181, 37, 418, 331)),
+        OnPage(2, Row<CheckBox>("chkSUCheckAtStartup", 193, 171, 394, 18).Caption(kUpdatesCaption).Tab(2)),
+        OnPage(2, Row<Label>("lblSUDescrition", 213, 193, 374, 28)
+                      .Font("SmallSystem")
+                      .Caption(kUpdatesInfo)
+                      .Multiline()),
+        OnPage(2,
+               Row<CheckBox>("chkAutoSubmitCrashLogs", 193, 49, 394, 18).Caption(kCrashLogsCaption).Tab(0)),
+        OnPage(2, Row<Label>("lblSmallInfo", 213, 71, 374, 28)
+                      .Font("SmallSystem")
+                      .Caption(kCrashLogsInfo)
+                      .Index(0)
+                      .Multiline()),
+        OnPage(2, Row<Label>("lblSmallInfo", 213, 132, 374, 28)
+                      .Font("SmallSystem")
+                      .Caption(kDebuggingInfo)
+                      .Index(1)
+                      .Multiline()),
+        OnPage(2, Row<CheckBox>("chkDebugEnabled", 193, 110, 394, 18).Caption(kDebuggingCaption).Tab(1)),
+        OnPage(0, Row<ApplicationIconCanvas>("Canvas1", 354, 49, 64, 64)),
+        OnPage(0, Row<Label>("lblApplicationName", 193, 122, 394, 16)
+                      .Caption("APPLICATION NAME")
+                      .Align(kCentred)
+                      .Bold()),
+        OnPage(0, Row<Label>("lblBigInfo", 193, 170, 394, 48)
+                      .Caption(kWelcome)
+                      .Index(0)
+                      .Align(kTopLeft)
+                      .Multiline()),
+        OnPage(
+            0,
+            Row<Label>("lblBigInfo", 193, 230, 394, 32).Caption(kHelp).Index(1).Align(kTopLeft).Multiline()),
+        OnPage(0, Row<Label>("lblHelpURL", 193, 274, 394, 16).Multiline()),
+        OnPage(0, Row<Label>("lblAppVersion", 193, 144, 394, 13)
+                      .Font("SmallSystem")
+                      .Caption("Version ^0")
+                      .Align(kCentred)),
+        Row<Canvas>("cvsReleaseNotes", 21, 86, 12, 12),
+        Row<Label>("lblReleaseNotes", 41, 85, 128, 16).Caption("Release Notes").Bold(),
+        Row<HTMLViewerXPN>("htmlPage", 0, 427, 418, 331),
+    };
+    return rows;
+}
 
 // The texts set in "System" at 12 points rather than the font's own 13; the
 // version in "SmallSystem" at 10 rather than 11.
@@ -208,7 +215,7 @@ void SetEnabledTextBlack(QWidget* widget) {
 wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {
     // Deleted by its maker after its modal run (see the class).
     setAttribute(Qt::WA_DeleteOnClose, false);
-    BuildControls(kControls);
+    BuildControls(Controls());
     btnForward = Control<PushButton>(QStringLiteral("btnForward"));
     btnBack = Control<PushButton>(QStringLiteral("btnBack"));
     lblIntroduction = Control<Label>(QStringLiteral("lblIntroduction"));

@@ -57,14 +57,17 @@ const PreferencesPane kPanes[] = {
 const int kAllButBottom = Lock::Left | Lock::Top | Lock::Right;
 const QString kNoOptions = QStringLiteral("There are no options presently available to configure.");
 
-const LayoutRow kControls[] = {
-    Row(MakePagePanel<4>, "panMain", 0, 0, 481, 431),
-    Row<Label>("lblNoPrefsNotice", 20, 12, 441, 18).Caption(kNoOptions).In("panMain", 0),
-    Row<ccSoftwareUpdate>("ccSoftwareUpdate1", 0, 0, 481, 215).Locks(kAllButBottom).In("panMain", 1),
-    Row<ccDebugSettings>("ccDebugSettings1", 0, 0, 481, 431).Locks(kAllButBottom).In("panMain", 2),
-    Row<TimerChangePaneCheck>("tmrChangePaneCheck", 0, 0, 0, 0),
-    Row<Toolbar>("xToolbar", 0, 0, 0, 0),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row(MakePagePanel<4>, "panMain", 0, 0, 481, 431),
+        Row<Label>("lblNoPrefsNotice", 20, 12, 441, 18).Caption(kNoOptions).In("panMain", 0),
+        Row<ccSoftwareUpdate>("ccSoftwareUpdate1", 0, 0, 481, 215).Locks(kAllButBottom).In("panMain", 1),
+        Row<ccDebugSettings>("ccDebugSettings1", 0, 0, 481, 431).Locks(kAllButBottom).In("panMain", 2),
+        Row<TimerChangePaneCheck>("tmrChangePaneCheck", 0, 0, 0, 0),
+        Row<Toolbar>("xToolbar", 0, 0, 0, 0),
+    };
+    return rows;
+}
 
 constexpr int32_t kPaneCount = int32_t(std::size(kPanes));
 
@@ -77,7 +80,7 @@ const PreferencesPane* PaneAt(int32_t pane) {
 wndPreferences::wndPreferences()
     : WindowXPN(
           {.width = 481, .height = 431, .minimizeButton = false, .maximizeButton = false, .placement = 3}) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     AddMenuHandler(QStringLiteral("ViewHideShowToolbar"), [this] { return _ViewHideShowToolbar_Action(); });
 }
 

@@ -21,13 +21,16 @@ const Window::Layout kWindow = {.title = QStringLiteral("COMMAND NAME"),
                                 .maximizeButton = false,
                                 .placement = 3};
 
-const LayoutRow kControls[] = {
-    Row<ProgressWheel>("arwBusy", 20, 8, 32, 32),
-    Row<Label>("lblMessage", 64, 16, 324, 16).Caption("COMMAND NAME"),
-    Row<PushButton>("btnStop", 400, 14, 80, 20).Caption("Stop"),
-    Row<TextAreaUndo>("txtProgress", 20, 50, 460, 250).Font("Monaco"),
-    Row<Timer>("tmrCheckStream", 0, 0, 0, 0),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<ProgressWheel>("arwBusy", 20, 8, 32, 32),
+        Row<Label>("lblMessage", 64, 16, 324, 16).Caption("COMMAND NAME"),
+        Row<PushButton>("btnStop", 400, 14, 80, 20).Caption("Stop"),
+        Row<TextAreaUndo>("txtProgress", 20, 50, 460, 250).Font("Monaco"),
+        Row<Timer>("tmrCheckStream", 0, 0, 0, 0),
+    };
+    return rows;
+}
 
 // The grow animation: a quadratic ease in and out over this many seconds.
 constexpr double kGrowSeconds = 0.3;
@@ -36,7 +39,7 @@ constexpr int32_t kGrowEasing = 3;
 } // namespace
 
 wndProgress::wndProgress() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     arwBusy = Control<ProgressWheel>(QStringLiteral("arwBusy"));
     lblMessage = Control<Label>(QStringLiteral("lblMessage"));

@@ -48,186 +48,189 @@ const QString kText7 = QStringLiteral(
     "opened.");
 
 // Tabs, counted from 0: "Features && Interface", "Animations", "Menubar".
-const LayoutRow kControls[] = {
-    Row<CFCheckboxXPN>("chkFinderAnimateInfoWindowPanes", 176, 130, 400, 18)
-        .Caption("Animate Info window panes")
-        .In("tabFinderSettings", 1)
-        .Tab(0)
-        .Bind(Key(kFinder, "AnimateInfoPanes", true)),
-    Row<CFCheckboxXPN>("chkFinderAnimateSnapToGrid", 176, 199, 400, 18)
-        .Caption("Animate snap to grid")
-        .In("tabFinderSettings", 1)
-        .Tab(2)
-        .Bind(Key(kFinder, "AnimateSnapToGrid", true)),
-    Row<CFCheckboxXPN>("chkFinderAnimateWindowOpeningClosing", 176, 281, 400, 18)
-        .Caption("Animate window opening and closing")
-        .In("tabFinderSettings", 1)
-        .Tab(4)
-        .Bind(Key(kFinder, "AnimateWindowZoom", true)),
-    Row<CFCheckboxXPN>("chkFinderAnimateZoomFilesApps", 176, 337, 400, 18)
-        .Caption("Zoom animation when opening files and applications")
-        .In("tabFinderSettings", 1)
-        .Tab(6)
-        .Bind(Key(kFinder, "ZoomRects", true)),
-    Row<CFCheckboxXPN>("chkFinderShowUNIXPath", 176, 130, 400, 18)
-        .Caption("Show UNIX path in folder title bars")
-        .In("tabFinderSettings", 0)
-        .Tab(0)
-        .Bind(Key(kFinder, "_FXShowPosixPathInTitle", false)),
-    Row<CFCheckboxXPN>("chkFinderShowHiddenFiles", 176, 173, 400, 18)
-        .Caption("Show hidden files and folders")
-        .In("tabFinderSettings", 0)
-        .Tab(2)
-        .Bind(Key(kFinder, "AppleShowAllFiles", false)),
-    Row<CFCheckboxXPN>("chkFinderDisableDSStore", 176, 242, 400, 18)
-        .Caption("Disable .DS_Store creation over a network")
-        .In("tabFinderSettings", 0)
-        .Tab(4)
-        .Bind(Key(kDesktopServices, "DSDontWriteNetworkStores", false)),
-    Row<CFCheckboxXPN>("chkFinderEnableQLXRay", 176, 376, 364, 18)
-        .Caption("Enable QuickLook's X-Ray mode for folders")
-        .In("tabFinderSettings", 0)
-        .Tab(6)
-        .Bind(Key(kFinder, "QLEnableXRayFolders", false)),
-    Row<CFCheckboxXPN>("chkFinderViewMenu_HideShowViewOptions", 270, 130, 306, 18)
-        .Caption("Hide \"Show View Options\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(1)
-        .Bind(Key(kFinder, "ViewOptions-immutable", false)),
-    Row<Label>("lblBigInfo", 176, 131, 86, 16)
-        .Caption("View Menu:")
-        .Index(1)
-        .In("tabFinderSettings", 2)
-        .Tab(0)
-        .Align(Qt::AlignRight)
-        .Color(kBlack),
-    Row<Label>("lblBigInfo", 176, 183, 86, 16)
-        .Caption("File Menu:")
-        .Index(2)
-        .In("tabFinderSettings", 2)
-        .Tab(3)
-        .Align(Qt::AlignRight)
-        .Color(kBlack),
-    Row<Label>("lblBigInfo", 176, 235, 86, 16)
-        .Caption("Finder Menu:")
-        .Index(3)
-        .In("tabFinderSettings", 2)
-        .Tab(6)
-        .Align(Qt::AlignRight)
-        .Color(kBlack),
-    Row<CFCheckboxXPN>("chkFinderViewMenu_CustomizeToolbar", 270, 152, 306, 18)
-        .Caption("Hide \"Customize Toolbar\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(2)
-        .Bind(Key(kFinder, "Toolbar-immutable", false)),
-    Row<CFCheckboxXPN>("chkFinderFileMenu_HideBurnDisc", 270, 182, 306, 18)
-        .Caption("Hide \"Burn Disc\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(4)
-        .Bind(Key(kFinder, "ProhibitBurn", false)),
-    Row<CFCheckboxXPN>("chkFinderFileMenu_HideEject", 270, 204, 306, 18)
-        .Caption("Hide \"Eject\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(5)
-        .Bind(Key(kFinder, "ProhibitEject", false)),
-    Row<CFCheckboxXPN>("chkFinderFinderMenu_HideEmptyTrash", 270, 234, 306, 18)
-        .Caption("Hide \"Empty Trash\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(7)
-        .Bind(Key(kFinder, "ProhibitEmptyTrash", false)),
-    Row<CFCheckboxXPN>("chkFinderFinderMenu_HidePreferences", 270, 256, 306, 18)
-        .Caption("Hide \"Preferences\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(8)
-        .Bind(Key(kFinder, "ProhibitFinderPreferences", false)),
-    Row<CFCheckboxXPN>("chkFinderFinderMenu_ShowQuitFinder", 270, 278, 306, 18)
-        .Caption("Show \"Quit Finder\" item")
-        .In("tabFinderSettings", 2)
-        .Tab(9)
-        .Bind(Key(kFinder, "QuitMenuItem", false)),
-    Row<CFCheckboxXPN>("chkFinderAnimationsAllDisabled", 176, 393, 400, 18)
-        .Caption("Disable all animations")
-        .In("tabFinderSettings", 1)
-        .Tab(8)
-        .Bind(Key(kFinder, "DisableAllAnimations", false)),
-    Row<Label>("lblSmallInfo", 194, 152, 382, 39)
-        .Font("SmallSystem")
-        .Caption(kText4)
-        .Index(4)
-        .In("tabFinderSettings", 1)
-        .Tab(1)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 221, 382, 52)
-        .Font("SmallSystem")
-        .Caption(kText5)
-        .Index(5)
-        .In("tabFinderSettings", 1)
-        .Tab(3)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 303, 382, 26)
-        .Font("SmallSystem")
-        .Caption(kText6)
-        .Index(6)
-        .In("tabFinderSettings", 1)
-        .Tab(5)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 359, 382, 26)
-        .Font("SmallSystem")
-        .Caption(kText7)
-        .Index(7)
-        .In("tabFinderSettings", 1)
-        .Tab(7)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 152, 382, 13)
-        .Font("SmallSystem")
-        .Caption(kText0)
-        .Index(0)
-        .In("tabFinderSettings", 0)
-        .Tab(1)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 195, 382, 39)
-        .Font("SmallSystem")
-        .Caption(kText1)
-        .Index(1)
-        .In("tabFinderSettings", 0)
-        .Tab(3)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 264, 382, 104)
-        .Font("SmallSystem")
-        .Caption(kText2)
-        .Index(2)
-        .In("tabFinderSettings", 0)
-        .Tab(5)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 398, 382, 26)
-        .Font("SmallSystem")
-        .Caption(kText3)
-        .Index(3)
-        .In("tabFinderSettings", 0)
-        .Tab(7)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<CFCheckboxXPN>("chkFinderAnimateInfoWindowPanes", 176, 130, 400, 18)
+            .Caption("Animate Info window panes")
+            .In("tabFinderSettings", 1)
+            .Tab(0)
+            .Bind(Key(kFinder, "AnimateInfoPanes", true)),
+        Row<CFCheckboxXPN>("chkFinderAnimateSnapToGrid", 176, 199, 400, 18)
+            .Caption("Animate snap to grid")
+            .In("tabFinderSettings", 1)
+            .Tab(2)
+            .Bind(Key(kFinder, "AnimateSnapToGrid", true)),
+        Row<CFCheckboxXPN>("chkFinderAnimateWindowOpeningClosing", 176, 281, 400, 18)
+            .Caption("Animate window opening and closing")
+            .In("tabFinderSettings", 1)
+            .Tab(4)
+            .Bind(Key(kFinder, "AnimateWindowZoom", true)),
+        Row<CFCheckboxXPN>("chkFinderAnimateZoomFilesApps", 176, 337, 400, 18)
+            .Caption("Zoom animation when opening files and applications")
+            .In("tabFinderSettings", 1)
+            .Tab(6)
+            .Bind(Key(kFinder, "ZoomRects", true)),
+        Row<CFCheckboxXPN>("chkFinderShowUNIXPath", 176, 130, 400, 18)
+            .Caption("Show UNIX path in folder title bars")
+            .In("tabFinderSettings", 0)
+            .Tab(0)
+            .Bind(Key(kFinder, "_FXShowPosixPathInTitle", false)),
+        Row<CFCheckboxXPN>("chkFinderShowHiddenFiles", 176, 173, 400, 18)
+            .Caption("Show hidden files and folders")
+            .In("tabFinderSettings", 0)
+            .Tab(2)
+            .Bind(Key(kFinder, "AppleShowAllFiles", false)),
+        Row<CFCheckboxXPN>("chkFinderDisableDSStore", 176, 242, 400, 18)
+            .Caption("Disable .DS_Store creation over a network")
+            .In("tabFinderSettings", 0)
+            .Tab(4)
+            .Bind(Key(kDesktopServices, "DSDontWriteNetworkStores", false)),
+        Row<CFCheckboxXPN>("chkFinderEnableQLXRay", 176, 376, 364, 18)
+            .Caption("Enable QuickLook's X-Ray mode for folders")
+            .In("tabFinderSettings", 0)
+            .Tab(6)
+            .Bind(Key(kFinder, "QLEnableXRayFolders", false)),
+        Row<CFCheckboxXPN>("chkFinderViewMenu_HideShowViewOptions", 270, 130, 306, 18)
+            .Caption("Hide \"Show View Options\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(1)
+            .Bind(Key(kFinder, "ViewOptions-immutable", false)),
+        Row<Label>("lblBigInfo", 176, 131, 86, 16)
+            .Caption("View Menu:")
+            .Index(1)
+            .In("tabFinderSettings", 2)
+            .Tab(0)
+            .Align(Qt::AlignRight)
+            .Color(kBlack),
+        Row<Label>("lblBigInfo", 176, 183, 86, 16)
+            .Caption("File Menu:")
+            .Index(2)
+            .In("tabFinderSettings", 2)
+            .Tab(3)
+            .Align(Qt::AlignRight)
+            .Color(kBlack),
+        Row<Label>("lblBigInfo", 176, 235, 86, 16)
+            .Caption("Finder Menu:")
+            .Index(3)
+            .In("tabFinderSettings", 2)
+            .Tab(6)
+            .Align(Qt::AlignRight)
+            .Color(kBlack),
+        Row<CFCheckboxXPN>("chkFinderViewMenu_CustomizeToolbar", 270, 152, 306, 18)
+            .Caption("Hide \"Customize Toolbar\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(2)
+            .Bind(Key(kFinder, "Toolbar-immutable", false)),
+        Row<CFCheckboxXPN>("chkFinderFileMenu_HideBurnDisc", 270, 182, 306, 18)
+            .Caption("Hide \"Burn Disc\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(4)
+            .Bind(Key(kFinder, "ProhibitBurn", false)),
+        Row<CFCheckboxXPN>("chkFinderFileMenu_HideEject", 270, 204, 306, 18)
+            .Caption("Hide \"Eject\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(5)
+            .Bind(Key(kFinder, "ProhibitEject", false)),
+        Row<CFCheckboxXPN>("chkFinderFinderMenu_HideEmptyTrash", 270, 234, 306, 18)
+            .Caption("Hide \"Empty Trash\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(7)
+            .Bind(Key(kFinder, "ProhibitEmptyTrash", false)),
+        Row<CFCheckboxXPN>("chkFinderFinderMenu_HidePreferences", 270, 256, 306, 18)
+            .Caption("Hide \"Preferences\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(8)
+            .Bind(Key(kFinder, "ProhibitFinderPreferences", false)),
+        Row<CFCheckboxXPN>("chkFinderFinderMenu_ShowQuitFinder", 270, 278, 306, 18)
+            .Caption("Show \"Quit Finder\" item")
+            .In("tabFinderSettings", 2)
+            .Tab(9)
+            .Bind(Key(kFinder, "QuitMenuItem", false)),
+        Row<CFCheckboxXPN>("chkFinderAnimationsAllDisabled", 176, 393, 400, 18)
+            .Caption("Disable all animations")
+            .In("tabFinderSettings", 1)
+            .Tab(8)
+            .Bind(Key(kFinder, "DisableAllAnimations", false)),
+        Row<Label>("lblSmallInfo", 194, 152, 382, 39)
+            .Font("SmallSystem")
+            .Caption(kText4)
+            .Index(4)
+            .In("tabFinderSettings", 1)
+            .Tab(1)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 221, 382, 52)
+            .Font("SmallSystem")
+            .Caption(kText5)
+            .Index(5)
+            .In("tabFinderSettings", 1)
+            .Tab(3)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 303, 382, 26)
+            .Font("SmallSystem")
+            .Caption(kText6)
+            .Index(6)
+            .In("tabFinderSettings", 1)
+            .Tab(5)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 359, 382, 26)
+            .Font("SmallSystem")
+            .Caption(kText7)
+            .Index(7)
+            .In("tabFinderSettings", 1)
+            .Tab(7)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 152, 382, 13)
+            .Font("SmallSystem")
+            .Caption(kText0)
+            .Index(0)
+            .In("tabFinderSettings", 0)
+            .Tab(1)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 195, 382, 39)
+            .Font("SmallSystem")
+            .Caption(kText1)
+            .Index(1)
+            .In("tabFinderSettings", 0)
+            .Tab(3)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 264, 382, 104)
+            .Font("SmallSystem")
+            .Caption(kText2)
+            .Index(2)
+            .In("tabFinderSettings", 0)
+            .Tab(5)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 398, 382, 26)
+            .Font("SmallSystem")
+            .Caption(kText3)
+            .Index(3)
+            .In("tabFinderSettings", 0)
+            .Tab(7)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+    };
+    return rows;
+}
 
 } // namespace
 
 std::span<const LayoutRow> LayoutRows() {
-    return kControls;
+    return Controls();
 }
 
 const SettingsPageDescription& Description() {

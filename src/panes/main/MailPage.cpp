@@ -36,69 +36,72 @@ const QString kText17 = QStringLiteral(
     "visually represented by text like \"\\r\\n\" for CRLF (Windows Linebreak) or \"\\t\" (Tab).");
 
 // Tabs, counted from 0: "Appearance", "Features".
-const LayoutRow kControls[] = {
-    Row<CFCheckboxXPN>("chkMailPreferPlainText", 176, 130, 400, 18)
-        .Caption("Prefer displaying plain text messages")
-        .In("tabMailSettings", 0)
-        .Tab(0)
-        .Bind(Key("PreferPlainText", false)),
-    Row<CFCheckboxXPN>("chkMailEnableDataDetectors", 176, 130, 400, 18)
-        .Caption("Enable data detectors")
-        .In("tabMailSettings", 1)
-        .Tab(0)
-        .Bind(Key("DisableDataDetectors", true, true)),
-    Row<CFCheckboxXPN>("chkMailCopyNameWithAddress", 176, 225, 400, 18)
-        .Caption("Copy name with address")
-        .In("tabMailSettings", 1)
-        .Tab(2)
-        .Bind(Key("AddressesIncludeNameOnPasteboard", true)),
-    Row<Label>("lblSmallInfo", 194, 152, 382, 182)
-        .Font("SmallSystem")
-        .Caption(kText14)
-        .Index(14)
-        .In("tabMailSettings", 0)
-        .Tab(1)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 152, 382, 65)
-        .Font("SmallSystem")
-        .Caption(kText15)
-        .Index(15)
-        .In("tabMailSettings", 1)
-        .Tab(1)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<Label>("lblSmallInfo", 194, 247, 382, 39)
-        .Font("SmallSystem")
-        .Caption(kText16)
-        .Index(16)
-        .In("tabMailSettings", 1)
-        .Tab(3)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-    Row<CFCheckboxXPN>("chkMailShowControlCharactersInRawSource", 176, 346, 400, 18)
-        .Caption("Show invisible characters in message source")
-        .In("tabMailSettings", 0)
-        .Tab(2)
-        .Bind(Key("ShowControlCharactersInRawSource", false)),
-    Row<Label>("lblSmallInfo", 194, 368, 382, 39)
-        .Font("SmallSystem")
-        .Caption(kText17)
-        .Index(17)
-        .In("tabMailSettings", 0)
-        .Tab(3)
-        .Align(kTopLeft)
-        .Multiline()
-        .Color(kBlack),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<CFCheckboxXPN>("chkMailPreferPlainText", 176, 130, 400, 18)
+            .Caption("Prefer displaying plain text messages")
+            .In("tabMailSettings", 0)
+            .Tab(0)
+            .Bind(Key("PreferPlainText", false)),
+        Row<CFCheckboxXPN>("chkMailEnableDataDetectors", 176, 130, 400, 18)
+            .Caption("Enable data detectors")
+            .In("tabMailSettings", 1)
+            .Tab(0)
+            .Bind(Key("DisableDataDetectors", true, true)),
+        Row<CFCheckboxXPN>("chkMailCopyNameWithAddress", 176, 225, 400, 18)
+            .Caption("Copy name with address")
+            .In("tabMailSettings", 1)
+            .Tab(2)
+            .Bind(Key("AddressesIncludeNameOnPasteboard", true)),
+        Row<Label>("lblSmallInfo", 194, 152, 382, 182)
+            .Font("SmallSystem")
+            .Caption(kText14)
+            .Index(14)
+            .In("tabMailSettings", 0)
+            .Tab(1)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 152, 382, 65)
+            .Font("SmallSystem")
+            .Caption(kText15)
+            .Index(15)
+            .In("tabMailSettings", 1)
+            .Tab(1)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<Label>("lblSmallInfo", 194, 247, 382, 39)
+            .Font("SmallSystem")
+            .Caption(kText16)
+            .Index(16)
+            .In("tabMailSettings", 1)
+            .Tab(3)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+        Row<CFCheckboxXPN>("chkMailShowControlCharactersInRawSource", 176, 346, 400, 18)
+            .Caption("Show invisible characters in message source")
+            .In("tabMailSettings", 0)
+            .Tab(2)
+            .Bind(Key("ShowControlCharactersInRawSource", false)),
+        Row<Label>("lblSmallInfo", 194, 368, 382, 39)
+            .Font("SmallSystem")
+            .Caption(kText17)
+            .Index(17)
+            .In("tabMailSettings", 0)
+            .Tab(3)
+            .Align(kTopLeft)
+            .Multiline()
+            .Color(kBlack),
+    };
+    return rows;
+}
 
 } // namespace
 
 std::span<const LayoutRow> LayoutRows() {
-    return kControls;
+    return Controls();
 }
 
 const SettingsPageDescription& Description() {

@@ -15,49 +15,52 @@ const QString kDictionary = QStringLiteral("com.apple.dictionary");
 const QColor kBlack(Qt::black);
 
 // Tabs, counted from 0: "Features", "Indexing".
-const LayoutRow kControls[] = {
-    Row<Label>("lblSmallInfo", 259, 113, 238, 13)
-        .Font("SmallSystem")
-        .Caption("The features above take effect immediately.")
-        .Index(19)
-        .In("tabSpotlightSettings", 1)
-        .Tab(3)
-        .Align(Qt::AlignLeft)
-        .Color(kBlack),
-    Row<AlertCanvas>("cvsAlertSpotlightIndexing", 235, 112, 16, 16).In("tabSpotlightSettings", 1).Tab(2),
-    Row<CFCheckboxXPN>("chkSpotlightCalculator", 176, 48, 400, 18)
-        .Caption("Enable Calculator")
-        .In("tabSpotlightSettings", 0)
-        .Tab(0)
-        .Bind(PageKey(kSpotlight, "CalculationEnabled", true)),
-    Row<CFCheckboxXPN>("chkSpotlightDictionary", 176, 74, 400, 18)
-        .Caption("Enable Dictionary")
-        .In("tabSpotlightSettings", 0)
-        .Tab(1)
-        .Bind(PageKey(kSpotlight, "DictionaryLookupEnabled", true)),
-    Row<CFCheckboxXPN>("chkSpotlightDictionaryOneWindow", 176, 100, 400, 18)
-        .Caption("Force Dictionary to open in one window")
-        .In("tabSpotlightSettings", 0)
-        .Tab(2)
-        .Bind(PageKey(kDictionary, "ProhibitNewWindowForRequest", false)),
-    Row<Label>("lblSmallInfo", 200, 131, 376, 13)
-        .Font("SmallSystem")
-        .Caption("The features above may require a restart.")
-        .Index(18)
-        .In("tabSpotlightSettings", 0)
-        .Tab(4)
-        .Align(Qt::AlignLeft)
-        .Color(kBlack),
-    Row<AlertCanvas>("cvsAlertSpotlight", 176, 130, 16, 16).In("tabSpotlightSettings", 0).Tab(3),
-    Row<TexturedButtonXPN>("btnSpotlightEnable", 282, 48, 186, 23)
-        .Caption("Enable Spotlight Indexing")
-        .In("tabSpotlightSettings", 1)
-        .Tab(0),
-    Row<TexturedButtonXPN>("btnSpotlightDisable", 282, 78, 186, 23)
-        .Caption("Disable Spotlight Indexing")
-        .In("tabSpotlightSettings", 1)
-        .Tab(1),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<Label>("lblSmallInfo", 259, 113, 238, 13)
+            .Font("SmallSystem")
+            .Caption("The features above take effect immediately.")
+            .Index(19)
+            .In("tabSpotlightSettings", 1)
+            .Tab(3)
+            .Align(Qt::AlignLeft)
+            .Color(kBlack),
+        Row<AlertCanvas>("cvsAlertSpotlightIndexing", 235, 112, 16, 16).In("tabSpotlightSettings", 1).Tab(2),
+        Row<CFCheckboxXPN>("chkSpotlightCalculator", 176, 48, 400, 18)
+            .Caption("Enable Calculator")
+            .In("tabSpotlightSettings", 0)
+            .Tab(0)
+            .Bind(PageKey(kSpotlight, "CalculationEnabled", true)),
+        Row<CFCheckboxXPN>("chkSpotlightDictionary", 176, 74, 400, 18)
+            .Caption("Enable Dictionary")
+            .In("tabSpotlightSettings", 0)
+            .Tab(1)
+            .Bind(PageKey(kSpotlight, "DictionaryLookupEnabled", true)),
+        Row<CFCheckboxXPN>("chkSpotlightDictionaryOneWindow", 176, 100, 400, 18)
+            .Caption("Force Dictionary to open in one window")
+            .In("tabSpotlightSettings", 0)
+            .Tab(2)
+            .Bind(PageKey(kDictionary, "ProhibitNewWindowForRequest", false)),
+        Row<Label>("lblSmallInfo", 200, 131, 376, 13)
+            .Font("SmallSystem")
+            .Caption("The features above may require a restart.")
+            .Index(18)
+            .In("tabSpotlightSettings", 0)
+            .Tab(4)
+            .Align(Qt::AlignLeft)
+            .Color(kBlack),
+        Row<AlertCanvas>("cvsAlertSpotlight", 176, 130, 16, 16).In("tabSpotlightSettings", 0).Tab(3),
+        Row<TexturedButtonXPN>("btnSpotlightEnable", 282, 48, 186, 23)
+            .Caption("Enable Spotlight Indexing")
+            .In("tabSpotlightSettings", 1)
+            .Tab(0),
+        Row<TexturedButtonXPN>("btnSpotlightDisable", 282, 78, 186, 23)
+            .Caption("Disable Spotlight Indexing")
+            .In("tabSpotlightSettings", 1)
+            .Tab(1),
+    };
+    return rows;
+}
 
 } // namespace
 
@@ -95,7 +98,7 @@ void HandleEvents(ControlOwner& holder, SettingsPage* page) {
 }
 
 std::span<const LayoutRow> LayoutRows() {
-    return kControls;
+    return Controls();
 }
 
 const SettingsPageDescription& Description() {

@@ -15,48 +15,51 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
 }
 
 // Tabs, counted from 0: "Appearance", "Features".
-const LayoutRow kControls[] = {
-    Row<CFCheckboxXPN>("chkiTunesShowGenre", 176, 156, 400, 18)
-        .Caption("Show the genre in the Browser")
-        .In("tabiTunesSettings", 0)
-        .Tab(1)
-        .Bind(Key("show-genre-when-browsing", true)),
-    Row<CFCheckboxXPN>("chkiTunesEnableGenius", 176, 182, 400, 18)
-        .Caption("Enable Genius")
-        .In("tabiTunesSettings", 0)
-        .Tab(2)
-        .Bind(Key("disableGeniusSidebar", true, true)),
-    Row<CFCheckboxXPN>("chkiTunesShowLibraryPlaylist", 176, 208, 400, 18)
-        .Caption("Show Library playlist")
-        .In("tabiTunesSettings", 0)
-        .Tab(3)
-        .Bind(Key("show-library-playlist", false)),
-    Row<CFCheckboxXPN>("chkiTunesShowLinks", 176, 130, 400, 18)
-        .Caption("Show links to iTunes Store")
-        .In("tabiTunesSettings", 0)
-        .Tab(0)
-        .Bind(Key("show-store-arrow-links", true)),
-    Row<CFCheckboxXPN>("chkiTunesStoreLinksInverted", 176, 130, 400, 18)
-        .Caption("Set links in the store to point to the local library")
-        .In("tabiTunesSettings", 1)
-        .Tab(0)
-        .Bind(Key("invertStoreLinks", false)),
-    Row<CFCheckboxXPN>("chkiTunesPlayWhileImporting", 176, 156, 400, 18)
-        .Caption("Play songs while converting or importing")
-        .In("tabiTunesSettings", 1)
-        .Tab(1)
-        .Bind(Key("play-songs-while-importing", false)),
-    Row<CFCheckboxXPN>("chkiTunesCreateFileNamesWithTrackNum", 176, 182, 400, 18)
-        .Caption("Create file names with track number included")
-        .In("tabiTunesSettings", 1)
-        .Tab(2)
-        .Bind(Key("create-filenames-with-tracknumber", true)),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<CFCheckboxXPN>("chkiTunesShowGenre", 176, 156, 400, 18)
+            .Caption("Show the genre in the Browser")
+            .In("tabiTunesSettings", 0)
+            .Tab(1)
+            .Bind(Key("show-genre-when-browsing", true)),
+        Row<CFCheckboxXPN>("chkiTunesEnableGenius", 176, 182, 400, 18)
+            .Caption("Enable Genius")
+            .In("tabiTunesSettings", 0)
+            .Tab(2)
+            .Bind(Key("disableGeniusSidebar", true, true)),
+        Row<CFCheckboxXPN>("chkiTunesShowLibraryPlaylist", 176, 208, 400, 18)
+            .Caption("Show Library playlist")
+            .In("tabiTunesSettings", 0)
+            .Tab(3)
+            .Bind(Key("show-library-playlist", false)),
+        Row<CFCheckboxXPN>("chkiTunesShowLinks", 176, 130, 400, 18)
+            .Caption("Show links to iTunes Store")
+            .In("tabiTunesSettings", 0)
+            .Tab(0)
+            .Bind(Key("show-store-arrow-links", true)),
+        Row<CFCheckboxXPN>("chkiTunesStoreLinksInverted", 176, 130, 400, 18)
+            .Caption("Set links in the store to point to the local library")
+            .In("tabiTunesSettings", 1)
+            .Tab(0)
+            .Bind(Key("invertStoreLinks", false)),
+        Row<CFCheckboxXPN>("chkiTunesPlayWhileImporting", 176, 156, 400, 18)
+            .Caption("Play songs while converting or importing")
+            .In("tabiTunesSettings", 1)
+            .Tab(1)
+            .Bind(Key("play-songs-while-importing", false)),
+        Row<CFCheckboxXPN>("chkiTunesCreateFileNamesWithTrackNum", 176, 182, 400, 18)
+            .Caption("Create file names with track number included")
+            .In("tabiTunesSettings", 1)
+            .Tab(2)
+            .Bind(Key("create-filenames-with-tracknumber", true)),
+    };
+    return rows;
+}
 
 } // namespace
 
 std::span<const LayoutRow> LayoutRows() {
-    return kControls;
+    return Controls();
 }
 
 const SettingsPageDescription& Description() {

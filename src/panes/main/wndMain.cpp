@@ -51,10 +51,13 @@ Window::Layout MainWindowLayout() {
 const QString kPages = QStringLiteral("panControls");
 
 // The window's own controls; the pages' controls follow, row by row.
-const LayoutRow kControls[] = {
-    Row<SidebarListbox>("lstPanels", 0, 0, 151, 480).Locks(Lock::Left | Lock::Top | Lock::Bottom).Tab(0),
-    Row<PagePanel>(kPages, 152, 0, 448, 480).Tab(1),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<SidebarListbox>("lstPanels", 0, 0, 151, 480).Locks(Lock::Left | Lock::Top | Lock::Bottom).Tab(0),
+        Row<PagePanel>(kPages, 152, 0, 448, 480).Tab(1),
+    };
+    return rows;
+}
 
 std::vector<LayoutRow> WelcomeControls(int page) {
     return {
@@ -233,7 +236,7 @@ std::vector<MainWindowRow>& wndMain::Rows() {
 wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     MenuBarView::ShowBar(this);
     CentreOnFrontScreen(*this);
-    BuildControls(kControls);
+    BuildControls(Controls());
     const size_t pages = Rows().size();
     panControls()->SetPanelCount(int(pages));
     // The window opens with its first page; the others are made when their

@@ -58,311 +58,337 @@ constexpr char kCronHelp[] = "The above system maintenance scripts are automatic
                              "\n        \u2022 Rotating fax log files";
 
 // Every frame is in the page's coordinates, those of a tab's controls too.
-const LayoutRow kControls[] = {
-    Row<TabPanel>(kTabs, 12, 9, 424, 460).Caption(kTabCaptions).Tab(0),
-    Row<Label>("lblBigInfo", 24, 52, 308, 16)
-        .Caption("Launch Services Database")
-        .Index(0)
-        .In(kTabs, 0)
-        .Tab(0)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnLaunchServicesRebuild", 349, 49, 75, 23)
-        .Caption("Rebuild")
-        .In(kTabs, 0)
-        .Tab(1),
-    Row<Label>("lblSmallInfo", 24, 76, 400, 91)
-        .Font("SmallSystem")
-        .Caption(kLaunchServicesInfo)
-        .Index(0)
-        .In(kTabs, 0)
-        .Tab(2)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline(),
-    Row<Label>("lblBigInfo", 24, 182, 308, 16)
-        .Caption("Preferences File Check")
-        .Index(1)
-        .In(kTabs, 0)
-        .Tab(3)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnPreferencesFileCheck", 359, 179, 65, 23).Caption("Check").In(kTabs, 0).Tab(4),
-    Row<Label>("lblSmallInfo", 24, 206, 400, 39)
-        .Font("SmallSystem")
-        .Caption(kPreferencesFileCheckInfo)
-        .Index(1)
-        .In(kTabs, 0)
-        .Tab(5)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline(),
-    Row<CheckBox>("chkCheckPrefsShowErrorsOnly", 24, 253, 400, 18)
-        .Caption("Only show errors")
-        .In(kTabs, 0)
-        .Tab(6),
-    Row<Label>("lblBigInfo", 24, 286, 308, 16)
-        .Caption("Prebinding Cache (dyld_shared_cache)")
-        .Index(2)
-        .In(kTabs, 0)
-        .Tab(7)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnPrebindingRebuild", 335, 283, 89, 23).Caption("Optimize").In(kTabs, 0).Tab(8),
-    Row<Label>("lblSmallInfo", 24, 310, 400, 13)
-        .Font("SmallSystem")
-        .Caption(kPrebindingInfo)
-        .Index(2)
-        .In(kTabs, 0)
-        .Tab(9)
-        .Align(Qt::AlignLeft),
-    Row<Label>("lblBigInfo", 24, 338, 308, 16)
-        .Caption("Help Viewer Index")
-        .Index(3)
-        .In(kTabs, 0)
-        .Tab(10)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnHelpViewerIndexErase", 359, 335, 65, 23).Caption("Erase").In(kTabs, 0).Tab(11),
-    Row<Label>("lblSmallInfo", 24, 362, 400, 26)
-        .Font("SmallSystem")
-        .Caption(kHelpViewerIndexInfo)
-        .Index(3)
-        .In(kTabs, 0)
-        .Tab(12)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline(),
-    Row<Label>("lblBigInfo", 24, 403, 308, 16)
-        .Caption("Spotlight Index")
-        .Index(4)
-        .In(kTabs, 0)
-        .Tab(13)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnSpotlightIndexErase", 359, 400, 65, 23).Caption("Erase").In(kTabs, 0).Tab(14),
-    Row<Label>("lblSmallInfo", 24, 427, 400, 26)
-        .Font("SmallSystem")
-        .Caption(kSpotlightIndexInfo)
-        .Index(4)
-        .In(kTabs, 0)
-        .Tab(15)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline(),
-    Row<Label>("lblBigInfo", 24, 49, 71, 16)
-        .Caption("User Logs")
-        .Index(10)
-        .In(kTabs, 1)
-        .Tab(0)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<Separator>("sepMain", 96, 60, 328, 2).Index(0).In(kTabs, 1).Tab(1),
-    Row<CheckBox>("chkLogsUserCrashReporter", 42, 77, 238, 18).Caption("Crash Reporter").In(kTabs, 1).Tab(2),
-    Row<Label>("lblLogsUserCrashReporter", 326, 78, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(3)
-        .Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsUserDiagnosticReports", 42, 102, 238, 18)
-        .Caption("Diagnostic Reports")
-        .In(kTabs, 1)
-        .Tab(4),
-    Row<Label>("lblLogsUserDiagnosticReports", 326, 103, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(5)
-        .Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsUserSync", 42, 127, 238, 18).Caption("Synchronization").In(kTabs, 1).Tab(6),
-    Row<Label>("lblLogsUserSync", 326, 128, 98, 16).Caption("0 KB").In(kTabs, 1).Tab(7).Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsUserAll", 42, 152, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(8),
-    Row<Label>("lblLogsUserAll", 326, 153, 98, 16).Caption("0 KB").In(kTabs, 1).Tab(9).Align(Qt::AlignRight),
-    Row<Label>("lblBigInfo", 24, 188, 108, 16)
-        .Caption("Computer Logs")
-        .Index(11)
-        .In(kTabs, 1)
-        .Tab(10)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<Separator>("sepMain", 131, 199, 293, 2).Index(1).In(kTabs, 1).Tab(11),
-    Row<CheckBox>("chkLogsComputerCrashReporter", 42, 213, 238, 18)
-        .Caption("Crash Reporter")
-        .In(kTabs, 1)
-        .Tab(12),
-    Row<Label>("lblLogsComputerCrashReporter", 326, 214, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(13)
-        .Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsComputerFileService", 42, 238, 238, 18)
-        .Caption("File Service")
-        .In(kTabs, 1)
-        .Tab(14),
-    Row<Label>("lblLogsComputerFileService", 326, 239, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(15)
-        .Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsComputerDiagnosticReports", 42, 263, 238, 18)
-        .Caption("Diagnostic Reports")
-        .In(kTabs, 1)
-        .Tab(16),
-    Row<Label>("lblLogsComputerDiagnosticReports", 326, 264, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(17)
-        .Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsComputerDirectoryService", 42, 288, 238, 18)
-        .Caption("Directory Service")
-        .In(kTabs, 1)
-        .Tab(18),
-    Row<Label>("lblLogsComputerDirectoryService", 326, 289, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(19)
-        .Align(Qt::AlignRight),
-    Row<CheckBox>("chkLogsComputerAll", 42, 313, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(20),
-    Row<Label>("lblLogsComputerAll", 326, 314, 98, 16)
-        .Caption("0 KB")
-        .In(kTabs, 1)
-        .Tab(21)
-        .Align(Qt::AlignRight),
-    Row<AlertCanvas>("cvsAlertLogs", 42, 342, 16, 16).In(kTabs, 1).Tab(22),
-    Row<Label>("lblSmallInfo", 66, 343, 362, 13)
-        .Font("SmallSystem")
-        .Caption("Computer logs require administrator access to remove.")
-        .Index(5)
-        .In(kTabs, 1)
-        .Tab(23)
-        .Align(Qt::AlignLeft),
-    Row<TexturedButtonXPN>("btnLogsErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 1).Tab(24),
-    Row<Label>("lblBigInfo", 24, 49, 52, 16)
-        .Caption("System")
-        .Index(8)
-        .In(kTabs, 2)
-        .Tab(0)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<Separator>("sepMain", 77, 60, 347, 2).Index(4).In(kTabs, 2).Tab(1),
-    Row<CheckBox>("chkCachesSystemKernel", 42, 77, 244, 18).Caption("Kernel (0 KB)").In(kTabs, 2).Tab(2),
-    Row<CheckBox>("chkCachesSystemBoot", 42, 103, 126, 18).Caption("Boot (0 KB)").In(kTabs, 2).Tab(3),
-    Row<CheckBox>("chkCachesSystemDNS", 42, 129, 126, 18).Caption("DNS").In(kTabs, 2).Tab(4),
-    Row<CheckBox>("chkCachesSystemDataDetectors", 42, 155, 244, 18)
-        .Caption("Data detectors (0 KB)")
-        .In(kTabs, 2)
-        .Tab(5),
-    Row<CheckBox>("chkCachesSystemCUPS", 42, 181, 382, 18)
-        .Caption("CUPS (Common Unix Printing System) (0 KB)")
-        .In(kTabs, 2)
-        .Tab(6),
-    Row<AlertCanvas>("cvsAlertCaches", 42, 211, 16, 16).In(kTabs, 2).Tab(7),
-    Row<Label>("lblSmallInfo", 66, 212, 358, 13)
-        .Font("SmallSystem")
-        .Caption("System caches require administrator access to remove.")
-        .Index(6)
-        .In(kTabs, 2)
-        .Tab(8)
-        .Align(Qt::AlignLeft),
-    Row<Label>("lblBigInfo", 24, 247, 35, 16)
-        .Caption("User")
-        .Index(9)
-        .In(kTabs, 2)
-        .Tab(9)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<Separator>("sepMain", 61, 258, 363, 2).Index(3).In(kTabs, 2).Tab(10),
-    Row<CheckBox>("chkCachesUserDesktop", 42, 275, 167, 18)
-        .Caption("Desktop Picture Cache")
-        .In(kTabs, 2)
-        .Tab(11),
-    Row<CheckBox>("chkCachesUserPreferencePanes", 221, 275, 203, 18)
-        .Caption("Preference panes (0 KB)")
-        .In(kTabs, 2)
-        .Tab(12),
-    Row<CheckBox>("chkCachesUserQuickTime", 42, 301, 167, 18)
-        .Caption("QuickTime (0 KB)")
-        .In(kTabs, 2)
-        .Tab(13),
-    Row<CheckBox>("chkCachesUserTemporaryItems", 221, 301, 203, 18)
-        .Caption("Temporary items (0 KB)")
-        .In(kTabs, 2)
-        .Tab(14),
-    Row<CheckBox>("chkCachesUserDockIcons", 42, 327, 167, 18)
-        .Caption("Dock icons (0 KB)")
-        .In(kTabs, 2)
-        .Tab(15),
-    Row<CheckBox>("chkCachesUserSoftwareUpdates", 221, 327, 203, 18)
-        .Caption("Software updates (0 KB)")
-        .In(kTabs, 2)
-        .Tab(16),
-    Row<CheckBox>("chkCachesUserMail", 42, 353, 167, 18).Caption("Mail (0 KB)").In(kTabs, 2).Tab(17),
-    Row<CheckBox>("chkCachesUserFontRegistry", 221, 353, 203, 18)
-        .Caption("Font Registry (0 KB)")
-        .In(kTabs, 2)
-        .Tab(18),
-    Row<CheckBox>("chkCachesUserQuickLook", 42, 379, 167, 18)
-        .Caption("QuickLook (0 KB)")
-        .In(kTabs, 2)
-        .Tab(19),
-    Row<TexturedButtonXPN>("btnCachesErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 2).Tab(20),
-    Row<CheckBox>("chkSafariCache", 24, 49, 244, 18).Caption("Cache").In(kTabs, 3).Tab(0),
-    Row<CheckBox>("chkSafariHistory", 24, 75, 244, 18).Caption("History").In(kTabs, 3).Tab(1),
-    Row<CheckBox>("chkSafariCookies", 24, 101, 244, 18).Caption("Cookies").In(kTabs, 3).Tab(2),
-    Row<CheckBox>("chkSafariFormValues", 24, 127, 244, 18).Caption("Form Values").In(kTabs, 3).Tab(3),
-    Row<CheckBox>("chkSafariTopSites", 24, 153, 244, 18).Caption("Top Sites").In(kTabs, 3).Tab(4),
-    Row<CheckBox>("chkSafariLastSession", 24, 179, 244, 18).Caption("Last Session").In(kTabs, 3).Tab(5),
-    Row<CheckBox>("chkSafariLocalStorage", 24, 205, 244, 18).Caption("Local Storage").In(kTabs, 3).Tab(6),
-    Row<CheckBox>("chkSafariDownloadHistory", 24, 231, 244, 18)
-        .Caption("Download History")
-        .In(kTabs, 3)
-        .Tab(7),
-    Row<TexturedButtonXPN>("btnSafariErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 3).Tab(8),
-    Row<Label>("lblBigInfo", 24, 52, 329, 16)
-        .Caption("Daily")
-        .Index(5)
-        .In(kTabs, 4)
-        .Tab(0)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnRunCronDaily", 365, 49, 59, 23).Caption("Run").In(kTabs, 4).Tab(1),
-    Row<Label>("lblCronDailyRun", 24, 76, 400, 13)
-        .Font("SmallSystem")
-        .Caption("Last Run: Never")
-        .In(kTabs, 4)
-        .Tab(2)
-        .Align(Qt::AlignLeft),
-    Row<Label>("lblBigInfo", 24, 100, 329, 16)
-        .Caption("Weekly")
-        .Index(6)
-        .In(kTabs, 4)
-        .Tab(3)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnRunCronWeekly", 365, 97, 59, 23).Caption("Run").In(kTabs, 4).Tab(4),
-    Row<Label>("lblCronWeeklyRun", 24, 124, 400, 13)
-        .Font("SmallSystem")
-        .Caption("Last Run: Never")
-        .In(kTabs, 4)
-        .Tab(5)
-        .Align(Qt::AlignLeft),
-    Row<Label>("lblBigInfo", 24, 148, 329, 16)
-        .Caption("Monthly")
-        .Index(7)
-        .In(kTabs, 4)
-        .Tab(6)
-        .Align(Qt::AlignLeft)
-        .Bold(),
-    Row<TexturedButtonXPN>("btnRunCronMonthly", 365, 145, 59, 23).Caption("Run").In(kTabs, 4).Tab(7),
-    Row<Label>("lblCronMonthlyRun", 24, 172, 400, 13)
-        .Font("SmallSystem")
-        .Caption("Last Run: Never")
-        .In(kTabs, 4)
-        .Tab(8)
-        .Align(Qt::AlignLeft),
-    Row<Separator>("sepMain", 24, 197, 400, 2).Index(2).In(kTabs, 4).Tab(9),
-    Row<Label>("lblHelp", 24, 211, 400, 180)
-        .Caption(kCronHelp)
-        .In(kTabs, 4)
-        .Tab(10)
-        .Align(Qt::AlignLeft | Qt::AlignTop)
-        .Multiline(),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<TabPanel>(kTabs, 12, 9, 424, 460).Caption(kTabCaptions).Tab(0),
+        Row<Label>("lblBigInfo", 24, 52, 308, 16)
+            .Caption("Launch Services Database")
+            .Index(0)
+            .In(kTabs, 0)
+            .Tab(0)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnLaunchServicesRebuild", 349, 49, 75, 23)
+            .Caption("Rebuild")
+            .In(kTabs, 0)
+            .Tab(1),
+        Row<Label>("lblSmallInfo", 24, 76, 400, 91)
+            .Font("SmallSystem")
+            .Caption(kLaunchServicesInfo)
+            .Index(0)
+            .In(kTabs, 0)
+            .Tab(2)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline(),
+        Row<Label>("lblBigInfo", 24, 182, 308, 16)
+            .Caption("Preferences File Check")
+            .Index(1)
+            .In(kTabs, 0)
+            .Tab(3)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnPreferencesFileCheck", 359, 179, 65, 23)
+            .Caption("Check")
+            .In(kTabs, 0)
+            .Tab(4),
+        Row<Label>("lblSmallInfo", 24, 206, 400, 39)
+            .Font("SmallSystem")
+            .Caption(kPreferencesFileCheckInfo)
+            .Index(1)
+            .In(kTabs, 0)
+            .Tab(5)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline(),
+        Row<CheckBox>("chkCheckPrefsShowErrorsOnly", 24, 253, 400, 18)
+            .Caption("Only show errors")
+            .In(kTabs, 0)
+            .Tab(6),
+        Row<Label>("lblBigInfo", 24, 286, 308, 16)
+            .Caption("Prebinding Cache (dyld_shared_cache)")
+            .Index(2)
+            .In(kTabs, 0)
+            .Tab(7)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnPrebindingRebuild", 335, 283, 89, 23)
+            .Caption("Optimize")
+            .In(kTabs, 0)
+            .Tab(8),
+        Row<Label>("lblSmallInfo", 24, 310, 400, 13)
+            .Font("SmallSystem")
+            .Caption(kPrebindingInfo)
+            .Index(2)
+            .In(kTabs, 0)
+            .Tab(9)
+            .Align(Qt::AlignLeft),
+        Row<Label>("lblBigInfo", 24, 338, 308, 16)
+            .Caption("Help Viewer Index")
+            .Index(3)
+            .In(kTabs, 0)
+            .Tab(10)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnHelpViewerIndexErase", 359, 335, 65, 23)
+            .Caption("Erase")
+            .In(kTabs, 0)
+            .Tab(11),
+        Row<Label>("lblSmallInfo", 24, 362, 400, 26)
+            .Font("SmallSystem")
+            .Caption(kHelpViewerIndexInfo)
+            .Index(3)
+            .In(kTabs, 0)
+            .Tab(12)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline(),
+        Row<Label>("lblBigInfo", 24, 403, 308, 16)
+            .Caption("Spotlight Index")
+            .Index(4)
+            .In(kTabs, 0)
+            .Tab(13)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnSpotlightIndexErase", 359, 400, 65, 23)
+            .Caption("Erase")
+            .In(kTabs, 0)
+            .Tab(14),
+        Row<Label>("lblSmallInfo", 24, 427, 400, 26)
+            .Font("SmallSystem")
+            .Caption(kSpotlightIndexInfo)
+            .Index(4)
+            .In(kTabs, 0)
+            .Tab(15)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline(),
+        Row<Label>("lblBigInfo", 24, 49, 71, 16)
+            .Caption("User Logs")
+            .Index(10)
+            .In(kTabs, 1)
+            .Tab(0)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<Separator>("sepMain", 96, 60, 328, 2).Index(0).In(kTabs, 1).Tab(1),
+        Row<CheckBox>("chkLogsUserCrashReporter", 42, 77, 238, 18)
+            .Caption("Crash Reporter")
+            .In(kTabs, 1)
+            .Tab(2),
+        Row<Label>("lblLogsUserCrashReporter", 326, 78, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(3)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsUserDiagnosticReports", 42, 102, 238, 18)
+            .Caption("Diagnostic Reports")
+            .In(kTabs, 1)
+            .Tab(4),
+        Row<Label>("lblLogsUserDiagnosticReports", 326, 103, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(5)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsUserSync", 42, 127, 238, 18).Caption("Synchronization").In(kTabs, 1).Tab(6),
+        Row<Label>("lblLogsUserSync", 326, 128, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(7)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsUserAll", 42, 152, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(8),
+        Row<Label>("lblLogsUserAll", 326, 153, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(9)
+            .Align(Qt::AlignRight),
+        Row<Label>("lblBigInfo", 24, 188, 108, 16)
+            .Caption("Computer Logs")
+            .Index(11)
+            .In(kTabs, 1)
+            .Tab(10)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<Separator>("sepMain", 131, 199, 293, 2).Index(1).In(kTabs, 1).Tab(11),
+        Row<CheckBox>("chkLogsComputerCrashReporter", 42, 213, 238, 18)
+            .Caption("Crash Reporter")
+            .In(kTabs, 1)
+            .Tab(12),
+        Row<Label>("lblLogsComputerCrashReporter", 326, 214, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(13)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsComputerFileService", 42, 238, 238, 18)
+            .Caption("File Service")
+            .In(kTabs, 1)
+            .Tab(14),
+        Row<Label>("lblLogsComputerFileService", 326, 239, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(15)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsComputerDiagnosticReports", 42, 263, 238, 18)
+            .Caption("Diagnostic Reports")
+            .In(kTabs, 1)
+            .Tab(16),
+        Row<Label>("lblLogsComputerDiagnosticReports", 326, 264, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(17)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsComputerDirectoryService", 42, 288, 238, 18)
+            .Caption("Directory Service")
+            .In(kTabs, 1)
+            .Tab(18),
+        Row<Label>("lblLogsComputerDirectoryService", 326, 289, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(19)
+            .Align(Qt::AlignRight),
+        Row<CheckBox>("chkLogsComputerAll", 42, 313, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(20),
+        Row<Label>("lblLogsComputerAll", 326, 314, 98, 16)
+            .Caption("0 KB")
+            .In(kTabs, 1)
+            .Tab(21)
+            .Align(Qt::AlignRight),
+        Row<AlertCanvas>("cvsAlertLogs", 42, 342, 16, 16).In(kTabs, 1).Tab(22),
+        Row<Label>("lblSmallInfo", 66, 343, 362, 13)
+            .Font("SmallSystem")
+            .Caption("Computer logs require administrator access to remove.")
+            .Index(5)
+            .In(kTabs, 1)
+            .Tab(23)
+            .Align(Qt::AlignLeft),
+        Row<TexturedButtonXPN>("btnLogsErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 1).Tab(24),
+        Row<Label>("lblBigInfo", 24, 49, 52, 16)
+            .Caption("System")
+            .Index(8)
+            .In(kTabs, 2)
+            .Tab(0)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<Separator>("sepMain", 77, 60, 347, 2).Index(4).In(kTabs, 2).Tab(1),
+        Row<CheckBox>("chkCachesSystemKernel", 42, 77, 244, 18).Caption("Kernel (0 KB)").In(kTabs, 2).Tab(2),
+        Row<CheckBox>("chkCachesSystemBoot", 42, 103, 126, 18).Caption("Boot (0 KB)").In(kTabs, 2).Tab(3),
+        Row<CheckBox>("chkCachesSystemDNS", 42, 129, 126, 18).Caption("DNS").In(kTabs, 2).Tab(4),
+        Row<CheckBox>("chkCachesSystemDataDetectors", 42, 155, 244, 18)
+            .Caption("Data detectors (0 KB)")
+            .In(kTabs, 2)
+            .Tab(5),
+        Row<CheckBox>("chkCachesSystemCUPS", 42, 181, 382, 18)
+            .Caption("CUPS (Common Unix Printing System) (0 KB)")
+            .In(kTabs, 2)
+            .Tab(6),
+        Row<AlertCanvas>("cvsAlertCaches", 42, 211, 16, 16).In(kTabs, 2).Tab(7),
+        Row<Label>("lblSmallInfo", 66, 212, 358, 13)
+            .Font("SmallSystem")
+            .Caption("System caches require administrator access to remove.")
+            .Index(6)
+            .In(kTabs, 2)
+            .Tab(8)
+            .Align(Qt::AlignLeft),
+        Row<Label>("lblBigInfo", 24, 247, 35, 16)
+            .Caption("User")
+            .Index(9)
+            .In(kTabs, 2)
+            .Tab(9)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<Separator>("sepMain", 61, 258, 363, 2).Index(3).In(kTabs, 2).Tab(10),
+        Row<CheckBox>("chkCachesUserDesktop", 42, 275, 167, 18)
+            .Caption("Desktop Picture Cache")
+            .In(kTabs, 2)
+            .Tab(11),
+        Row<CheckBox>("chkCachesUserPreferencePanes", 221, 275, 203, 18)
+            .Caption("Preference panes (0 KB)")
+            .In(kTabs, 2)
+            .Tab(12),
+        Row<CheckBox>("chkCachesUserQuickTime", 42, 301, 167, 18)
+            .Caption("QuickTime (0 KB)")
+            .In(kTabs, 2)
+            .Tab(13),
+        Row<CheckBox>("chkCachesUserTemporaryItems", 221, 301, 203, 18)
+            .Caption("Temporary items (0 KB)")
+            .In(kTabs, 2)
+            .Tab(14),
+        Row<CheckBox>("chkCachesUserDockIcons", 42, 327, 167, 18)
+            .Caption("Dock icons (0 KB)")
+            .In(kTabs, 2)
+            .Tab(15),
+        Row<CheckBox>("chkCachesUserSoftwareUpdates", 221, 327, 203, 18)
+            .Caption("Software updates (0 KB)")
+            .In(kTabs, 2)
+            .Tab(16),
+        Row<CheckBox>("chkCachesUserMail", 42, 353, 167, 18).Caption("Mail (0 KB)").In(kTabs, 2).Tab(17),
+        Row<CheckBox>("chkCachesUserFontRegistry", 221, 353, 203, 18)
+            .Caption("Font Registry (0 KB)")
+            .In(kTabs, 2)
+            .Tab(18),
+        Row<CheckBox>("chkCachesUserQuickLook", 42, 379, 167, 18)
+            .Caption("QuickLook (0 KB)")
+            .In(kTabs, 2)
+            .Tab(19),
+        Row<TexturedButtonXPN>("btnCachesErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 2).Tab(20),
+        Row<CheckBox>("chkSafariCache", 24, 49, 244, 18).Caption("Cache").In(kTabs, 3).Tab(0),
+        Row<CheckBox>("chkSafariHistory", 24, 75, 244, 18).Caption("History").In(kTabs, 3).Tab(1),
+        Row<CheckBox>("chkSafariCookies", 24, 101, 244, 18).Caption("Cookies").In(kTabs, 3).Tab(2),
+        Row<CheckBox>("chkSafariFormValues", 24, 127, 244, 18).Caption("Form Values").In(kTabs, 3).Tab(3),
+        Row<CheckBox>("chkSafariTopSites", 24, 153, 244, 18).Caption("Top Sites").In(kTabs, 3).Tab(4),
+        Row<CheckBox>("chkSafariLastSession", 24, 179, 244, 18).Caption("Last Session").In(kTabs, 3).Tab(5),
+        Row<CheckBox>("chkSafariLocalStorage", 24, 205, 244, 18).Caption("Local Storage").In(kTabs, 3).Tab(6),
+        Row<CheckBox>("chkSafariDownloadHistory", 24, 231, 244, 18)
+            .Caption("Download History")
+            .In(kTabs, 3)
+            .Tab(7),
+        Row<TexturedButtonXPN>("btnSafariErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 3).Tab(8),
+        Row<Label>("lblBigInfo", 24, 52, 329, 16)
+            .Caption("Daily")
+            .Index(5)
+            .In(kTabs, 4)
+            .Tab(0)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnRunCronDaily", 365, 49, 59, 23).Caption("Run").In(kTabs, 4).Tab(1),
+        Row<Label>("lblCronDailyRun", 24, 76, 400, 13)
+            .Font("SmallSystem")
+            .Caption("Last Run: Never")
+            .In(kTabs, 4)
+            .Tab(2)
+            .Align(Qt::AlignLeft),
+        Row<Label>("lblBigInfo", 24, 100, 329, 16)
+            .Caption("Weekly")
+            .Index(6)
+            .In(kTabs, 4)
+            .Tab(3)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnRunCronWeekly", 365, 97, 59, 23).Caption("Run").In(kTabs, 4).Tab(4),
+        Row<Label>("lblCronWeeklyRun", 24, 124, 400, 13)
+            .Font("SmallSystem")
+            .Caption("Last Run: Never")
+            .In(kTabs, 4)
+            .Tab(5)
+            .Align(Qt::AlignLeft),
+        Row<Label>("lblBigInfo", 24, 148, 329, 16)
+            .Caption("Monthly")
+            .Index(7)
+            .In(kTabs, 4)
+            .Tab(6)
+            .Align(Qt::AlignLeft)
+            .Bold(),
+        Row<TexturedButtonXPN>("btnRunCronMonthly", 365, 145, 59, 23).Caption("Run").In(kTabs, 4).Tab(7),
+        Row<Label>("lblCronMonthlyRun", 24, 172, 400, 13)
+            .Font("SmallSystem")
+            .Caption("Last Run: Never")
+            .In(kTabs, 4)
+            .Tab(8)
+            .Align(Qt::AlignLeft),
+        Row<Separator>("sepMain", 24, 197, 400, 2).Index(2).In(kTabs, 4).Tab(9),
+        Row<Label>("lblHelp", 24, 211, 400, 180)
+            .Caption(kCronHelp)
+            .In(kTabs, 4)
+            .Tab(10)
+            .Align(Qt::AlignLeft | Qt::AlignTop)
+            .Multiline(),
+    };
+    return rows;
+}
 
 // The periodic scripts' output files, whose modification dates tell when
 // they last ran.
@@ -473,7 +499,7 @@ ccMain_Maintenance::ccMain_Maintenance(QWidget* parent)
     : ContainerXPN(parent), xLogSizes(new DirectorySizeQueue(this)),
       xCacheSizes(new DirectorySizeQueue(this)) {
     resize(448, 480);
-    BuildControls(kControls);
+    BuildControls(Controls());
     QFont help = lblHelp()->font();
     help.setPixelSize(12);
     lblHelp()->setFont(help);

@@ -8,16 +8,19 @@ namespace {
 const Window::Layout kWindow = {
     .title = QStringLiteral("Results"), .width = 500, .height = 350, .resizeable = true};
 
-const LayoutRow kControls[] = {
-    Row<TextAreaUndo>("txtLog", 0, 0, 500, 350)
-        .Locks(Lock::Left | Lock::Top | Lock::Right | Lock::Bottom)
-        .Font("Monaco"),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<TextAreaUndo>("txtLog", 0, 0, 500, 350)
+            .Locks(Lock::Left | Lock::Top | Lock::Right | Lock::Bottom)
+            .Font("Monaco"),
+    };
+    return rows;
+}
 
 } // namespace
 
 wndLog::wndLog() : WindowXPN(kWindow) {
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     TextAreaUndo* text = txtLog();
     text->setFrameShape(QFrame::NoFrame);

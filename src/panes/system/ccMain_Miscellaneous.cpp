@@ -26,89 +26,95 @@ const SettingsPageDescription kPage{
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
-const LayoutRow kControls[] = {
-    Row<Label>("lblBigInfo", 12, 14, 119, 16).Caption("Dashboard").Index(0).Tab(0).Bold(),
-    Row<CFCheckboxXPN>("chkDashboardEnabled", 30, 38, 406, 18)
-        .Caption("Enabled")
-        .Tab(1)
-        .Bind({.Domain = kDashboard,
-               .Key = "mcx-disabled",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<CFCheckboxXPN>("chkDashboardDevMode", 30, 64, 406, 18)
-        .Caption("Developer mode")
-        .Tab(2)
-        .Bind({.Domain = kDashboard, .Key = "devmode", .DefaultValue = false, .AnyHost = true}),
-    Row<Label>("lblSmallInfo", 48, 86, 388, 26)
-        .Font("SmallSystem")
-        .Caption("This mode allows widgets to be dragged outside of Dashboard and hover on the desktop.")
-        .Index(0)
-        .Tab(3)
-        .Multiline(),
-    Row<Label>("lblBigInfo", 12, 124, 119, 16).Caption("Terminal").Index(1).Tab(4).Bold(),
-    Row<CFCheckboxXPN>("chkTerminalShowScrollbar", 30, 148, 406, 18)
-        .Caption("Show scrollbar")
-        .Tab(5)
-        .Bind({.Domain = kTerminal, .Key = "Scrollbar", .DefaultValue = true, .AnyHost = true}),
-    Row<CFCheckboxXPN>("chkTerminalFocusFollowsMouse", 30, 174, 406, 18)
-        .Caption("Focus follows mouse")
-        .Tab(6)
-        .Bind({.Domain = kTerminal, .Key = "FocusFollowsMouse", .DefaultValue = false, .AnyHost = true}),
-    Row<Label>("lblBigInfo", 12, 204, 119, 16).Caption("Time Machine").Index(2).Tab(7).Bold(),
-    Row<CFCheckboxXPN>("chkTimeMachineDisablePrompt", 30, 228, 406, 18)
-        .Caption("Disable prompt to use Time Machine for new disks")
-        .Tab(8)
-        .Bind({.Domain = kTimeMachine,
-               .Key = "DoNotOfferNewDisksForBackup",
-               .DefaultValue = false,
-               .AnyHost = true}),
-    Row<CFCheckboxXPN>("chkTimeMachineAllowUsingUnsupportedVolumes", 30, 254, 406, 18)
-        .Caption("Allow using unsupported volumes for backup")
-        .Tab(9)
-        .Bind({.Domain = kSystemPreferences,
-               .Key = "TMShowUnsupportedNetworkVolumes",
-               .DefaultValue = false,
-               .AnyHost = true}),
-    Row<Label>("lblBigInfo", 30, 287, 100, 16).Caption("Maximum Size:").Index(4).Tab(10).Align(kRight),
-    Row<CFTextFieldXPN>("txtTimeMachineMaxSize", 138, 284, 108, 22)
-        .Tab(11)
-        .Bind({.Domain = kTimeMachine,
-               .Key = "MaxSize",
-               .DefaultValue = "",
-               .AnyHost = true,
-               .TypeIsNumeric = true}),
-    Row<Label>("lblBigInfo", 252, 287, 32, 16).Caption("KB").Index(5).Tab(12),
-    Row<Label>("lblSmallInfo", 138, 310, 298, 13)
-        .Font("SmallSystem")
-        .Caption("Set this value to 0 for unlimited.")
-        .Index(1)
-        .Tab(13)
-        .Multiline(),
-    Row<Label>("lblBigInfo", 12, 335, 119, 16).Caption("Help Viewer").Index(3).Tab(14).Bold(),
-    Row<CFCheckboxXPN>("chkHelpViewerFloats", 30, 359, 406, 18)
-        .Caption("Help Viewer floats above all windows")
-        .Tab(15)
-        .Bind({.Domain = kHelpViewer,
-               .Key = "NormalWindow",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<CFCheckboxXPN>("chkHelpViewerDebugging", 30, 385, 406, 18)
-        .Caption("Enable debugging")
-        .Tab(16)
-        .Bind({.Domain = kHelpViewer, .Key = "HelpViewerDebugging", .DefaultValue = false, .AnyHost = true}),
-    Row<TexturedButtonXPN>("btnMiscDefaults", 12, 446, 85, 23).Caption("Defaults").Tab(17),
-    Row<TexturedButtonXPN>("btnMiscRevert", 230, 446, 75, 23).Caption("Revert").Tab(18),
-    Row<TexturedButtonXPN>("btnMiscSaveChanges", 317, 446, 119, 23).Caption("Save Changes").Tab(19),
-};
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<Label>("lblBigInfo", 12, 14, 119, 16).Caption("Dashboard").Index(0).Tab(0).Bold(),
+        Row<CFCheckboxXPN>("chkDashboardEnabled", 30, 38, 406, 18)
+            .Caption("Enabled")
+            .Tab(1)
+            .Bind({.Domain = kDashboard,
+                   .Key = "mcx-disabled",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<CFCheckboxXPN>("chkDashboardDevMode", 30, 64, 406, 18)
+            .Caption("Developer mode")
+            .Tab(2)
+            .Bind({.Domain = kDashboard, .Key = "devmode", .DefaultValue = false, .AnyHost = true}),
+        Row<Label>("lblSmallInfo", 48, 86, 388, 26)
+            .Font("SmallSystem")
+            .Caption("This mode allows widgets to be dragged outside of Dashboard and hover on the desktop.")
+            .Index(0)
+            .Tab(3)
+            .Multiline(),
+        Row<Label>("lblBigInfo", 12, 124, 119, 16).Caption("Terminal").Index(1).Tab(4).Bold(),
+        Row<CFCheckboxXPN>("chkTerminalShowScrollbar", 30, 148, 406, 18)
+            .Caption("Show scrollbar")
+            .Tab(5)
+            .Bind({.Domain = kTerminal, .Key = "Scrollbar", .DefaultValue = true, .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkTerminalFocusFollowsMouse", 30, 174, 406, 18)
+            .Caption("Focus follows mouse")
+            .Tab(6)
+            .Bind({.Domain = kTerminal, .Key = "FocusFollowsMouse", .DefaultValue = false, .AnyHost = true}),
+        Row<Label>("lblBigInfo", 12, 204, 119, 16).Caption("Time Machine").Index(2).Tab(7).Bold(),
+        Row<CFCheckboxXPN>("chkTimeMachineDisablePrompt", 30, 228, 406, 18)
+            .Caption("Disable prompt to use Time Machine for new disks")
+            .Tab(8)
+            .Bind({.Domain = kTimeMachine,
+                   .Key = "DoNotOfferNewDisksForBackup",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkTimeMachineAllowUsingUnsupportedVolumes", 30, 254, 406, 18)
+            .Caption("Allow using unsupported volumes for backup")
+            .Tab(9)
+            .Bind({.Domain = kSystemPreferences,
+                   .Key = "TMShowUnsupportedNetworkVolumes",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
+        Row<Label>("lblBigInfo", 30, 287, 100, 16).Caption("Maximum Size:").Index(4).Tab(10).Align(kRight),
+        Row<CFTextFieldXPN>("txtTimeMachineMaxSize", 138, 284, 108, 22)
+            .Tab(11)
+            .Bind({.Domain = kTimeMachine,
+                   .Key = "MaxSize",
+                   .DefaultValue = "",
+                   .AnyHost = true,
+                   .TypeIsNumeric = true}),
+        Row<Label>("lblBigInfo", 252, 287, 32, 16).Caption("KB").Index(5).Tab(12),
+        Row<Label>("lblSmallInfo", 138, 310, 298, 13)
+            .Font("SmallSystem")
+            .Caption("Set this value to 0 for unlimited.")
+            .Index(1)
+            .Tab(13)
+            .Multiline(),
+        Row<Label>("lblBigInfo", 12, 335, 119, 16).Caption("Help Viewer").Index(3).Tab(14).Bold(),
+        Row<CFCheckboxXPN>("chkHelpViewerFloats", 30, 359, 406, 18)
+            .Caption("Help Viewer floats above all windows")
+            .Tab(15)
+            .Bind({.Domain = kHelpViewer,
+                   .Key = "NormalWindow",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<CFCheckboxXPN>("chkHelpViewerDebugging", 30, 385, 406, 18)
+            .Caption("Enable debugging")
+            .Tab(16)
+            .Bind({.Domain = kHelpViewer,
+                   .Key = "HelpViewerDebugging",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
+        Row<TexturedButtonXPN>("btnMiscDefaults", 12, 446, 85, 23).Caption("Defaults").Tab(17),
+        Row<TexturedButtonXPN>("btnMiscRevert", 230, 446, 75, 23).Caption("Revert").Tab(18),
+        Row<TexturedButtonXPN>("btnMiscSaveChanges", 317, 446, 119, 23).Caption("Save Changes").Tab(19),
+    };
+    return rows;
+}
 
 } // namespace
 
 ccMain_Miscellaneous::ccMain_Miscellaneous(QWidget* parent)
     : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(448, 480);
-    BuildControls(kControls);
+    BuildControls(Controls());
     txtTimeMachineMaxSize()->SetMask(QStringLiteral("############"));
     txtTimeMachineMaxSize()->SetLimitText(12);
 }

@@ -34,281 +34,298 @@ enum Tab { Features, Appearance, LoginWindow, ScreenCapture };
 
 const Qt::Alignment kRight = Qt::AlignRight;
 
-const LayoutRow kControls[] = {
-    Row<TabPanel>("tabSystemSettings", 12, 8, 424, 426)
-        .Caption("Features\rAppearance\rLogin Window\rScreen Capture"),
+std::span<const LayoutRow> Controls() {
+    static const LayoutRow rows[] = {
+        Row<TabPanel>("tabSystemSettings", 12, 8, 424, 426)
+            .Caption("Features\rAppearance\rLogin Window\rScreen Capture"),
 
-    Row<Label>("lblBigInfo", 24, 50, 150, 16)
-        .Caption("Crash Reporter style:")
-        .Index(0)
-        .In(kTabs, Features)
-        .Tab(0)
-        .Align(kRight),
-    Row<CFPopupMenuXPN>("popSystemCrashReporterStyle", 182, 48, 117, 20)
-        .In(kTabs, Features)
-        .Tab(1)
-        .Bind({.Domain = kCrashReporter, .Key = "DialogType", .DefaultValue = "", .AnyHost = true}),
-    Row<Label>("lblBigInfo", 24, 82, 150, 16)
-        .Caption("Kernel Boot Mode:")
-        .Index(1)
-        .In(kTabs, Features)
-        .Tab(2)
-        .Align(kRight),
-    Row<PopupMenuXPN>("popSystemKernelBootMode", 182, 80, 87, 20).In(kTabs, Features).Tab(3),
-    Row<Label>("lblBigInfo", 24, 113, 150, 16)
-        .Caption("Maximum recent items:")
-        .Index(2)
-        .In(kTabs, Features)
-        .Tab(4)
-        .Align(kRight),
-    Row<CFTextFieldXPN>("txtSystemMaxRecentItems", 182, 110, 34, 22)
-        .In(kTabs, Features)
-        .Tab(5)
-        .Bind({.Domain = kGlobal,
-               .Key = "NSRecentDocumentsLimit",
-               .DefaultValue = "10",
-               .AnyHost = true,
-               .TypeIsNumeric = true}),
-    Row<Separator>("sepSystem", 24, 144, 400, 2).Index(0).In(kTabs, Features).Tab(6),
-    Row<CFCheckboxXPN>("chkSystemSkipDiskVerifyChecksum", 24, 158, 400, 18)
-        .Caption("Skip disk image checksum verification")
-        .In(kTabs, Features)
-        .Tab(7)
-        .Bind({.Domain = kDiskImages, .Key = "skip-verify", .DefaultValue = false, .AnyHost = true}),
-    Row<Separator>("sepSystem", 24, 188, 400, 2).Index(1).In(kTabs, Features).Tab(8),
-    Row<TexturedButtonXPN>("btnSystemAddEjectMenu", 119, 202, 214, 23)
-        .Caption("Add \"Eject\" menu to menubar")
-        .In(kTabs, Features)
-        .Tab(9),
-    Row<TexturedButtonXPN>("btnSystemInstallArchivesPane", 129, 236, 194, 23)
-        .Caption("Install Archives Prefs Pane")
-        .In(kTabs, Features)
-        .Tab(10),
-    Row<AlertCanvas>("cvsAlertSystem", 76, 270, 16, 16).In(kTabs, Features).Tab(11),
-    Row<Label>("lblSmallInfo", 100, 271, 273, 13)
-        .Font("SmallSystem")
-        .Caption("The two features above take effect immediately.")
-        .Index(0)
-        .In(kTabs, Features)
-        .Tab(12),
+        Row<Label>("lblBigInfo", 24, 50, 150, 16)
+            .Caption("Crash Reporter style:")
+            .Index(0)
+            .In(kTabs, Features)
+            .Tab(0)
+            .Align(kRight),
+        Row<CFPopupMenuXPN>("popSystemCrashReporterStyle", 182, 48, 117, 20)
+            .In(kTabs, Features)
+            .Tab(1)
+            .Bind({.Domain = kCrashReporter, .Key = "DialogType", .DefaultValue = "", .AnyHost = true}),
+        Row<Label>("lblBigInfo", 24, 82, 150, 16)
+            .Caption("Kernel Boot Mode:")
+            .Index(1)
+            .In(kTabs, Features)
+            .Tab(2)
+            .Align(kRight),
+        Row<PopupMenuXPN>("popSystemKernelBootMode", 182, 80, 87, 20).In(kTabs, Features).Tab(3),
+        Row<Label>("lblBigInfo", 24, 113, 150, 16)
+            .Caption("Maximum recent items:")
+            .Index(2)
+            .In(kTabs, Features)
+            .Tab(4)
+            .Align(kRight),
+        Row<CFTextFieldXPN>("txtSystemMaxRecentItems", 182, 110, 34, 22)
+            .In(kTabs, Features)
+            .Tab(5)
+            .Bind({.Domain = kGlobal,
+                   .Key = "NSRecentDocumentsLimit",
+                   .DefaultValue = "10",
+                   .AnyHost = true,
+                   .TypeIsNumeric = true}),
+        Row<Separator>("sepSystem", 24, 144, 400, 2).Index(0).In(kTabs, Features).Tab(6),
+        Row<CFCheckboxXPN>("chkSystemSkipDiskVerifyChecksum", 24, 158, 400, 18)
+            .Caption("Skip disk image checksum verification")
+            .In(kTabs, Features)
+            .Tab(7)
+            .Bind({.Domain = kDiskImages, .Key = "skip-verify", .DefaultValue = false, .AnyHost = true}),
+        Row<Separator>("sepSystem", 24, 188, 400, 2).Index(1).In(kTabs, Features).Tab(8),
+        Row<TexturedButtonXPN>("btnSystemAddEjectMenu", 119, 202, 214, 23)
+            .Caption("Add \"Eject\" menu to menubar")
+            .In(kTabs, Features)
+            .Tab(9),
+        Row<TexturedButtonXPN>("btnSystemInstallArchivesPane", 129, 236, 194, 23)
+            .Caption("Install Archives Prefs Pane")
+            .In(kTabs, Features)
+            .Tab(10),
+        Row<AlertCanvas>("cvsAlertSystem", 76, 270, 16, 16).In(kTabs, Features).Tab(11),
+        Row<Label>("lblSmallInfo", 100, 271, 273, 13)
+            .Font("SmallSystem")
+            .Caption("The two features above take effect immediately.")
+            .Index(0)
+            .In(kTabs, Features)
+            .Tab(12),
 
-    Row<Label>("lblBigInfo", 24, 50, 119, 16)
-        .Caption("Scroll arrow style:")
-        .Index(3)
-        .In(kTabs, Appearance)
-        .Tab(0)
-        .Align(kRight),
-    Row<CFPopupMenuXPN>("popSystemScrollArrowStyle", 151, 48, 190, 20)
-        .In(kTabs, Appearance)
-        .Tab(1)
-        .Bind({.Domain = kGlobal,
-               .Key = "AppleScrollBarVariant",
-               .DefaultValue = "DoubleBoth",
-               .AnyHost = true}),
-    Row<Label>("lblBigInfo", 24, 83, 119, 16)
-        .Caption("Tooltip delay:")
-        .Index(4)
-        .In(kTabs, Appearance)
-        .Tab(2)
-        .Align(kRight),
-    Row<CFTextFieldXPN>("txtSystemTooltipDelay", 151, 80, 75, 22)
-        .In(kTabs, Appearance)
-        .Tab(3)
-        .Bind({.Domain = kGlobal,
-               .Key = "NSInitialToolTipDelay",
-               .DefaultValue = "",
-               .AnyHost = true,
-               .TypeIsNumeric = true}),
-    Row<Label>("lblBigInfo", 234, 83, 80, 16).Caption("milliseconds").Index(5).In(kTabs, Appearance).Tab(4),
-    Row<Label>("lblBigInfo", 24, 114, 119, 16)
-        .Caption("Sheet Speed:")
-        .Index(6)
-        .In(kTabs, Appearance)
-        .Tab(5)
-        .Align(kRight),
-    Row<CFTextFieldXPN>("txtSystemSheetSpeed", 151, 111, 75, 22)
-        .In(kTabs, Appearance)
-        .Tab(6)
-        .Bind({.Domain = kGlobal,
-               .Key = "NSWindowResizeTime",
-               .DefaultValue = "",
-               .AnyHost = true,
-               .TypeIsNumeric = true}),
-    Row<Label>("lblBigInfo", 234, 114, 80, 16).Caption("milliseconds").Index(14).In(kTabs, Appearance).Tab(7),
-    Row<Label>("lblBigInfo", 24, 145, 119, 16)
-        .Caption("Interface Scaling:")
-        .Index(7)
-        .In(kTabs, Appearance)
-        .Tab(8)
-        .Align(kRight),
-    Row<CFTextFieldXPN>("txtSystemInterfaceScaling", 151, 142, 34, 22)
-        .In(kTabs, Appearance)
-        .Tab(9)
-        .Bind({.Domain = kGlobal,
-               .Key = "AppleDisplayScaleFactor",
-               .DefaultValue = "100",
-               .AnyHost = true,
-               .TypeIsNumeric = true,
-               .NumericIsFloatPercent = true}),
-    Row<Label>("lblBigInfo", 193, 145, 33, 16).Caption("%").Index(8).In(kTabs, Appearance).Tab(10),
-    Row<Label>("lblSmallInfo", 151, 169, 260, 39)
-        .Font("SmallSystem")
-        .Caption("Warning: This feature from Apple is buggy! The scaling factor for the graphics drawn "
-                 "onscreen for newly launched programs.")
-        .Index(1)
-        .In(kTabs, Appearance)
-        .Tab(11)
-        .Multiline(),
-    Row<Separator>("sepSystem", 24, 220, 400, 2).Index(2).In(kTabs, Appearance).Tab(12),
-    Row<CFCheckboxXPN>("chkSystemAlwaysExpandPrint", 24, 234, 400, 18)
-        .Caption("Always use expanded print window")
-        .In(kTabs, Appearance)
-        .Tab(13)
-        .Bind({.Domain = kGlobal,
-               .Key = "PMPrintingExpandedStateForPrint",
-               .DefaultValue = false,
-               .AnyHost = true}),
-    Row<CFCheckboxXPN>("chkSystemAlwaysExpandSave", 24, 260, 400, 18)
-        .Caption("Always use expanded save window")
-        .In(kTabs, Appearance)
-        .Tab(14)
-        .Bind({.Domain = kGlobal,
-               .Key = "NSNavPanelExpandedStateForSaveMode",
-               .DefaultValue = false,
-               .AnyHost = true}),
+        Row<Label>("lblBigInfo", 24, 50, 119, 16)
+            .Caption("Scroll arrow style:")
+            .Index(3)
+            .In(kTabs, Appearance)
+            .Tab(0)
+            .Align(kRight),
+        Row<CFPopupMenuXPN>("popSystemScrollArrowStyle", 151, 48, 190, 20)
+            .In(kTabs, Appearance)
+            .Tab(1)
+            .Bind({.Domain = kGlobal,
+                   .Key = "AppleScrollBarVariant",
+                   .DefaultValue = "DoubleBoth",
+                   .AnyHost = true}),
+        Row<Label>("lblBigInfo", 24, 83, 119, 16)
+            .Caption("Tooltip delay:")
+            .Index(4)
+            .In(kTabs, Appearance)
+            .Tab(2)
+            .Align(kRight),
+        Row<CFTextFieldXPN>("txtSystemTooltipDelay", 151, 80, 75, 22)
+            .In(kTabs, Appearance)
+            .Tab(3)
+            .Bind({.Domain = kGlobal,
+                   .Key = "NSInitialToolTipDelay",
+                   .DefaultValue = "",
+                   .AnyHost = true,
+                   .TypeIsNumeric = true}),
+        Row<Label>("lblBigInfo", 234, 83, 80, 16)
+            .Caption("milliseconds")
+            .Index(5)
+            .In(kTabs, Appearance)
+            .Tab(4),
+        Row<Label>("lblBigInfo", 24, 114, 119, 16)
+            .Caption("Sheet Speed:")
+            .Index(6)
+            .In(kTabs, Appearance)
+            .Tab(5)
+            .Align(kRight),
+        Row<CFTextFieldXPN>("txtSystemSheetSpeed", 151, 111, 75, 22)
+            .In(kTabs, Appearance)
+            .Tab(6)
+            .Bind({.Domain = kGlobal,
+                   .Key = "NSWindowResizeTime",
+                   .DefaultValue = "",
+                   .AnyHost = true,
+                   .TypeIsNumeric = true}),
+        Row<Label>("lblBigInfo", 234, 114, 80, 16)
+            .Caption("milliseconds")
+            .Index(14)
+            .In(kTabs, Appearance)
+            .Tab(7),
+        Row<Label>("lblBigInfo", 24, 145, 119, 16)
+            .Caption("Interface Scaling:")
+            .Index(7)
+            .In(kTabs, Appearance)
+            .Tab(8)
+            .Align(kRight),
+        Row<CFTextFieldXPN>("txtSystemInterfaceScaling", 151, 142, 34, 22)
+            .In(kTabs, Appearance)
+            .Tab(9)
+            .Bind({.Domain = kGlobal,
+                   .Key = "AppleDisplayScaleFactor",
+                   .DefaultValue = "100",
+                   .AnyHost = true,
+                   .TypeIsNumeric = true,
+                   .NumericIsFloatPercent = true}),
+        Row<Label>("lblBigInfo", 193, 145, 33, 16).Caption("%").Index(8).In(kTabs, Appearance).Tab(10),
+        Row<Label>("lblSmallInfo", 151, 169, 260, 39)
+            .Font("SmallSystem")
+            .Caption("Warning: This feature from Apple is buggy! The scaling factor for the graphics drawn "
+                     "onscreen for newly launched programs.")
+            .Index(1)
+            .In(kTabs, Appearance)
+            .Tab(11)
+            .Multiline(),
+        Row<Separator>("sepSystem", 24, 220, 400, 2).Index(2).In(kTabs, Appearance).Tab(12),
+        Row<CFCheckboxXPN>("chkSystemAlwaysExpandPrint", 24, 234, 400, 18)
+            .Caption("Always use expanded print window")
+            .In(kTabs, Appearance)
+            .Tab(13)
+            .Bind({.Domain = kGlobal,
+                   .Key = "PMPrintingExpandedStateForPrint",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkSystemAlwaysExpandSave", 24, 260, 400, 18)
+            .Caption("Always use expanded save window")
+            .In(kTabs, Appearance)
+            .Tab(14)
+            .Bind({.Domain = kGlobal,
+                   .Key = "NSNavPanelExpandedStateForSaveMode",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
 
-    Row<CFCheckboxXPN>("chkSystemLoginDisableConsole", 24, 48, 400, 18)
-        .Caption("Disable console access")
-        .In(kTabs, LoginWindow)
-        .Tab(0)
-        .Bind(
-            {.Domain = kLoginWindow, .Key = "DisableConsoleAccess", .DefaultValue = false, .AnyHost = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowInternationalInput", 24, 74, 400, 18)
-        .Caption("Show international input menu")
-        .In(kTabs, LoginWindow)
-        .Tab(1)
-        .Bind({.Domain = kLoginWindow, .Key = "showInputMenu", .DefaultValue = false, .AnyHost = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowNetworkUsers", 24, 100, 400, 18)
-        .Caption("Show network users")
-        .In(kTabs, LoginWindow)
-        .Tab(2)
-        .Bind({.Domain = kLoginWindow, .Key = "IncludeNetworkUser", .DefaultValue = false, .AnyHost = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowAdminUsers", 24, 126, 400, 18)
-        .Caption("Show admin users")
-        .In(kTabs, LoginWindow)
-        .Tab(3)
-        .Bind({.Domain = kLoginWindow,
-               .Key = "HideAdminUsers",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowLocalUsers", 24, 152, 400, 18)
-        .Caption("Show local users")
-        .In(kTabs, LoginWindow)
-        .Tab(4)
-        .Bind({.Domain = kLoginWindow,
-               .Key = "HideLocalUsers",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowRestartButton", 24, 178, 400, 18)
-        .Caption("Show Restart button")
-        .In(kTabs, LoginWindow)
-        .Tab(5)
-        .Bind({.Domain = kLoginWindow,
-               .Key = "RestartDisabled",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowShutdownButton", 24, 204, 400, 18)
-        .Caption("Show Shutdown button")
-        .In(kTabs, LoginWindow)
-        .Tab(6)
-        .Bind({.Domain = kLoginWindow,
-               .Key = "ShutDownDisabled",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<CFCheckboxXPN>("chkSystemLoginShowSleepButton", 24, 230, 400, 18)
-        .Caption("Show Sleep button")
-        .In(kTabs, LoginWindow)
-        .Tab(7)
-        .Bind({.Domain = kLoginWindow,
-               .Key = "SleepDisabled",
-               .DefaultValue = true,
-               .AnyHost = true,
-               .Inverted = true}),
-    Row<Separator>("sepSystem", 24, 260, 400, 2).Index(3).In(kTabs, LoginWindow).Tab(8),
-    Row<Label>("lblBigInfo", 24, 276, 119, 16)
-        .Caption("Host Information:")
-        .Index(9)
-        .In(kTabs, LoginWindow)
-        .Tab(9)
-        .Align(kRight),
-    Row<CFPopupMenuXPN>("popSystemLoginHostInfo", 151, 274, 191, 20)
-        .In(kTabs, LoginWindow)
-        .Tab(10)
-        .Bind({.Domain = kLoginWindow, .Key = "AdminHostInfo", .DefaultValue = "", .AnyHost = true}),
-    Row<Label>("lblBigInfo", 24, 309, 119, 16)
-        .Caption("Login Message:")
-        .Index(10)
-        .In(kTabs, LoginWindow)
-        .Tab(11)
-        .Align(kRight),
-    Row<CFTextFieldXPN>("txtSystemLoginMessage", 151, 306, 273, 22)
-        .In(kTabs, LoginWindow)
-        .Tab(12)
-        .Bind({.Domain = kLoginWindow, .Key = "LoginwindowText", .DefaultValue = "", .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginDisableConsole", 24, 48, 400, 18)
+            .Caption("Disable console access")
+            .In(kTabs, LoginWindow)
+            .Tab(0)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "DisableConsoleAccess",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowInternationalInput", 24, 74, 400, 18)
+            .Caption("Show international input menu")
+            .In(kTabs, LoginWindow)
+            .Tab(1)
+            .Bind({.Domain = kLoginWindow, .Key = "showInputMenu", .DefaultValue = false, .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowNetworkUsers", 24, 100, 400, 18)
+            .Caption("Show network users")
+            .In(kTabs, LoginWindow)
+            .Tab(2)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "IncludeNetworkUser",
+                   .DefaultValue = false,
+                   .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowAdminUsers", 24, 126, 400, 18)
+            .Caption("Show admin users")
+            .In(kTabs, LoginWindow)
+            .Tab(3)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "HideAdminUsers",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowLocalUsers", 24, 152, 400, 18)
+            .Caption("Show local users")
+            .In(kTabs, LoginWindow)
+            .Tab(4)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "HideLocalUsers",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowRestartButton", 24, 178, 400, 18)
+            .Caption("Show Restart button")
+            .In(kTabs, LoginWindow)
+            .Tab(5)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "RestartDisabled",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowShutdownButton", 24, 204, 400, 18)
+            .Caption("Show Shutdown button")
+            .In(kTabs, LoginWindow)
+            .Tab(6)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "ShutDownDisabled",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<CFCheckboxXPN>("chkSystemLoginShowSleepButton", 24, 230, 400, 18)
+            .Caption("Show Sleep button")
+            .In(kTabs, LoginWindow)
+            .Tab(7)
+            .Bind({.Domain = kLoginWindow,
+                   .Key = "SleepDisabled",
+                   .DefaultValue = true,
+                   .AnyHost = true,
+                   .Inverted = true}),
+        Row<Separator>("sepSystem", 24, 260, 400, 2).Index(3).In(kTabs, LoginWindow).Tab(8),
+        Row<Label>("lblBigInfo", 24, 276, 119, 16)
+            .Caption("Host Information:")
+            .Index(9)
+            .In(kTabs, LoginWindow)
+            .Tab(9)
+            .Align(kRight),
+        Row<CFPopupMenuXPN>("popSystemLoginHostInfo", 151, 274, 191, 20)
+            .In(kTabs, LoginWindow)
+            .Tab(10)
+            .Bind({.Domain = kLoginWindow, .Key = "AdminHostInfo", .DefaultValue = "", .AnyHost = true}),
+        Row<Label>("lblBigInfo", 24, 309, 119, 16)
+            .Caption("Login Message:")
+            .Index(10)
+            .In(kTabs, LoginWindow)
+            .Tab(11)
+            .Align(kRight),
+        Row<CFTextFieldXPN>("txtSystemLoginMessage", 151, 306, 273, 22)
+            .In(kTabs, LoginWindow)
+            .Tab(12)
+            .Bind({.Domain = kLoginWindow, .Key = "LoginwindowText", .DefaultValue = "", .AnyHost = true}),
 
-    Row<CFCheckboxXPN>("chkSystemCaptureExcludeShadow", 24, 48, 400, 18)
-        .Caption("Exclude shadow when capturing a window")
-        .In(kTabs, ScreenCapture)
-        .Tab(0)
-        .Bind({.Domain = kScreenCapture, .Key = "disable-shadow", .DefaultValue = false, .AnyHost = true}),
-    Row<Separator>("sepSystem", 24, 78, 400, 2).Index(4).In(kTabs, ScreenCapture).Tab(1),
-    Row<Label>("lblBigInfo", 24, 94, 119, 16)
-        .Caption("Image Format:")
-        .Index(11)
-        .In(kTabs, ScreenCapture)
-        .Tab(2)
-        .Align(kRight),
-    Row<CFPopupMenuXPN>("popSystemCaptureImageFormat", 151, 92, 85, 20)
-        .In(kTabs, ScreenCapture)
-        .Tab(3)
-        .Bind({.Domain = kScreenCapture, .Key = "type", .DefaultValue = "", .AnyHost = true}),
-    Row<Label>("lblBigInfo", 24, 127, 119, 16)
-        .Caption("Destination:")
-        .Index(12)
-        .In(kTabs, ScreenCapture)
-        .Tab(4)
-        .Align(kRight),
-    Row<CFTextAreaXPN>("txtSystemCaptureDestination", 151, 124, 273, 70)
-        .In(kTabs, ScreenCapture)
-        .Tab(5)
-        .Bind({.Domain = kScreenCapture, .Key = "location", .DefaultValue = "", .AnyHost = true}),
-    Row<TexturedButtonXPN>("btnSystemScreenCapturePathClear", 259, 202, 65, 23)
-        .Caption("Clear")
-        .In(kTabs, ScreenCapture)
-        .Tab(6),
-    Row<TexturedButtonXPN>("btnSystemScreenCapturePathChoose", 336, 202, 88, 23)
-        .Caption("Choose...")
-        .In(kTabs, ScreenCapture)
-        .Tab(7),
-    Row<Label>("lblBigInfo", 24, 239, 119, 16)
-        .Caption("File Name Prefix:")
-        .Index(13)
-        .In(kTabs, ScreenCapture)
-        .Tab(8)
-        .Align(kRight),
-    Row<CFTextFieldXPN>("txtSystemCaptureNamePrefix", 151, 236, 273, 22)
-        .In(kTabs, ScreenCapture)
-        .Tab(9)
-        .Bind({.Domain = kScreenCapture, .Key = "name", .DefaultValue = "", .AnyHost = true}),
+        Row<CFCheckboxXPN>("chkSystemCaptureExcludeShadow", 24, 48, 400, 18)
+            .Caption("Exclude shadow when capturing a window")
+            .In(kTabs, ScreenCapture)
+            .Tab(0)
+            .Bind(
+                {.Domain = kScreenCapture, .Key = "disable-shadow", .DefaultValue = false, .AnyHost = true}),
+        Row<Separator>("sepSystem", 24, 78, 400, 2).Index(4).In(kTabs, ScreenCapture).Tab(1),
+        Row<Label>("lblBigInfo", 24, 94, 119, 16)
+            .Caption("Image Format:")
+            .Index(11)
+            .In(kTabs, ScreenCapture)
+            .Tab(2)
+            .Align(kRight),
+        Row<CFPopupMenuXPN>("popSystemCaptureImageFormat", 151, 92, 85, 20)
+            .In(kTabs, ScreenCapture)
+            .Tab(3)
+            .Bind({.Domain = kScreenCapture, .Key = "type", .DefaultValue = "", .AnyHost = true}),
+        Row<Label>("lblBigInfo", 24, 127, 119, 16)
+            .Caption("Destination:")
+            .Index(12)
+            .In(kTabs, ScreenCapture)
+            .Tab(4)
+            .Align(kRight),
+        Row<CFTextAreaXPN>("txtSystemCaptureDestination", 151, 124, 273, 70)
+            .In(kTabs, ScreenCapture)
+            .Tab(5)
+            .Bind({.Domain = kScreenCapture, .Key = "location", .DefaultValue = "", .AnyHost = true}),
+        Row<TexturedButtonXPN>("btnSystemScreenCapturePathClear", 259, 202, 65, 23)
+            .Caption("Clear")
+            .In(kTabs, ScreenCapture)
+            .Tab(6),
+        Row<TexturedButtonXPN>("btnSystemScreenCapturePathChoose", 336, 202, 88, 23)
+            .Caption("Choose...")
+            .In(kTabs, ScreenCapture)
+            .Tab(7),
+        Row<Label>("lblBigInfo", 24, 239, 119, 16)
+            .Caption("File Name Prefix:")
+            .Index(13)
+            .In(kTabs, ScreenCapture)
+            .Tab(8)
+            .Align(kRight),
+        Row<CFTextFieldXPN>("txtSystemCaptureNamePrefix", 151, 236, 273, 22)
+            .In(kTabs, ScreenCapture)
+            .Tab(9)
+            .Bind({.Domain = kScreenCapture, .Key = "name", .DefaultValue = "", .AnyHost = true}),
 
-    Row<TexturedButtonXPN>("btnSystemDefaults", 12, 446, 85, 23).Caption("Defaults"),
-    Row<TexturedButtonXPN>("btnSystemRevert", 230, 446, 75, 23).Caption("Revert"),
-    Row<TexturedButtonXPN>("btnSystemSave", 317, 446, 119, 23).Caption("Save Changes"),
-};
+        Row<TexturedButtonXPN>("btnSystemDefaults", 12, 446, 85, 23).Caption("Defaults"),
+        Row<TexturedButtonXPN>("btnSystemRevert", 230, 446, 75, 23).Caption("Revert"),
+        Row<TexturedButtonXPN>("btnSystemSave", 317, 446, 119, 23).Caption("Save Changes"),
+    };
+    return rows;
+}
 
 // What the user may type into the numeric fields.
 const struct {
@@ -388,7 +405,7 @@ bool HoldsText(const CFObjectMBS& array, const QString& text) {
 
 ccMain_System::ccMain_System(QWidget* parent) : ContainerXPN(parent), SettingsPage(*this, kPage) {
     resize(448, 480);
-    BuildControls(kControls);
+    BuildControls(Controls());
     TextFit::Condense(*this);
     for (const auto& entry : kEntryLimits) {
         auto* field = Control<CFTextFieldXPN>(QString::fromUtf8(entry.name));
