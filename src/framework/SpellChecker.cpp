@@ -1,8 +1,15 @@
 #include "framework/SpellChecker.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <future>
 #include <hunspell/hunspell.hxx>
+#include <utility>
 
 namespace {
 
@@ -12,9 +19,51 @@ const QString kLanguage = QStringLiteral("en_US");
 QString gFolder;
 bool gLoaded = false;
 
-std::unique_ptr<SpellChecker>& Loaded() {
+std::unique_ptr<SpellChecker>& Checker() {
     static std::unique_ptr<SpellChecker> checker;
     return checker;
+}
+
+// The dictionary of the folder (empty: the machine's), or nullptr when the
+// folder holds none. Runs on any thread.
+std::unique_ptr<Hunspell> ReadDictionary(const QString& folder) {
+    const QString stem = (folder.isEmpty() ? kSystemFolder : folder) + QLatin1Char('/') + kLanguage;
+    const QString affixes = stem + QStringLiteral(".aff");
+    const QString words = stem + QStringLiteral(".dic");
+    if (!QFileInfo(affixes).isFile() || !QFileInfo(words).isFile())
+        return nullptr;
+    return std::make_unique<Hunspell>(QFile::encodeName(affixes).constData(),
+                                      QFile::encodeName(words).constData());
+}
+
+// A read on the helper thread: its folder, its result, and what waits for it.
+struct Reading {
+    QString folder;
+    std::future<std::unique_ptr<Hunspell>> dictionary;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+};
+
+Reading& Pending() {
+    static Reading reading;
+    return reading;
+}
+
+// Runs, on the main thread, what waited for the read once it is over. The
+// helper thread only reads: it never reaches a Qt object, which may be gone
+// when it ends.
+void WaitForRead() {
+    Reading& reading = Pending();
+    // (System() may have taken the read's result already.)
+    if (reading.dictionary.valid() &&
+        reading.dictionary.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        QTimer::singleShot(20, QCoreApplication::instance(), WaitForRead);
+        return;
+    }
+    SpellChecker::System();
+    const auto waiting = std::exchange(reading.waiting, {});
+    for (const auto& [receiver, then] : waiting)
+        if (receiver)
+            then();
 }
 
 } // namespace
@@ -24,19 +73,36 @@ SpellChecker::SpellChecker(std::unique_ptr<Hunspell> dictionary) : mDictionary(s
 SpellChecker::~SpellChecker() = default;
 
 SpellChecker* SpellChecker::System() {
-    std::unique_ptr<SpellChecker>& checker = Loaded();
     if (!gLoaded) {
         gLoaded = true;
-        const QString stem = (gFolder.isEmpty() ? kSystemFolder : gFolder) + QLatin1Char('/') + kLanguage;
-        const QString affixes = stem + QStringLiteral(".aff");
-        const QString words = stem + QStringLiteral(".dic");
-        if (QFileInfo(affixes).isFile() && QFileInfo(words).isFile())
-            checker.reset(new SpellChecker(std::make_unique<Hunspell>(QFile::encodeName(affixes).constData(),
-                                                                      QFile::encodeName(words).constData())));
-        else
-            checker.reset();
+        Reading& reading = Pending();
+        std::unique_ptr<Hunspell> dictionary;
+        if (reading.dictionary.valid()) {
+            // A read of another folder than the one now chosen is dropped.
+            std::unique_ptr<Hunspell> read = reading.dictionary.get();
+            if (reading.folder == gFolder)
+                dictionary = std::move(read);
+            else
+                dictionary = ReadDictionary(gFolder);
+        } else {
+            dictionary = ReadDictionary(gFolder);
+        }
+        Checker().reset(dictionary ? new SpellChecker(std::move(dictionary)) : nullptr);
     }
-    return checker.get();
+    return Checker().get();
+}
+
+SpellChecker* SpellChecker::Loaded(QObject* receiver, std::function<void()> then) {
+    if (gLoaded)
+        return Checker().get();
+    Reading& reading = Pending();
+    reading.waiting.append({receiver, std::move(then)});
+    if (!reading.dictionary.valid()) {
+        reading.folder = gFolder;
+        reading.dictionary = std::async(std::launch::async, ReadDictionary, gFolder);
+        QTimer::singleShot(20, QCoreApplication::instance(), WaitForRead);
+    }
+    return nullptr;
 }
 
 void SpellChecker::SetDictionaryFolder(const QString& folder) {

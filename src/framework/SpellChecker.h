@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Hunspell;
+class QObject;
 
 // The system's spelling dictionary (Hunspell's American English, from the
 // machine's dictionary folder), shared by every text area that checks
@@ -13,8 +15,15 @@ class SpellChecker {
 public:
     ~SpellChecker();
 
-    // The checker, loaded on first use; nullptr when no dictionary is installed.
+    // The checker, loaded on first use (waiting for a load under way);
+    // nullptr when no dictionary is installed.
     static SpellChecker* System();
+    // The checker when its dictionary is loaded. Otherwise nullptr, and the
+    // dictionary is read on a helper thread (reading it takes about a tenth
+    // of a second, which a window would otherwise freeze for); `then` runs on
+    // the main thread, while the receiver lives, once the read is over
+    // (whether or not it found a dictionary).
+    static SpellChecker* Loaded(QObject* receiver, std::function<void()> then);
     // Points the checker at another dictionary folder (tests; empty: the
     // machine's own); the next System() loads from there.
     static void SetDictionaryFolder(const QString& folder);

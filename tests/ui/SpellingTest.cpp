@@ -47,6 +47,23 @@ struct SpellingArea {
 
 } // namespace
 
+TEST(Spelling, TheDictionaryIsReadBesideTheWindowAndTheTextIsMarkedOnceItIsThere) {
+    for (const bool askedMeanwhile : {false, true}) {
+        SCOPED_TRACE(askedMeanwhile);
+        SpellingArea spelling;
+        TextAreaUndo& area = spelling.area;
+        area.SetText("The quikc brown fox");
+        // The text stands unmarked while the dictionary is read.
+        EXPECT_EQ(Underlined(area), QStringList());
+        // One who needs the checker at once waits for the read under way.
+        if (askedMeanwhile) {
+            ASSERT_NE(SpellChecker::System(), nullptr) << "the dictionary hunspell-en-us is not installed";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Underlined(area).isEmpty(); }, 10000));
+        EXPECT_EQ(Underlined(area), QStringList{"quikc"});
+    }
+}
+
 TEST(Spelling, UnknownWordsAreUnderlinedAsTheUserTypes) {
     SpellingArea spelling;
     ASSERT_NE(SpellChecker::System(), nullptr) << "the dictionary hunspell-en-us is not installed";

@@ -28,8 +28,12 @@ std::pair<int, int> SpellingHighlighter::WordAt(const QString& text, int positio
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
-    const SpellChecker* checker = SpellChecker::System();
-    if (!checker || mArea->isReadOnly())
+    if (mArea->isReadOnly())
+        return;
+    // Until the dictionary is read the text stands unmarked; then it is
+    // marked afresh.
+    const SpellChecker* checker = SpellChecker::Loaded(this, [this] { rehighlight(); });
+    if (!checker)
         return;
     QTextCharFormat unknown;
     unknown.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
