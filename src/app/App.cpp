@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "app/wndAbout.h"
 #include "core/CorePreferences.h"
+#include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/EventLoop.h"
@@ -161,6 +162,8 @@ QList<QPointer<Window>> App::WindowSnapshot() {
 }
 
 void App::Event_Open() {
+    // The second check's pictures are read beside the first check.
+    GlobalImages::ReadInitializeListAhead();
     if (!Engine::CheckImages()) {
         AppInitFailed(QStringLiteral("Failed to load required local images from resources.\n\n"
                                      "Please try redownloading Vantor Reri."));

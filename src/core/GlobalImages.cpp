@@ -6,6 +6,9 @@
 #include "platform/ProgramBundle.h"
 
 #include <QDir>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace GlobalImages {
 
@@ -46,9 +49,45 @@ QString FileOf(const QString& resources, const Slot& slot) {
     return resources + QLatin1Char('/') + QLatin1String(slot.file) + QStringLiteral(".png");
 }
 
+// Pictures read on a helper thread beside the first check, until an
+// accessor of one of them takes them all. The reader writes only its own
+// list; the slots it reads for are marked until they are taken.
+struct ReadAheadPictures {
+    std::thread reader;
+    std::vector<std::pair<Slot*, Picture>> read;
+    bool reading[PictureCount] = {};
+
+    // A program that ends before an accessor took them waits for the reader.
+    ~ReadAheadPictures() {
+        if (reader.joinable())
+            reader.join();
+    }
+};
+
+ReadAheadPictures& ReadAhead() {
+    static ReadAheadPictures ahead;
+    return ahead;
+}
+
+// Waits for the reader and hands its pictures to their accessors; a file it
+// could not read is left to the accessor, which tries it as always.
+void TakeReadAhead() {
+    ReadAheadPictures& ahead = ReadAhead();
+    if (!ahead.reader.joinable())
+        return;
+    ahead.reader.join();
+    for (auto& [slot, picture] : ahead.read)
+        if (!slot->cache && !picture.isNull())
+            slot->cache = std::make_shared<const Picture>(std::move(picture));
+    ahead.read = {};
+    std::fill(std::begin(ahead.reading), std::end(ahead.reading), false);
+}
+
 // One accessor's work: a picture once loaded stays in its cache for the run;
 // without one, the file is read again.
 PictureRef Cached(Slot& slot) {
+    if (ReadAhead().reading[&slot - gSlots])
+        TakeReadAhead();
     if (slot.cache)
         return slot.cache;
     const QString resources = ResourcesFolder();
@@ -177,6 +216,25 @@ bool CheckPictures(std::span<const CheckedPicture> list) {
     return true;
 }
 
+void ReadInitializeListAhead() {
+    ReadAheadPictures& ahead = ReadAhead();
+    const QString resources = ResourcesFolder();
+    if (ahead.reader.joinable() || resources.isEmpty())
+        return;
+    for (const CheckedPicture& entry : kInitializeList) {
+        Slot* slot = SlotNamed(entry.name);
+        // The large icon is the first check's own.
+        if (!slot || slot->cache || slot == &gSlots[Index_picAppIcon_384x384])
+            continue;
+        ahead.reading[slot - gSlots] = true;
+        ahead.read.emplace_back(slot, Picture());
+    }
+    ahead.reader = std::thread([&ahead, resources] {
+        for (auto& [slot, picture] : ahead.read)
+            picture = ReadPicture(FileOf(resources, *slot));
+    });
+}
+
 bool Initialize() {
     if (!CheckPictures(kInitializeList))
         return false;
@@ -231,6 +289,7 @@ PictureRef Named(const QString& accessor) {
 }
 
 void UnloadForTesting() {
+    TakeReadAhead();
     for (Slot& slot : gSlots)
         slot.cache = nullptr;
     pApplicationBackdrop = nullptr;

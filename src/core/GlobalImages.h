@@ -33,6 +33,13 @@ bool CheckPictures(std::span<const CheckedPicture> list);
 // False at the first picture that failed; no backdrop is made then.
 bool Initialize();
 
+// Starts reading the files of the pictures that Initialize checks (all but
+// the large icon, which the first check reads) on a helper thread, so that
+// they are read while the first check runs. An accessor of one of them waits
+// for the reader and takes what it read; a file it could not read is read by
+// the accessor, as always.
+void ReadInitializeListAhead();
+
 // False when the picture is usable. A nil picture is logged and loaded once
 // more by name ("<name>.png" among the program's support files); when that
 // fails too the failure is shown in a message box and the result is true.

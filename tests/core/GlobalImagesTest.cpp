@@ -206,6 +206,30 @@ TEST(GlobalImages, InitializeMakesTheFadedBackdropAndLeavesTheIconAlone) {
     EXPECT_EQ(qAlpha(backdrop->pixel(0, 0)), 0);
 }
 
+TEST(GlobalImages, PicturesReadAheadReachTheirAccessorsAndAFailedReadIsTriedAgain) {
+    CheckFixture fixture;
+    fixture.putBuiltPictures();
+    QFile arrow(fixture.bundleResources() + "/picArrow.png");
+    ASSERT_TRUE(arrow.open(QIODevice::ReadWrite));
+    const QByteArray good = arrow.readAll();
+    ASSERT_TRUE(arrow.resize(0));
+    arrow.close();
+
+    GlobalImages::ReadInitializeListAhead();
+    // The reader could not read the emptied file; its accessor tries it too.
+    EXPECT_EQ(GlobalImages::picArrow(), nullptr);
+    // A picture the reader read needs its file no more.
+    ASSERT_TRUE(QFile::remove(fixture.bundleResources() + "/picCustomPopup.png"));
+    const PictureRef popup = GlobalImages::picCustomPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->size(), ReadPicture(BuiltResources() + "/picCustomPopup.png").size());
+    // The mended file is read when its accessor is next called.
+    ASSERT_TRUE(arrow.open(QIODevice::WriteOnly));
+    arrow.write(good);
+    arrow.close();
+    EXPECT_NE(GlobalImages::picArrow(), nullptr);
+}
+
 TEST(GlobalImages, BundleHoldsEveryPictureAtItsSize) {
     ASSERT_EQ(PictureFiles.size(), 81);
     ASSERT_EQ(QSet<QString>(PictureFiles.begin(), PictureFiles.end()).size(), 81);
