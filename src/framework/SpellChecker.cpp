@@ -75,18 +75,13 @@ SpellChecker::~SpellChecker() = default;
 SpellChecker* SpellChecker::System() {
     if (!gLoaded) {
         gLoaded = true;
+        // A read under way is waited for; one of another folder than the one
+        // now chosen is dropped.
         Reading& reading = Pending();
-        std::unique_ptr<Hunspell> dictionary;
-        if (reading.dictionary.valid()) {
-            // A read of another folder than the one now chosen is dropped.
-            std::unique_ptr<Hunspell> read = reading.dictionary.get();
-            if (reading.folder == gFolder)
-                dictionary = std::move(read);
-            else
-                dictionary = ReadDictionary(gFolder);
-        } else {
+        const bool pending = reading.dictionary.valid();
+        std::unique_ptr<Hunspell> dictionary = pending ? reading.dictionary.get() : nullptr;
+        if (!pending || reading.folder != gFolder)
             dictionary = ReadDictionary(gFolder);
-        }
         Checker().reset(dictionary ? new SpellChecker(std::move(dictionary)) : nullptr);
     }
     return Checker().get();
