@@ -1,14 +1,12 @@
 // TarvelAppcast, the appcast update framework the program carries in its
 // bundle. An updater fetches the RSS 2.0 feed at its address, takes the items'
 // enclosures (version, shortVersionString, url) and reports whether the
-// highest version is newer than the running one. It never downloads an
-// enclosure, installs anything or relaunches the program: the host decides
-// what to offer the user. The interface is platform/TarvelAppcastInterface.h.
+// highest version is newer than the running one. The feed comes over the
+// host's connection: the library has no network code of its own. It never
+// downloads an enclosure, installs anything or relaunches the program: the
+// host decides what to offer the user. The interface is platform/TarvelAppcastInterface.h.
 #include "platform/TarvelAppcastInterface.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -42,9 +40,9 @@ std::string_view LocalName(const char* name) {
 
 // The items of an RSS 2.0 feed that carry an enclosure with a version; none
 // at all (no list) when the text is not XML or has no channel.
-std::optional<std::vector<FeedItem>> ParseFeed(const QByteArray& body) {
+std::optional<std::vector<FeedItem>> ParseFeed(const char* body, size_t length) {
     pugi::xml_document document;
-    if (!document.load_buffer(body.constData(), static_cast<size_t>(body.size())))
+    if (!body || !document.load_buffer(body, length))
         return std::nullopt;
     const pugi::xml_node channel = document.child("rss").child("channel");
     if (!channel)
@@ -81,10 +79,8 @@ struct TarvelAppcastUpdater final : public QObject {
         : mHost(host), mRunningVersion(host.runningVersion ? host.runningVersion : "") {}
     // A check under way ends without an event.
     ~TarvelAppcastUpdater() override {
-        if (mReply) {
-            mReply->disconnect(this);
-            mReply->abort();
-        }
+        if (mFetching)
+            mHost.cancelFetch(mHost.context);
     }
 
     void SetFeedURL(const char* url) { mFeedURL = QString::fromUtf8(url ? url : ""); }
@@ -107,26 +103,20 @@ struct TarvelAppcastUpdater final : public QObject {
                       "The update feed address is not valid."};
             return false;
         }
-        QNetworkRequest request(address);
-        request.setTransferTimeout(mHost.transferTimeoutMilliseconds);
         mInProgress = true;
-        // The connection manager is made with the first check.
-        if (!mNetwork)
-            mNetwork = std::make_unique<QNetworkAccessManager>();
-        mReply = mNetwork->get(request);
-        connect(mReply, &QNetworkReply::finished, this, [this, reply = mReply.data()] { Finish(reply); });
+        mFetching = true;
+        mHost.fetch(mHost.context, address.toString(QUrl::FullyEncoded).toUtf8().constData(), Fetched, this);
         return true;
     }
 
 private:
-    void Finish(QNetworkReply* reply) {
-        mReply = nullptr;
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    static void Fetched(void* check, int status, const char* body, size_t length) {
+        auto* updater = static_cast<TarvelAppcastUpdater*>(check);
+        updater->mFetching = false;
         std::optional<std::vector<FeedItem>> items;
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-            items = ParseFeed(reply->readAll());
-        Report(items);
+        if (status >= 200 && status < 300)
+            items = ParseFeed(body, length);
+        updater->Report(items);
     }
 
     // Raises the events of a loaded feed: first the feed, then, when it has an
@@ -167,12 +157,11 @@ private:
     TarvelAppcastHost mHost;
     std::string mRunningVersion;
     QString mFeedURL;
-    std::unique_ptr<QNetworkAccessManager> mNetwork;
-    QPointer<QNetworkReply> mReply;
     // The host starts every check, the one at launch too; the setting is kept
     // for it.
     bool mAutomaticChecks = false;
     bool mInProgress = false;
+    bool mFetching = false;
 };
 
 namespace {

@@ -2,13 +2,10 @@
 
 #include "platform/SocketErrorCodes.h"
 
-#include <QAuthenticator>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <limits>
 
@@ -19,48 +16,6 @@ int transferTimeout = kDefaultTransferTimeout;
 
 int32_t Clamped(qint64 value) {
     return static_cast<int32_t>(std::clamp<qint64>(value, 0, std::numeric_limits<int32_t>::max()));
-}
-
-// The socket's error code for a failed request.
-int32_t CodeOf(QNetworkReply::NetworkError error) {
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-        return SocketErrorCodes::ConnectionRefused;
-    case QNetworkReply::RemoteHostClosedError:
-        return SocketErrorCodes::LostConnection;
-    case QNetworkReply::HostNotFoundError:
-        return SocketErrorCodes::NameResolution;
-    case QNetworkReply::TimeoutError:
-        return SocketErrorCodes::Timeout;
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::InsecureRedirectError:
-        return SocketErrorCodes::SecureConnection;
-    default:
-        return SocketErrorCodes::Unknown;
-    }
-}
-
-// The reply is an answer of the server, whatever its status; Qt reports a
-// 4xx or 5xx status as an error of its own, which the socket does not.
-bool IsHttpAnswer(const QNetworkReply& reply) {
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        return false;
-    const QNetworkReply::NetworkError error = reply.error();
-    return error == QNetworkReply::NoError ||
-           (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-           error == QNetworkReply::ProtocolInvalidOperationError ||
-           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-}
-
-InternetHeaders HeadersOf(const QNetworkReply& reply) {
-    QList<QPair<QString, QString>> lines;
-    for (const QNetworkReply::RawHeaderPair& pair : reply.rawHeaderPairs())
-        lines.append({QString::fromLatin1(pair.first), QString::fromLatin1(pair.second)});
-    return InternetHeaders(lines);
-}
-
-int32_t StatusOf(const QNetworkReply& reply) {
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 // The bytes as text: UTF-8 when they are valid UTF-8, else Latin-1, which
@@ -92,26 +47,6 @@ HTTPSocketXPN::HTTPSocketXPN(QObject* parent) : QObject(parent), mTransferTimer(
     connect(mTransferTimer, &QTimer::timeout, this, &HTTPSocketXPN::TimedOut);
 }
 
-QNetworkAccessManager* HTTPSocketXPN::Manager() {
-    if (mManager)
-        return mManager;
-    mManager = new QNetworkAccessManager(this);
-    connect(mManager, &QNetworkAccessManager::authenticationRequired, this,
-            [this](QNetworkReply* reply, QAuthenticator* authenticator) {
-                // Asked once a request: a login the server turned down is not sent again.
-                if (reply != mReply || mWillBeDestroyed || mLoginAsked)
-                    return;
-                mLoginAsked = true;
-                QString name;
-                QString password;
-                if (Event_AuthenticationRequired(HeadersOf(*reply), name, password)) {
-                    authenticator->setUser(name);
-                    authenticator->setPassword(password);
-                }
-            });
-    return mManager;
-}
-
 HTTPSocketXPN::~HTTPSocketXPN() {
     if (!mWillBeDestroyed)
         CloseXPN();
@@ -126,11 +61,11 @@ void HTTPSocketXPN::SetTransferTimeout(int milliseconds) {
 }
 
 void HTTPSocketXPN::Get(const QString& url) {
-    Start(QStringLiteral("GET"), url, {}, {});
+    Start(false, url, {}, {});
 }
 
 void HTTPSocketXPN::Get(const QString& url, const QString& filePath) {
-    Start(QStringLiteral("GET"), url, {}, filePath);
+    Start(false, url, {}, filePath);
 }
 
 void HTTPSocketXPN::SetFormData(const FormData& fields) {
@@ -141,11 +76,11 @@ void HTTPSocketXPN::SetFormData(const FormData& fields) {
 }
 
 void HTTPSocketXPN::Post(const QString& url) {
-    Start(QStringLiteral("POST"), url, mFormBody, {});
+    Start(true, url, mFormBody, {});
 }
 
 bool HTTPSocketXPN::IsConnected() const {
-    return !mReply.isNull();
+    return mExchange != nullptr;
 }
 
 void HTTPSocketXPN::CloseXPN() {
@@ -163,90 +98,83 @@ void HTTPSocketXPN::Close() {
     Abandon();
 }
 
-void HTTPSocketXPN::Start(const QString& method, const QString& url, const QByteArray& body,
+void HTTPSocketXPN::Start(bool post, const QString& url, const QByteArray& body,
                           const QString& downloadPath) {
     if (IsConnected()) {
         // One request at a time: the new one ends at once, the running one goes on.
-        QTimer::singleShot(0, this, [this] { RaiseError(SocketErrorCodes::InvalidState); });
+        FailSoon(SocketErrorCodes::InvalidState);
         return;
     }
-    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!mSession) {
+        NetworkModule::Functions* network = NetworkModule::Loaded();
+        if (!network) {
+            FailSoon(SocketErrorCodes::OpenDriver);
+            return;
+        }
+        mSession = network->NewSession();
+    }
     mBody.clear();
     mDownloadPath = downloadPath;
     mConnectedRaised = false;
-    mLoginAsked = false;
-    mTimedOut = false;
-    QNetworkReply* reply;
-    if (method == QLatin1String("POST")) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QStringLiteral("application/x-www-form-urlencoded"));
-        // A form goes to the server it was meant for: a redirect elsewhere
-        // ends the request with the redirect's reply instead of sending it on.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::SameOriginRedirectPolicy);
-        reply = Manager()->post(request, body);
-    } else {
-        reply = Manager()->get(request);
-    }
-    Watch(reply);
-}
-
-void HTTPSocketXPN::Watch(QNetworkReply* reply) {
-    mReply = reply;
+    mExchange = mSession->Start({.post = post, .url = url, .body = body}, *this);
     mTransferTimer->start(transferTimeout);
-    const auto raiseConnected = [this] {
-        if (mConnectedRaised)
-            return;
-        mConnectedRaised = true;
-        if (!mWillBeDestroyed)
-            Event_Connected();
-    };
-    connect(reply, &QNetworkReply::requestSent, this, raiseConnected);
-    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        mTransferTimer->start(transferTimeout);
-        if (!mWillBeDestroyed && total > 0)
-            Event_SendProgress(Clamped(sent), Clamped(total - sent));
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, raiseConnected] {
-        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            return;
-        mTransferTimer->start(transferTimeout);
-        raiseConnected();
-        if (!mWillBeDestroyed)
-            Event_HeadersReceived(HeadersOf(*reply), StatusOf(*reply));
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        mTransferTimer->start(transferTimeout);
-        const QByteArray data = reply->readAll();
-        mBody += data;
-        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (!mWillBeDestroyed && !data.isEmpty())
-            Event_ReceiveProgress(Clamped(mBody.size()), Clamped(total), TextOf(data));
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { Finish(reply); });
 }
 
-void HTTPSocketXPN::Finish(QNetworkReply* reply) {
-    reply->deleteLater();
-    if (reply != mReply)
-        return; // abandoned: its end reaches nobody
-    mReply = nullptr;
-    mTransferTimer->stop();
-    mBody += reply->readAll();
-    if (mTimedOut) {
-        RaiseError(SocketErrorCodes::Timeout);
+void HTTPSocketXPN::FailSoon(int32_t code) {
+    QTimer::singleShot(0, this, [this, code] { RaiseError(code); });
+}
+
+void HTTPSocketXPN::RaiseConnected() {
+    if (mConnectedRaised)
         return;
-    }
-    if (!IsHttpAnswer(*reply)) {
-        RaiseError(CodeOf(reply->error()));
+    mConnectedRaised = true;
+    if (!mWillBeDestroyed)
+        Event_Connected();
+}
+
+void HTTPSocketXPN::RequestSent() {
+    RaiseConnected();
+}
+
+void HTTPSocketXPN::UploadProgress(int64_t sent, int64_t total) {
+    mTransferTimer->start(transferTimeout);
+    if (!mWillBeDestroyed && total > 0)
+        Event_SendProgress(Clamped(sent), Clamped(total - sent));
+}
+
+void HTTPSocketXPN::HeadersReceived(int32_t status, const NetworkModule::HeaderLines& headers) {
+    mTransferTimer->start(transferTimeout);
+    RaiseConnected();
+    if (!mWillBeDestroyed)
+        Event_HeadersReceived(InternetHeaders(headers), status);
+}
+
+void HTTPSocketXPN::DataReceived(const QByteArray& data, int64_t contentLength) {
+    mTransferTimer->start(transferTimeout);
+    mBody += data;
+    if (!mWillBeDestroyed)
+        Event_ReceiveProgress(Clamped(mBody.size()), Clamped(contentLength), TextOf(data));
+}
+
+bool HTTPSocketXPN::LoginRequired(const NetworkModule::HeaderLines& headers, QString& name,
+                                  QString& password) {
+    return !mWillBeDestroyed && Event_AuthenticationRequired(InternetHeaders(headers), name, password);
+}
+
+void HTTPSocketXPN::Finished(const NetworkModule::ExchangeEnd& end) {
+    // The exchange is over; it goes when this returns, whatever the events do.
+    const std::unique_ptr<NetworkModule::Exchange> ended = std::move(mExchange);
+    mTransferTimer->stop();
+    mBody += end.rest;
+    if (!end.answered) {
+        RaiseError(end.errorCode);
         return;
     }
     if (mWillBeDestroyed)
         return;
-    const QString url = reply->url().toString(QUrl::FullyEncoded);
+    const InternetHeaders headers(end.headers);
     if (mDownloadPath.isEmpty()) {
-        Event_PageReceived(url, StatusOf(*reply), HeadersOf(*reply), TextOf(mBody));
+        Event_PageReceived(end.url, end.status, headers, TextOf(mBody));
         return;
     }
     QFile file(mDownloadPath);
@@ -255,14 +183,14 @@ void HTTPSocketXPN::Finish(QNetworkReply* reply) {
         return;
     }
     file.close();
-    Event_DownloadComplete(url, StatusOf(*reply), HeadersOf(*reply), mDownloadPath);
+    Event_DownloadComplete(end.url, end.status, headers, mDownloadPath);
 }
 
 void HTTPSocketXPN::TimedOut() {
-    if (!mReply)
+    if (!mExchange)
         return;
-    mTimedOut = true;
-    mReply->abort(); // finishes the reply, which raises the Timeout error
+    mExchange.reset();
+    RaiseError(SocketErrorCodes::Timeout);
 }
 
 void HTTPSocketXPN::RaiseError(int32_t code) {
@@ -273,10 +201,7 @@ void HTTPSocketXPN::RaiseError(int32_t code) {
 
 void HTTPSocketXPN::Abandon() {
     mTransferTimer->stop();
-    if (QNetworkReply* reply = mReply) {
-        mReply = nullptr;
-        reply->abort();
-    }
+    mExchange.reset();
 }
 
 void HTTPSocketXPN::Event_Connected() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NetworkModule.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -9,9 +11,8 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 
 // The header lines of a reply, in the order the server sent them.
@@ -41,7 +42,11 @@ private:
 // it to the handler a holder bound in On<name>. After CloseXPN no event is
 // passed on at all: a request still under way is aborted and nothing of it
 // arrives.
-class HTTPSocketXPN : public QObject {
+//
+// The requests go out through the network module (platform/NetworkModule.h),
+// which the first request loads; without the module every request ends with
+// the OpenDriver error.
+class HTTPSocketXPN : public QObject, private NetworkModule::ExchangeEvents {
     Q_OBJECT
 public:
     // Form fields, sent in this order.
@@ -61,6 +66,9 @@ public:
     // Starts a POST of the form given before to the address.
     void Post(const QString& url);
 
+    // The body of the reply last received, as the server sent it (the page
+    // event gives it as text).
+    const QByteArray& PageBytes() const { return mBody; }
     // A request has started and its final event has not been raised yet.
     bool IsConnected() const;
     // The code of the last Error event.
@@ -119,28 +127,32 @@ protected:
     virtual bool Event_SendProgress(int32_t bytesSent, int32_t bytesLeft);
 
 private:
-    void Start(const QString& method, const QString& url, const QByteArray& body,
-               const QString& downloadPath);
-    void Watch(QNetworkReply* reply);
-    void Finish(QNetworkReply* reply);
+    void Start(bool post, const QString& url, const QByteArray& body, const QString& downloadPath);
+    // Ends the request at once with that error, on the event loop.
+    void FailSoon(int32_t code);
     void TimedOut();
     void RaiseError(int32_t code);
     // Ends the request under way without raising anything.
     void Abandon();
 
-    // The connection manager, made with the first request: a socket that
-    // never sends one costs the network layer nothing.
-    QNetworkAccessManager* Manager();
+    // The exchange's events.
+    void RequestSent() override;
+    void UploadProgress(int64_t sent, int64_t total) override;
+    void HeadersReceived(int32_t status, const NetworkModule::HeaderLines& headers) override;
+    void DataReceived(const QByteArray& data, int64_t contentLength) override;
+    bool LoginRequired(const NetworkModule::HeaderLines& headers, QString& name, QString& password) override;
+    void Finished(const NetworkModule::ExchangeEnd& end) override;
+    void RaiseConnected();
 
-    QNetworkAccessManager* mManager = nullptr;
-    QPointer<QNetworkReply> mReply;
+    // The connection, made with the first request: a socket that never sends
+    // one costs the network nothing.
+    std::unique_ptr<NetworkModule::Session> mSession;
+    std::unique_ptr<NetworkModule::Exchange> mExchange;
     QTimer* mTransferTimer;
     QByteArray mFormBody;
     QByteArray mBody;
     QString mDownloadPath;
     bool mConnectedRaised = false;
-    bool mLoginAsked = false;
-    bool mTimedOut = false;
     bool mWillBeDestroyed = false;
     int32_t mLastErrorCode = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/NetworkStatus.h"
 
-#include <QNetworkInterface>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 namespace NetworkStatus {
 
@@ -13,13 +15,18 @@ std::optional<bool> fixedAnswer;
 bool IsConnected() {
     if (fixedAnswer)
         return *fixedAnswer;
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const QNetworkInterface::InterfaceFlags flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning) &&
-            !flags.testFlag(QNetworkInterface::IsLoopBack) && !interface.addressEntries().isEmpty())
-            return true;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    bool connected = false;
+    for (const ifaddrs* entry = interfaces; entry && !connected; entry = entry->ifa_next) {
+        const unsigned flags = entry->ifa_flags;
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        connected = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK) &&
+                    (family == AF_INET || family == AF_INET6);
     }
-    return false;
+    freeifaddrs(interfaces);
+    return connected;
 }
 
 void SetConnectedForTesting(std::optional<bool> connected) {

@@ -67,6 +67,23 @@ struct SUUpdaterMBS::Callbacks {
     static int CompareVersions(void* context, const char* a, const char* b) {
         return Of(context).CompareVersions(QString::fromUtf8(a), QString::fromUtf8(b));
     }
+    // The feed comes over the program's own HTTP socket.
+    static void Fetch(void* context, const char* url, TarvelAppcastFetched fetched, void* check) {
+        std::unique_ptr<HTTPSocketXPN>& socket = Of(context).mFeedSocket;
+        if (!socket)
+            socket = std::make_unique<HTTPSocketXPN>();
+        socket->OnPageReceived = [socket = socket.get(), fetched, check](
+                                     const QString&, int32_t status, const InternetHeaders&, const QString&) {
+            const QByteArray& body = socket->PageBytes();
+            fetched(check, status, body.constData(), static_cast<size_t>(body.size()));
+        };
+        socket->OnError = [fetched, check](int32_t) { fetched(check, 0, nullptr, 0); };
+        socket->Get(QString::fromUtf8(url));
+    }
+    static void CancelFetch(void* context) {
+        if (const std::unique_ptr<HTTPSocketXPN>& socket = Of(context).mFeedSocket)
+            socket->Disconnect();
+    }
 };
 
 bool SUUpdaterMBS::LoadFramework(const QString& bundlePath) {
@@ -102,8 +119,9 @@ SUUpdaterMBS::SUUpdaterMBS() : mFunctions(gFunctions) {
     const QByteArray running = RunningVersion();
     const TarvelAppcastHost host{
         .runningVersion = running.constData(),
-        .transferTimeoutMilliseconds = HTTPSocketXPN::TransferTimeout(),
         .context = this,
+        .fetch = Callbacks::Fetch,
+        .cancelFetch = Callbacks::CancelFetch,
         .updaterDidNotFindUpdate = Callbacks::DidNotFindUpdate,
         .didFindValidUpdate = Callbacks::DidFindValidUpdate,
         .didFinishLoadingAppcast = Callbacks::DidFinishLoadingAppcast,

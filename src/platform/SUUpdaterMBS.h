@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
+class HTTPSocketXPN;
 struct TarvelAppcastFunctions;
 struct TarvelAppcastUpdater;
 struct TarvelAppcastError;
@@ -99,6 +101,8 @@ private:
     void Check(Start start, bool userStarted);
 
     const TarvelAppcastFunctions* mFunctions;
+    // The socket that fetches the feed, made with the first check.
+    std::unique_ptr<HTTPSocketXPN> mFeedSocket;
     TarvelAppcastUpdater* mUpdater = nullptr;
     bool mAutomatic = false;
     bool mUserStarted = false;

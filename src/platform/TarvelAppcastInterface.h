@@ -20,7 +20,7 @@ extern "C" {
 
 // The version of this interface: a library whose table reports another one is
 // not used.
-#define TARVEL_APPCAST_INTERFACE_VERSION 1u
+#define TARVEL_APPCAST_INTERFACE_VERSION 2u
 // The name of the entry point the library exports.
 #define TARVEL_APPCAST_ENTRY_POINT "TarvelAppcastEntryPoint"
 
@@ -42,16 +42,26 @@ typedef struct TarvelAppcastFeed {
     size_t itemCount;
 } TarvelAppcastFeed;
 
+// The host's answer to a fetch: the reply's HTTP status and body, or status 0
+// and no body when no reply came. check is the one the fetch was given.
+typedef void (*TarvelAppcastFetched)(void* check, int status, const char* body, size_t length);
+
 // What the host gives an updater when it makes it. context is handed back to
 // every callback. The four events: the feed offers nothing newer; it offers a
 // newer item; the feed has been loaded (always before either of the other
 // two, and alone when the feed has no item list); the program is about to be
 // relaunched. compareVersions returns 1 when a is newer than b, -1 when older
 // and 0 when equal, as the host compares versions.
+//
+// The feed comes over the host's own connection: fetch starts an HTTP GET of
+// the address and returns at once; later, on the event loop, the host calls
+// fetched once with check. An updater runs one fetch at a time; cancelFetch
+// ends the one under way, after which fetched is not called.
 typedef struct TarvelAppcastHost {
     const char* runningVersion;
-    int transferTimeoutMilliseconds;
     void* context;
+    void (*fetch)(void* context, const char* url, TarvelAppcastFetched fetched, void* check);
+    void (*cancelFetch)(void* context);
     void (*updaterDidNotFindUpdate)(void* context);
     void (*didFindValidUpdate)(void* context, const TarvelAppcastItem* item);
     void (*didFinishLoadingAppcast)(void* context, const TarvelAppcastFeed* feed);

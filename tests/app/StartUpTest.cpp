@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "app/App.h"
 #include "app/Entry.h"
+#include "app/Services.h"
 #include "app/wndSuggestUpgrade.h"
 #include "core/CorePreferences.h"
 #include "core/GlobalImages.h"
@@ -12,6 +13,7 @@
 #include "framework/PushButton.h"
 #include "framework/Timer.h"
 #include "panes/main/wndMain.h"
+#include "platform/NetworkModule.h"
 #include "platform/cf/PropertyList.h"
 #include "settings/wndProgress.h"
 #include "support/DialogResponder.h"
@@ -161,6 +163,20 @@ TEST_F(StartUpTest, NormalStartOpensTheMainWindowAndQuitSavesTheVersion) {
     EXPECT_EQ(Window::WindowCount(), 0);
     EXPECT_EQ(storedSetting("LastVersion").str(), App::Instance().ShortVersion());
     EXPECT_EQ(storedSetting("LastSKU").str(), "Vantor Reri");
+}
+
+TEST_F(StartUpTest, TheNetworkIsLoadedOnlyWithTheFirstRequest) {
+    // Neither the update check nor the web notices run at this start.
+    storeSettings("<key>CompletedInitialSetup</key><true/><key>CheckUpdatesAtStartup</key><false/>"
+                  "<key>WebNoticesCheckEnabled</key><false/>");
+    NetworkModule::SetFileNameForTesting(nullptr);
+    App::Instance().Event_Open();
+    ASSERT_EQ(mainWindows(), 1);
+    EXPECT_FALSE(NetworkModule::IsLoaded());
+
+    // A check the user asks for sends the first request.
+    Services().showCheckForUpdates(true);
+    EXPECT_TRUE(NetworkModule::IsLoaded());
 }
 
 TEST_F(StartUpTest, HiddenMainWindowIsLeftHidden) {

@@ -1,5 +1,6 @@
 #include "platform/HTTPSocketXPN.h"
 #include "platform/MakerWebServer.h"
+#include "platform/NetworkModule.h"
 #include "platform/SocketErrorCodes.h"
 #include "support/EventWait.h"
 #include "support/LocalHttpServer.h"
@@ -147,6 +148,31 @@ TEST(HttpSocket, FailuresEndTheRequestWithTheirCode) {
         EXPECT_EQ(recorded.socket->LastErrorCode(), c.code);
         EXPECT_FALSE(recorded.socket->IsConnected());
     }
+}
+
+TEST(HttpSocket, TheNetworkModuleComesWithTheFirstRequestAndWithoutItEveryRequestFails) {
+    LocalHttpServer server;
+    server.reply("/page", {.body = "here"});
+    NetworkModule::SetFileNameForTesting(nullptr);
+    RecordedSocket recorded;
+    EXPECT_FALSE(NetworkModule::IsLoaded());
+    recorded.socket->Get(server.address() + "/page");
+    EXPECT_TRUE(NetworkModule::IsLoaded());
+    ASSERT_TRUE(recorded.waitForEnd());
+    EXPECT_EQ(recorded.body, "here");
+
+    // A program whose module is missing sends nothing; each request ends with
+    // the error of a network layer that cannot be opened.
+    NetworkModule::SetFileNameForTesting("libvantor_network_missing.so");
+    for (int i = 0; i < 2; ++i) {
+        RecordedSocket without;
+        without.socket->Get(server.address() + "/page");
+        ASSERT_TRUE(without.waitForEnd());
+        EXPECT_EQ(without.events, QStringList{QStringLiteral("Error %1").arg(SocketErrorCodes::OpenDriver)});
+        EXPECT_FALSE(without.socket->IsConnected());
+    }
+    EXPECT_EQ(server.requests.size(), 1);
+    NetworkModule::SetFileNameForTesting(nullptr);
 }
 
 TEST(HttpSocket, ASocketCarriesOneRequestAfterAnother) {
