@@ -57,21 +57,27 @@ void ApplicationXPN::ReloadFromDomain(const QList<ApplicationBundles::Installed>
     const FolderItem file = found.isEmpty() ? FolderItem() : FolderItem(found);
     if (!file.Exists()) {
         Icon32 = GlobalImages::picIconApplication32();
-        Icon64 = GlobalImages::picIconApplication64();
+        mIcon64 = GlobalImages::picIconApplication64();
         return;
     }
     File = file;
     Icon32 = FolderItemExtension::IconXPN(file, 32, false);
     if (!Icon32)
         Icon32 = GlobalImages::picIconApplication32();
-    Icon64 = FolderItemExtension::IconXPN(file, 64, false);
-    if (!Icon64)
-        Icon64 = GlobalImages::picIconApplication64();
+    mIcon64 = nullptr; // drawn from File when first asked for
     if (const CFBundleMBSRef bundle = FolderItemExtension::BundleXPN(file)) {
         const CFObjectMBS version = bundle->GetValueForInfoDictionaryKey(QStringLiteral("CFBundleVersion"));
         if (!version.IsNone())
             Version = QStringLiteral("Version ") + CoreFoundationExtension::ToStringXPN(version);
     }
+}
+
+PictureRef ApplicationXPN::Icon64() const {
+    if (!mIcon64)
+        mIcon64 = FolderItemExtension::IconXPN(File, 64, false);
+    if (!mIcon64)
+        mIcon64 = GlobalImages::picIconApplication64();
+    return mIcon64;
 }
 
 bool ApplicationXPN::Quit(bool report) {

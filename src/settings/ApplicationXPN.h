@@ -43,9 +43,16 @@ public:
     // message when File is nil or gone from disk.
     void ShowInFinder();
 
+    // The 64-pixel icon, drawn from the bundle the last lookup found when it
+    // is first asked for: the main window shows only the 32-pixel ones until
+    // an application's page opens.
+    PictureRef Icon64() const;
+
     QString Version;
     PictureRef Icon32;
-    PictureRef Icon64;
     FolderItem File;
     QString Domain;
+
+private:
+    mutable PictureRef mIcon64;
 };

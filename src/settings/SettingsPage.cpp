@@ -61,7 +61,7 @@ QList<BoundControl*> SettingsPage::BoundControlsInOrder() const {
 
 void SettingsPage::Load() {
     if (mApplication && !mDescription.iconCanvas.isEmpty()) {
-        Named<Canvas>(mHolder, mDescription.iconCanvas)->SetBackdrop(mApplication->Icon64);
+        Named<Canvas>(mHolder, mDescription.iconCanvas)->SetBackdrop(mApplication->Icon64());
         Named<Label>(mHolder, mDescription.versionLabel)->setText(mApplication->Version);
     }
     if (bBusy)

@@ -224,7 +224,7 @@ TEST(ApplicationPage, SaveShowsWhatWasWrittenAndTheApplicationsIconAndVersion) {
     pages.host->finder.SetApplication(pages.finderApp);
     pages.host->finder.Load();
     EXPECT_EQ(pages.host->Find<Label>("lblVersionFinder")->text(), "Version 10.6.8");
-    EXPECT_EQ(pages.host->Find<Canvas>("cvsFinderIcon")->Backdrop(), pages.finderApp->Icon64);
+    EXPECT_EQ(pages.host->Find<Canvas>("cvsFinderIcon")->Backdrop(), pages.finderApp->Icon64());
 
     pages.box("chkFinderShowHiddenFiles")->setChecked(true);
     pages.dialogs.answer(Dialogs::Yes, [&] {

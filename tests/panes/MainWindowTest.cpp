@@ -314,7 +314,7 @@ TEST_F(MainWindow, SelectingARowShowsItsPageAndReloadsIt) {
     const auto finder = list->RowTag(1).value<ApplicationXPNRef>();
     EXPECT_EQ(window->CurrentApplicationDetails, finder);
     EXPECT_EQ(window->Control<Label>("lblVersionFinder")->text(), "Version 10.6.8");
-    EXPECT_EQ(window->Control<Canvas>("cvsFinderIcon")->Backdrop(), finder->Icon64);
+    EXPECT_EQ(window->Control<Canvas>("cvsFinderIcon")->Backdrop(), finder->Icon64());
 
     // Selecting the same row again loads the page again.
     window->CurrentApplicationDetails = nullptr;

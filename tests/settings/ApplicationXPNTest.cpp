@@ -85,9 +85,9 @@ TEST(ApplicationXPN, FindsTheApplicationWhateverTheCaseOfItsIdentifier) {
     EXPECT_EQ(app.Domain, "com.apple.safari");
     EXPECT_EQ(app.File.NativePath(), safari);
     EXPECT_EQ(app.Version, "Version 5.1.7");
-    ASSERT_TRUE(app.Icon32 && app.Icon64);
+    ASSERT_TRUE(app.Icon32 && app.Icon64());
     EXPECT_EQ(app.Icon32->size(), QSize(32, 32));
-    EXPECT_EQ(app.Icon64->size(), QSize(64, 64));
+    EXPECT_EQ(app.Icon64()->size(), QSize(64, 64));
 
     EXPECT_EQ(ApplicationXPN("com.apple.itunes").Version, "Version 1020");
     EXPECT_EQ(ApplicationXPN("COM.APPLE.ITUNES").File.NativePath(), itunes);
@@ -106,7 +106,7 @@ TEST(ApplicationXPN, AnUnknownApplicationHasNoFileNoVersionAndTheFallbackPicture
     EXPECT_EQ(app.Version, "");
     ASSERT_TRUE(GlobalImages::picIconApplication32() && GlobalImages::picIconApplication64());
     EXPECT_EQ(app.Icon32, GlobalImages::picIconApplication32());
-    EXPECT_EQ(app.Icon64, GlobalImages::picIconApplication64());
+    EXPECT_EQ(app.Icon64(), GlobalImages::picIconApplication64());
 
     // Found later, then gone again: File and Version keep the last lookup's values.
     const QString player = addApplication(fixture, "/Applications", "QuickTime Player",
@@ -116,14 +116,14 @@ TEST(ApplicationXPN, AnUnknownApplicationHasNoFileNoVersionAndTheFallbackPicture
     EXPECT_EQ(app.Version, "Version 10.0");
     // Its bundle has no icon file: the generic application's pictures, not a folder's.
     EXPECT_EQ(app.Icon32, GlobalImages::picIconApplication32());
-    EXPECT_EQ(app.Icon64, GlobalImages::picIconApplication64());
+    EXPECT_EQ(app.Icon64(), GlobalImages::picIconApplication64());
     EXPECT_EQ(FolderItemExtension::IconXPN(app.File, 48, false)->size(), QSize(48, 48));
     ASSERT_TRUE(QDir(player).removeRecursively());
     app.ReloadFromDomain();
     EXPECT_EQ(app.File.NativePath(), player);
     EXPECT_EQ(app.Version, "Version 10.0");
     EXPECT_EQ(app.Icon32, GlobalImages::picIconApplication32());
-    EXPECT_EQ(app.Icon64, GlobalImages::picIconApplication64());
+    EXPECT_EQ(app.Icon64(), GlobalImages::picIconApplication64());
 }
 
 TEST(ApplicationXPN, QuitWhenTheApplicationIsNotRunningReportsOnlyWhenAsked) {
