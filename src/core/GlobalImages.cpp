@@ -6,6 +6,9 @@
 #include "platform/ProgramBundle.h"
 
 #include <QDir>
+#include <algorithm>
+#include <atomic>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -49,18 +52,74 @@ QString FileOf(const QString& resources, const Slot& slot) {
     return resources + QLatin1Char('/') + QLatin1String(slot.file) + QStringLiteral(".png");
 }
 
-// Pictures read on a helper thread beside the first check, until an
-// accessor of one of them takes them all. The reader writes only its own
-// list; the slots it reads for are marked until they are taken.
+// Pictures read ahead while the start-up checks run: the large program icon
+// first, then the second check's pictures. A helper thread and the accessors
+// share the list: each picture is read by whichever of them claims it first,
+// and an accessor whose picture the helper is still reading reads pictures
+// nobody has claimed yet meanwhile, so that the two share the work. A picture
+// read ahead waits in the list until its accessor takes it; a file that could
+// not be read is left to the accessor, which tries it as always.
 struct ReadAheadPictures {
-    std::thread reader;
-    std::vector<std::pair<Slot*, Picture>> read;
-    bool reading[PictureCount] = {};
+    enum State : int { Pending, Reading, Read, Taken };
+    struct Entry {
+        Slot* slot = nullptr;
+        Picture picture;
+        std::atomic<int> state{Pending};
+    };
 
-    // A program that ends before an accessor took them waits for the reader.
+    QString resources;
+    std::unique_ptr<Entry[]> entries;
+    int count = 0;
+    int entryOf[PictureCount];
+    std::thread reader;
+
+    ReadAheadPictures() { std::fill(std::begin(entryOf), std::end(entryOf), -1); }
+    // A program that ends while the helper reads waits for it.
     ~ReadAheadPictures() {
         if (reader.joinable())
             reader.join();
+    }
+
+    // Reads the entry's picture unless someone has claimed it; false then.
+    bool Claim(Entry& entry) {
+        int expected = Pending;
+        if (!entry.state.compare_exchange_strong(expected, Reading, std::memory_order_acq_rel))
+            return false;
+        entry.picture = ReadPicture(FileOf(resources, *entry.slot));
+        entry.state.store(Read, std::memory_order_release);
+        entry.state.notify_all();
+        return true;
+    }
+
+    // Hands the slot what was read ahead for it, reading it or waiting for
+    // the helper first; nothing when the slot is not in the list.
+    void Take(Slot& slot) {
+        const int index = entryOf[&slot - gSlots];
+        if (index < 0)
+            return;
+        Entry& entry = entries[index];
+        if (entry.state.load(std::memory_order_acquire) == Taken)
+            return;
+        if (!Claim(entry)) {
+            for (int i = 0; i < count && entry.state.load(std::memory_order_acquire) == Reading; ++i)
+                Claim(entries[i]);
+            entry.state.wait(Reading, std::memory_order_acquire);
+        }
+        if (!slot.cache && !entry.picture.isNull())
+            slot.cache = std::make_shared<const Picture>(std::move(entry.picture));
+        entry.picture = Picture();
+        entry.state.store(Taken, std::memory_order_relaxed);
+    }
+
+    // Waits for the helper and hands every picture read to its slot.
+    void Finish() {
+        if (reader.joinable())
+            reader.join();
+        for (int i = 0; i < count; ++i)
+            Take(*entries[i].slot);
+        entries.reset();
+        count = 0;
+        std::fill(std::begin(entryOf), std::end(entryOf), -1);
     }
 };
 
@@ -69,25 +128,10 @@ ReadAheadPictures& ReadAhead() {
     return ahead;
 }
 
-// Waits for the reader and hands its pictures to their accessors; a file it
-// could not read is left to the accessor, which tries it as always.
-void TakeReadAhead() {
-    ReadAheadPictures& ahead = ReadAhead();
-    if (!ahead.reader.joinable())
-        return;
-    ahead.reader.join();
-    for (auto& [slot, picture] : ahead.read)
-        if (!slot->cache && !picture.isNull())
-            slot->cache = std::make_shared<const Picture>(std::move(picture));
-    ahead.read = {};
-    std::fill(std::begin(ahead.reading), std::end(ahead.reading), false);
-}
-
 // One accessor's work: a picture once loaded stays in its cache for the run;
 // without one, the file is read again.
 PictureRef Cached(Slot& slot) {
-    if (ReadAhead().reading[&slot - gSlots])
-        TakeReadAhead();
+    ReadAhead().Take(slot);
     if (slot.cache)
         return slot.cache;
     const QString resources = ResourcesFolder();
@@ -219,24 +263,34 @@ bool CheckPictures(std::span<const CheckedPicture> list) {
 void ReadInitializeListAhead() {
     ReadAheadPictures& ahead = ReadAhead();
     const QString resources = ResourcesFolder();
-    if (ahead.reader.joinable() || resources.isEmpty())
+    if (ahead.entries || resources.isEmpty())
         return;
-    for (const CheckedPicture& entry : kInitializeList) {
-        Slot* slot = SlotNamed(entry.name);
-        // The large icon is the first check's own.
-        if (!slot || slot->cache || slot == &gSlots[Index_picAppIcon_384x384])
+    std::vector<Slot*> queue{&gSlots[Index_picAppIcon_384x384]};
+    for (const CheckedPicture& entry : kInitializeList)
+        if (Slot* slot = SlotNamed(entry.name); slot && slot != queue.front())
+            queue.push_back(slot);
+    ahead.resources = resources;
+    ahead.entries = std::make_unique<ReadAheadPictures::Entry[]>(queue.size());
+    for (Slot* slot : queue) {
+        if (slot->cache || ahead.entryOf[slot - gSlots] >= 0)
             continue;
-        ahead.reading[slot - gSlots] = true;
-        ahead.read.emplace_back(slot, Picture());
+        ahead.entryOf[slot - gSlots] = ahead.count;
+        ahead.entries[ahead.count++].slot = slot;
     }
-    ahead.reader = std::thread([&ahead, resources] {
-        for (auto& [slot, picture] : ahead.read)
-            picture = ReadPicture(FileOf(resources, *slot));
+    ahead.reader = std::thread([&ahead] {
+        for (int i = 0; i < ahead.count; ++i)
+            ahead.Claim(ahead.entries[i]);
     });
 }
 
+void FinishReadAhead() {
+    ReadAhead().Finish();
+}
+
 bool Initialize() {
-    if (!CheckPictures(kInitializeList))
+    const bool checked = CheckPictures(kInitializeList);
+    FinishReadAhead();
+    if (!checked)
         return false;
     // The check has just given the icon to its accessor, so it is there.
     if (const PictureRef icon = picAppIcon_384x384())
@@ -289,7 +343,7 @@ PictureRef Named(const QString& accessor) {
 }
 
 void UnloadForTesting() {
-    TakeReadAhead();
+    FinishReadAhead();
     for (Slot& slot : gSlots)
         slot.cache = nullptr;
     pApplicationBackdrop = nullptr;

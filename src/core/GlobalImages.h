@@ -33,12 +33,16 @@ bool CheckPictures(std::span<const CheckedPicture> list);
 // False at the first picture that failed; no backdrop is made then.
 bool Initialize();
 
-// Starts reading the files of the pictures that Initialize checks (all but
-// the large icon, which the first check reads) on a helper thread, so that
-// they are read while the first check runs. An accessor of one of them waits
-// for the reader and takes what it read; a file it could not read is read by
-// the accessor, as always.
+// Starts reading the large program icon and the pictures that Initialize
+// checks on a helper thread, so that they are read while the first check
+// runs. An accessor of one of them takes what was read for it, reading it
+// itself when the helper has not begun it, or else reading other pictures of
+// the list while it waits; a file that could not be read is read by the
+// accessor, as always.
 void ReadInitializeListAhead();
+// Waits until the pictures read ahead have been read and hands each to its
+// accessor. Initialize does this when its check is over.
+void FinishReadAhead();
 
 // False when the picture is usable. A nil picture is logged and loaded once
 // more by name ("<name>.png" among the program's support files); when that

@@ -216,6 +216,7 @@ TEST(GlobalImages, PicturesReadAheadReachTheirAccessorsAndAFailedReadIsTriedAgai
     arrow.close();
 
     GlobalImages::ReadInitializeListAhead();
+    GlobalImages::FinishReadAhead();
     // The reader could not read the emptied file; its accessor tries it too.
     EXPECT_EQ(GlobalImages::picArrow(), nullptr);
     // A picture the reader read needs its file no more.
