@@ -43,9 +43,11 @@ protected:
         return cells;
     }
     // Makes the profiler wait, once it has printed its output, until go().
+    // The profiler waits for go(); it also ends when the fixture is gone, so
+    // that a test that fails first leaves no process behind.
     void holdProfiler(const QByteArray& output, int status = 0) {
         fixture.addTool(kTool, {output, "", status,
-                                "while [ ! -e '" + fixture.path("/go") +
+                                "while [ ! -e '" + fixture.path("/go") + "' ] && [ -d '" + fixture.root() +
                                     "' ]; do sleep 0.01; done\n"
                                     "echo >> '" +
                                     fixture.path("/ended") + "'"});

@@ -398,7 +398,8 @@ TEST(SystemProfile, NothingIsHandedOverOnceTheReceiverHasGone) {
     const QString go = fixture.path("/go");
     const QString ended = fixture.path("/ended");
     fixture.addTool(kTool, {Report(""), "", 0,
-                            "while [ ! -e '" + go + "' ]; do sleep 0.01; done; echo >> '" + ended + "'"});
+                            "while [ ! -e '" + go + "' ] && [ -d '" + fixture.root() +
+                                "' ]; do sleep 0.01; done; echo >> '" + ended + "'"});
     bool handedOver = false;
     auto receiver = std::make_unique<QObject>();
     SystemProfile::LoadSummary(receiver.get(),
