@@ -14,11 +14,9 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace CrashLogs {
 
@@ -54,19 +52,8 @@ std::optional<QByteArray> ReadStart(const QString& path, qsizetype limit, bool& 
     std::optional<QByteArray> bytes;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         QByteArray read(limit + 1, Qt::Uninitialized);
-        qsizetype size = 0;
-        bool failed = false;
-        while (size < read.size()) {
-            const ssize_t count = ::read(fd, read.data() + size, size_t(read.size() - size));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                failed = true;
-            if (count <= 0)
-                break;
-            size += count;
-        }
-        if (!failed) {
+        const qsizetype size = PosixIO::ReadUpTo(fd, read.data(), read.size());
+        if (size >= 0) {
             longer = size > limit;
             read.truncate(std::min(size, limit));
             bytes = read;

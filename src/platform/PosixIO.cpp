@@ -29,6 +29,21 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
     return true;
 }
 
+qsizetype ReadUpTo(int fd, char* data, qsizetype size) {
+    qsizetype used = 0;
+    while (used < size) {
+        const ssize_t got = ::read(fd, data + used, static_cast<size_t>(size - used));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        used += got;
+    }
+    return used;
+}
+
 void CloseKeepingErrno(int fd) {
     const int saved = errno;
     ::close(fd);

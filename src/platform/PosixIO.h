@@ -17,6 +17,10 @@ bool WriteAll(int fd, const char* data, qsizetype size);
 inline bool WriteAll(int fd, const QByteArray& bytes) {
     return WriteAll(fd, bytes.constData(), bytes.size());
 }
+// Reads into data until size bytes are there or the file ends, retrying
+// interruptions. Returns how many bytes were read (fewer than size only at the
+// end of the file), or -1 when a read failed.
+qsizetype ReadUpTo(int fd, char* data, qsizetype size);
 // Closes fd without disturbing errno.
 void CloseKeepingErrno(int fd);
 

@@ -1,5 +1,6 @@
 #include "platform/cf/PropertyList.h"
 
+#include "platform/PosixIO.h"
 #include "platform/cf/BinaryPropertyList.h"
 #include "platform/cf/XmlPropertyList.h"
 
@@ -64,21 +65,19 @@ bool ReadRegularFile(const QString& path, QByteArray& bytes) {
         bytes.resize(qsizetype(info.st_size) + 1);
         qsizetype used = 0;
         for (;;) {
-            if (used == bytes.size()) {
-                if (used > kMaxBytes) {
-                    error = EFBIG;
-                    break;
-                }
-                bytes.resize(std::min(used * 2, kMaxBytes + 1));
-            }
-            const ssize_t got = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
+            const qsizetype got = PosixIO::ReadUpTo(fd, bytes.data() + used, bytes.size() - used);
+            if (got < 0) {
                 error = errno;
-            if (got <= 0)
                 break;
+            }
             used += got;
+            if (used < bytes.size())
+                break; // the end of the file
+            if (used > kMaxBytes) {
+                error = EFBIG;
+                break;
+            }
+            bytes.resize(std::min(used * 2, kMaxBytes + 1));
         }
         bytes.resize(used);
     }
