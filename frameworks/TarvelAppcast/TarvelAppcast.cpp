@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>

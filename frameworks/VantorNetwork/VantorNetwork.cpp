@@ -74,6 +74,9 @@ public:
     void LoginRequired(QAuthenticator& authenticator);
 
 private:
+    // Lets the reply go: none of its signals reaches this exchange any more,
+    // and it is deleted once the event loop is back. Null when it was gone.
+    QNetworkReply* Release();
     void Finish();
 
     Session& mSession;
@@ -138,12 +141,19 @@ Exchange::Exchange(Session& session, QNetworkReply* reply, ExchangeEvents& event
 }
 
 Exchange::~Exchange() {
-    if (QNetworkReply* reply = mReply) {
+    if (QNetworkReply* reply = Release())
+        reply->abort();
+}
+
+QNetworkReply* Exchange::Release() {
+    QNetworkReply* reply = mReply;
+    mReply = nullptr;
+    if (reply) {
         mSession.Remove(reply);
         reply->disconnect(reply);
-        reply->abort();
         reply->deleteLater();
     }
+    return reply;
 }
 
 void Exchange::LoginRequired(QAuthenticator& authenticator) {
@@ -160,11 +170,7 @@ void Exchange::LoginRequired(QAuthenticator& authenticator) {
 }
 
 void Exchange::Finish() {
-    QNetworkReply* reply = mReply;
-    mReply = nullptr;
-    mSession.Remove(reply);
-    reply->disconnect(reply);
-    reply->deleteLater();
+    QNetworkReply* reply = Release();
     ExchangeEnd end;
     end.rest = reply->readAll();
     end.answered = IsHttpAnswer(*reply);

@@ -6,9 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
-#include <QUrl>
 #include <cstdint>
 #include <functional>
 #include <memory>
