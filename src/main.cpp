@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     Entry::RunAll();
     App::Instance().Event_Open();
     Application::QuitWhenLastWindowCloses();
-    const int status = Application::exec();
+    const int status = Application::Run();
     // Pending preference changes are written while everything still exists.
     PreferenceDomains::Instance().SynchronizePending();
     return status;

@@ -170,7 +170,9 @@ void App::Event_Open() {
         return;
     }
     if (!GlobalMethods::StandardInitialize()) {
-        AppInitFailed(QString());
+        // Leaving the setup assistant with Quit is the user's choice, not a failure.
+        AppInitFailed(QString(), GlobalMethods::SetupAssistantQuit() ? GlobalMethods::kExitSuccess
+                                                                     : GlobalMethods::kExitFailure);
         return;
     }
     OpenMainWindow();
@@ -199,12 +201,12 @@ bool App::Event_UnhandledException(std::exception_ptr exception) {
     return Services().handleException(exception);
 }
 
-void App::AppInitFailed(const QString& message) {
+void App::AppInitFailed(const QString& message, int32_t exitStatus) {
     if (!message.isEmpty()) {
         System::DebugLog(message);
         GlobalMethods::MsgBoxXPN(message, false, true);
     }
-    GlobalMethods::ForceQuit(GlobalMethods::kExitFailure);
+    GlobalMethods::ForceQuit(exitStatus);
 }
 
 void App::OpenMainWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GlobalMethods.h"
 #include "framework/Date.h"
 #include "framework/MenuBar.h"
 
@@ -41,7 +42,6 @@ public:
     // The application's menu bar, shown by every document window.
     ::MenuBar* MenuBar() const;
     void SetMenuBar(::MenuBar* bar);
-
 
     // Binds the application's menu commands below to their items by name.
     void AddMenuHandlers();
@@ -97,7 +97,8 @@ public:
 private:
     App() = default;
 
-    // Ends a failed start: the message, when there is one, goes to the debug
-    // log and into a message box; then the process ends with a failure status.
-    void AppInitFailed(const QString& message);
+    // Ends a start that cannot go on: the message, when there is one, goes to
+    // the debug log and into a message box; then the process ends with the
+    // status, a failure unless the user chose to end it.
+    void AppInitFailed(const QString& message, int32_t exitStatus = GlobalMethods::kExitFailure);
 };

@@ -15,7 +15,6 @@
 #include "platform/SUUpdaterMBS.h"
 #include "platform/SystemVersion.h"
 
-
 namespace GlobalMethods {
 
 using MakerWebServer::Encoded;
@@ -24,6 +23,8 @@ bool AppcastLoaded = false;
 SUUpdaterMBS* xAppcastChecker = nullptr;
 
 namespace {
+
+bool gSetupQuit = false;
 
 const QString kAppcastScript = QStringLiteral("/updates/appcast.php");
 // The appcast update framework's bundle in the program's Frameworks folder.
@@ -63,6 +64,10 @@ void LoadAppcastFramework() {
     }
 }
 
+bool SetupAssistantQuit() {
+    return gSetupQuit;
+}
+
 QString AppcastFeedURL() {
     return MakerWebServer::Address(kAppcastScript) + QStringLiteral("?appname=") +
            Encoded(QStringLiteral("vantorlite")).toLower() + QStringLiteral("&appversion=") +
@@ -72,6 +77,7 @@ QString AppcastFeedURL() {
 }
 
 bool StandardInitialize() {
+    gSetupQuit = false;
     StandardInitialize_LoadColors();
     MasterRandom() = Random();
     Services().makeOnlineCheckers();
@@ -100,8 +106,10 @@ bool StandardInitialize() {
 
     if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup)) {
         Services().showInitialSetupModal();
-        if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup))
+        if (!CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CompletedInitialSetup)) {
+            gSetupQuit = true;
             return false;
+        }
     }
     if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowUnsupportedWarning) &&
         !IsSupportedOnOS())

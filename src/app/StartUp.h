@@ -17,6 +17,8 @@ extern SUUpdaterMBS* xAppcastChecker;
 // the appcast update framework and the crash-log offer. False when the
 // program is to end at once; every failure that needs words has shown them.
 bool StandardInitialize();
+// The start-up ended because the user left the setup assistant with Quit.
+bool SetupAssistantQuit();
 
 // Loads the appcast update framework when the bundle carries it and makes its
 // updater, automatic checking off, with the feed address; otherwise the

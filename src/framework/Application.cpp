@@ -7,6 +7,11 @@ std::function<bool()>& quitHandler() {
     static std::function<bool()> handler;
     return handler;
 }
+// The program's event loop runs (Run), past the start-up's modal windows.
+bool gRunning = false;
+// The event loop is ending: a second request (the last window closing as
+// File > Quit closes it) has nothing left to do.
+bool gQuitting = false;
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -22,15 +27,24 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::RequestQuit() {
-    // A second request while the first one ends the program (the last window
-    // closing as File > Quit closes it) has nothing left to do.
-    static bool quitting = false;
-    if (quitting)
+    if (gQuitting)
         return;
-    if (!quitHandler() || quitHandler()()) {
-        quitting = true;
-        QCoreApplication::quit();
-    }
+    if (quitHandler() && !quitHandler()())
+        return;
+    // During start-up there is no event loop to end yet: the start-up decides
+    // once its modal window has closed, and a quit that window refused leaves
+    // the program as quittable as before.
+    if (!gRunning)
+        return;
+    gQuitting = true;
+    QCoreApplication::quit();
+}
+
+int Application::Run() {
+    gRunning = true;
+    const int status = exec();
+    gRunning = gQuitting = false;
+    return status;
 }
 
 void Application::QuitWhenLastWindowCloses() {

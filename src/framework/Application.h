@@ -13,8 +13,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Runs the program's event loop until the program quits; returns its status.
+    static int Run();
+
     // The user asked the program to quit (File > Quit): the quit handler runs
-    // and, when it lets the quit go on, the event loop ends.
+    // and, when it lets the quit go on, the event loop ends. Before the event
+    // loop runs, only the handler runs.
     static void RequestQuit();
     // Installs the quit handler; it answers whether the quit goes on. Without
     // one the event loop ends at once.

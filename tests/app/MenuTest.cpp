@@ -3,6 +3,7 @@
 #include "app/WindowArray.h"
 #include "app/menuMain.h"
 #include "app/myFileTypes.h"
+#include "framework/Application.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/MenuBarView.h"
 #include "framework/MenuItems.h"
@@ -66,7 +67,7 @@ const std::vector<Menu> ExpectedBar = {
          {"WindowMinimize", "MenuItem", "Minimize", "Cmd+M", false},
          {"WindowZoom", "MenuItem", "Zoom", "", false},
          {"UntitledSeparator0", "MenuItem", "-", "", false},
-         {"WindowMainWindow", "MenuItem", "Main Window", "", false},
+         {"WindowMainWindow", "MenuItem", "Main Window", "Cmd+0", false},
          {"UntitledSeparator4", "MenuItem", "-", "", true},
          {"WindowBringAlltoFront", "MenuItem", "Bring All to Front", "", false},
          {"UntitledSeparator1", "MenuItem", "-", "", false},
@@ -294,6 +295,6 @@ TEST(Menu, QuitItemQuitsTheApplication) {
         handled = MenuBar::Current()->Dispatch(*MenuBar::Current()->Lookup("FileQuit"), nullptr);
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
     });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(Application::Run(), 0);
     EXPECT_TRUE(handled);
 }

@@ -7,9 +7,12 @@
 #include "core/CorePreferences.h"
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
+#include "framework/Application.h"
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
+#include "framework/MenuBar.h"
+#include "framework/MenuItem.h"
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
 #include "framework/SystemColors.h"
@@ -526,6 +529,77 @@ TEST_F(SetupAssistantStart, DisagreeThenQuitEndsTheStartWithoutAMessage) {
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(stored("CompletedInitialSetup"), "false");
     EXPECT_EQ(Window::WindowCount(), 0); // no main window
+}
+
+// A command of the menu bar, chosen while the window is in front.
+void Choose(const char* command, Window* window) {
+    MenuBar::Current()->Dispatch(*MenuBar::Current()->Lookup(command), window);
+}
+
+// Every way of leaving the assistant with Quit ends the start at once, with
+// the status of a program its user ended rather than of a failure.
+TEST_F(SetupAssistantStart, EveryQuitChosenInTheAssistantEndsTheStartWithSuccess) {
+    const struct {
+        const char* route;
+        std::function<void(wndInitialSetup*)> leave;
+    } routes[] = {
+        {"Disagree, then Quit",
+         [this](wndInitialSetup* assistant) {
+             continueToTheAgreement(*assistant);
+             inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree); });
+             Click(assistant->btnForward);
+         }},
+        {"the close box, then Quit", [](wndInitialSetup* assistant) { assistant->close(); }},
+        {"File > Close, then Escape", [](wndInitialSetup* assistant) { Choose("FileClose", assistant); }},
+        {"File > Quit, then Quit", [](wndInitialSetup* assistant) { Choose("FileQuit", assistant); }},
+    };
+    for (const auto& [route, leave] : routes) {
+        SCOPED_TRACE(route);
+        CorePreferences::UnloadForTesting();
+        exitStatuses.clear();
+        dialogs.shown.clear();
+        whenAssistantShown([this, leave](wndInitialSetup* assistant) {
+            dialogs.answer(Dialogs::Cancel); // Quit
+            leave(assistant);
+            EXPECT_TRUE(assistant->IsClosed());
+        });
+        App::Instance().Event_Open();
+        EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitSuccess});
+        EXPECT_EQ(questions(), 1);
+        EXPECT_EQ(stored("CompletedInitialSetup"), "false");
+        EXPECT_EQ(Window::WindowCount(), 0);
+    }
+}
+
+// A quit that the assistant refused (Resume Setup, each time the quit asks)
+// leaves the program as quittable as ever once the setup is done.
+TEST_F(SetupAssistantStart, AQuitRefusedInTheAssistantLeavesTheProgramQuittable) {
+    whenAssistantShown([this](wndInitialSetup* assistant) {
+        dialogs.answer(Dialogs::OK); // Resume Setup
+        dialogs.answer(Dialogs::OK);
+        Choose("FileQuit", assistant);
+        EXPECT_EQ(questions(), 2);
+        ASSERT_FALSE(assistant->IsClosed());
+        continueToTheAgreement(*assistant);
+        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree); });
+        Click(assistant->btnForward);
+        Click(assistant->btnForward); // Done
+    });
+    App::Instance().Event_Open();
+    EXPECT_TRUE(exitStatuses.isEmpty());
+    ASSERT_EQ(Window::WindowCount(), 1);
+    auto* main = qobject_cast<wndMain*>(Window::WindowAt(0));
+    ASSERT_NE(main, nullptr);
+
+    // File > Quit in the main window ends the event loop; a quit that did
+    // not would leave it to the guard.
+    QTimer::singleShot(0, main, [main] { Choose("FileQuit", main); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(10000);
+    EXPECT_EQ(Application::Run(), 0);
+    EXPECT_EQ(Window::WindowCount(), 0);
 }
 
 TEST_F(SetupAssistantStart, SampleTreeShowsTheAssistant) {
