@@ -5,12 +5,46 @@
 #include "app/myFileTypes.h"
 #include "app/wndMsgBox.h"
 #include "core/GlobalImages.h"
+#include "core/GlobalMethods.h"
 #include "framework/Application.h"
 #include "framework/Dialogs.h"
 #include "framework/NamedPictures.h"
 #include "framework/UnhandledException.h"
+#include "platform/SystemRoot.h"
+#include "platform/cf/PreferenceDomains.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace Entry {
+
+namespace {
+
+// A file as the user knows it: in the home folder after "~", else as a path
+// of the system, without the folder that stands for its root.
+QString AsTheUserKnowsIt(const QString& path) {
+    const QString home = SystemRoot::Home();
+    if (home.size() > 1 && path.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + path.mid(home.size());
+    const QString systemPath = SystemRoot::SystemPathOf(path);
+    return systemPath.isEmpty() ? path : systemPath;
+}
+
+// Settings that cannot be read are not lost: the user learns where they are
+// before a new file takes their place.
+void TellOfKeptAside(const QString& file, const QString& keptAs) {
+    // Changes written as the process ends find no window to show it in; the
+    // debug log has the line.
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        return;
+    GlobalMethods::MsgBoxXPN(QStringLiteral("The preference file \"%1\" could not be read, so the settings "
+                                            "it holds could not be used.\n\nIt has been kept as \"%2\" in "
+                                            "the same folder, and a new file takes its place.")
+                                 .arg(AsTheUserKnowsIt(file), QFileInfo(keptAs).fileName()),
+                             false, true);
+}
+
+} // namespace
 
 void InitFileTypes() {
     myFileTypes::Initialize();
@@ -28,6 +62,7 @@ void NewAppInstance() {
         return !application.Event_CancelClose() && application.Event_Close();
     });
     Dialogs::SetMessageWindow(ShowMsgBoxWindow);
+    PreferenceDomains::SetKeptAsideNotice(TellOfKeptAside);
 }
 
 void ApplicationAddMenuHandlers() {

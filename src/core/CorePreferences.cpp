@@ -133,6 +133,9 @@ void Load() {
         state.AccessMode = 0;
         Synchronize();
     }
+    // Settings that cannot be read are kept aside at once, so that the user
+    // is told of them at this start and only at this one.
+    state.xPreferences->ReplaceUnreadable(kCFPreferencesCurrentApplication, GetUsername(), GetHost());
     SetupGlobalDefaults();
     LocalPreferences::SetupLocalDefaults();
     LocalPreferences::LoadLocalPreferences();

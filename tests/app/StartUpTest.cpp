@@ -251,10 +251,38 @@ TEST_F(StartUpTest, SetupAssistantLeftUnfinishedEndsTheStartSilently) {
     dialogs.answer(Dialogs::Cancel); // Quit, at the assistant's own question
     whenShown<Window>([](Window* assistant) { assistant->Close(); });
     App::Instance().Event_Open();
-    EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
+    EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitSuccess});
     EXPECT_EQ(messages(), (QList<Message>{{"If you cancel setup this software will exit.",
                                            "Setup will resume next time this software is launched."}}));
     EXPECT_EQ(mainWindows(), 0);
+}
+
+TEST_F(StartUpTest, DamagedSettingsAreKeptAsideAndTheUserIsToldOnceBeforeAnythingIsWritten) {
+    const QByteArray damaged =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CompletedInitialSetup</key><tr";
+    const QString file = "/Users/tester/Library/Preferences/com.tarvelsw.VantorReri.plist";
+    fixture.writeFile(file, damaged);
+    const QList<Message> quitQuestion = {{"If you cancel setup this software will exit.",
+                                          "Setup will resume next time this software is launched."}};
+    dialogs.answer(Dialogs::OK, [&] { EXPECT_EQ(fixture.readFile(file), damaged); });
+    dialogs.answer(Dialogs::Cancel); // Quit, at the setup assistant that the lost settings bring
+    whenShown<Window>([](Window* assistant) { assistant->Close(); });
+    App::Instance().Event_Open();
+    const Message notice = {"The preference file \"~/Library/Preferences/com.tarvelsw.VantorReri.plist\" "
+                            "could not be read, so the settings it holds could not be used.",
+                            "It has been kept as \"com.tarvelsw.VantorReri.plist.unreadable\" in the same "
+                            "folder, and a new file takes its place."};
+    EXPECT_EQ(messages(), QList<Message>{notice} + quitQuestion);
+    EXPECT_EQ(fixture.readFile(file + ".unreadable"), damaged);
+    EXPECT_EQ(storedSetting("CompletedInitialSetup").BooleanValue(), false);
+
+    // The next start has readable settings and nothing to tell.
+    CorePreferences::UnloadForTesting();
+    dialogs.shown.clear();
+    dialogs.answer(Dialogs::Cancel);
+    whenShown<Window>([](Window* assistant) { assistant->Close(); });
+    App::Instance().Event_Open();
+    EXPECT_EQ(messages(), quitQuestion);
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "platform/cf/PreferenceDomains.h"
 #include "platform/cf/CFPreferencesMBS.h"
 #include "platform/cf/PropertyList.h"
 #include "support/FixtureRoot.h"
@@ -239,7 +240,14 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>",
         QByteArray("\x00\x01\x02", 3),
     };
+    // Whoever listens is told once, while the file is still as it was.
+    QStringList told;
+    PreferenceDomains::SetKeptAsideNotice([&told](const QString& file, const QString& keptAs) {
+        QFile unchanged(file);
+        told << file << keptAs << (unchanged.open(QIODevice::ReadOnly) ? unchanged.readAll() : "gone");
+    });
     for (const QByteArray& bytes : cases) {
+        told.clear();
         FixtureRoot fixture;
         DebugLogFile log(fixture);
         const QString path =
@@ -248,6 +256,7 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         EXPECT_TRUE(prefs.CopyValue(Key("k"), "com.apple.broken", kUser, kAnyHost).IsNone());
         EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost)); // nothing to write
         EXPECT_EQ(fixture.readFile("/Users/tester/Library/Preferences/com.apple.broken.plist"), bytes);
+        EXPECT_TRUE(told.isEmpty());
 
         prefs.SetValue(Key("new"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
         ASSERT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
@@ -256,7 +265,12 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         EXPECT_TRUE(FileContents(path).Value("new").BooleanValue());
         EXPECT_EQ(log.lines(),
                   QStringList{"Kept the unreadable preference file " + path + " as " + path + ".unreadable"});
+        EXPECT_EQ(told, (QStringList{path, path + ".unreadable", QString::fromUtf8(bytes)}));
+        prefs.SetValue(Key("later"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
+        ASSERT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
+        EXPECT_EQ(told.size(), 3);
     }
+    PreferenceDomains::SetKeptAsideNotice({});
 }
 
 TEST(PreferenceDomains, AFailedWriteLeavesTheOldFileAndKeepsTheChanges) {

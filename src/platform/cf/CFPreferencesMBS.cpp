@@ -84,3 +84,9 @@ bool CFPreferencesMBS::Synchronize(const QString& application, const QString& us
     const auto address = AddressOf(application, user, host);
     return address && PreferenceDomains::Instance().Synchronize(*address);
 }
+
+bool CFPreferencesMBS::ReplaceUnreadable(const QString& application, const QString& user,
+                                         const QString& host) {
+    const auto address = AddressOf(application, user, host);
+    return address && PreferenceDomains::Instance().ReplaceUnreadable(*address);
+}

@@ -42,6 +42,9 @@ public:
     // its permissions. False when it could not be written; the changes then
     // stay pending.
     bool Synchronize(const QString& application, const QString& user, const QString& host);
+    // Writes the domain's file afresh when it cannot be read, after keeping
+    // it aside under a new name (see PreferenceDomains::SetKeptAsideNotice).
+    bool ReplaceUnreadable(const QString& application, const QString& user, const QString& host);
 
     // The stable identifier of this computer used in ByHost file names.
     static QString HostIdentifier();

@@ -20,7 +20,17 @@ int64_t NowNanoseconds() {
     clock_gettime(CLOCK_REALTIME, &now);
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
+
+PreferenceDomains::KeptAsideNotice& KeptAsideNoticeSlot() {
+    static PreferenceDomains::KeptAsideNotice notice;
+    return notice;
+}
+
 } // namespace
+
+void PreferenceDomains::SetKeptAsideNotice(KeptAsideNotice notice) {
+    KeptAsideNoticeSlot() = std::move(notice);
+}
 
 PreferenceDomains& PreferenceDomains::Instance() {
     // Never destroyed, so no order of static destruction can reach it.
@@ -88,6 +98,7 @@ void PreferenceDomains::Refresh(Domain& domain) {
     domain.contents = NewCFMutableDictionaryMBS();
     domain.format = PropertyList::Format::XML;
     domain.unreadable = false;
+    domain.keptAside = false;
     domain.inaccessible = false;
     if (stamp.exists) {
         PropertyList::FileState state = PropertyList::FileState::Read;
@@ -132,6 +143,11 @@ bool PreferenceDomains::Synchronize(const Address& address) {
     return Write(domain);
 }
 
+bool PreferenceDomains::ReplaceUnreadable(const Address& address) {
+    Domain& domain = DomainAt(address);
+    return !domain.unreadable || Write(domain);
+}
+
 bool PreferenceDomains::Write(Domain& domain) {
     // A FIFO, socket, device or folder in the file's place is never kept aside nor replaced.
     if (domain.stamp.exists && !domain.stamp.regular) {
@@ -142,6 +158,19 @@ bool PreferenceDomains::Write(Domain& domain) {
     }
     if (domain.inaccessible)
         return false; // what cannot be read is never replaced
+    // A file that cannot be read is kept as it was, and whoever listens is
+    // told so before anything takes its place. What is merged below is read
+    // after the notice: the domain may have been written meanwhile.
+    if (domain.unreadable && domain.stamp.exists && !domain.keptAside) {
+        const QString kept = AtomicFile::KeepAside(domain.path);
+        if (kept.isEmpty())
+            return false;
+        domain.keptAside = true;
+        System::DebugLog(
+            QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept));
+        if (const KeptAsideNotice notice = KeptAsideNoticeSlot())
+            notice(domain.path, kept);
+    }
     CFObjectMBS merged = domain.contents;
     for (const QByteArray& key : std::as_const(domain.removed))
         merged.SetValue(key, CFObjectMBS());
@@ -163,15 +192,6 @@ bool PreferenceDomains::Write(Domain& domain) {
             return false;
         if (!QFileInfo(domain.address.base).isDir() || !QDir().mkpath(domain.address.folder))
             return false;
-        // A file that cannot be read is kept as it was.
-        if (domain.unreadable && domain.stamp.exists) {
-            const QString kept = AtomicFile::KeepAside(domain.path);
-            if (kept.isEmpty())
-                return false;
-            System::DebugLog(
-                QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept));
-            domain.unreadable = false;
-        }
         if (!AtomicFile::Write(domain.path, bytes))
             return false;
         domain.format = format;
@@ -179,7 +199,7 @@ bool PreferenceDomains::Write(Domain& domain) {
         domain.recent = false;
     }
     domain.contents = merged;
-    domain.unreadable = false;
+    domain.unreadable = domain.keptAside = false;
     domain.pending = NewCFMutableDictionaryMBS();
     domain.removed.clear();
     return true;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -28,12 +29,20 @@ public:
 
     static PreferenceDomains& Instance();
 
+    // Told when a file that cannot be read has been kept aside, before
+    // anything is written in its place: the file and the name it is kept as.
+    using KeptAsideNotice = std::function<void(const QString& file, const QString& keptAs)>;
+    static void SetKeptAsideNotice(KeptAsideNotice notice);
+
     // Writes every domain that has changes pending (the end of the run).
     void SynchronizePending();
 
     CFObjectMBS CopyValue(const Address& address, const QByteArray& key);
     void SetValue(const Address& address, const QByteArray& key, const CFObjectMBS& value);
     bool Synchronize(const Address& address);
+    // Writes the domain at once when its file cannot be read (the file is
+    // kept aside first); true when the file is readable now.
+    bool ReplaceUnreadable(const Address& address);
 
 private:
     // What identifies one version of a file on disk.
@@ -56,6 +65,7 @@ private:
         CFObjectMBS contents = NewCFMutableDictionaryMBS();
         PropertyList::Format format = PropertyList::Format::XML;
         bool unreadable = false;   // the file is not a property list dictionary
+        bool keptAside = false;    // ... and a copy of it is kept under another name
         bool inaccessible = false; // the file cannot be opened (a folder, no permission)
         CFObjectMBS pending = NewCFMutableDictionaryMBS();
         QSet<QByteArray> removed;
