@@ -91,7 +91,7 @@ void menuMain::Untitled3() {
                 {"WindowMinimize", Kind::Item, "Minimize", "Cmd+M", false},
                 {"WindowZoom", Kind::Item, "Zoom", "", false},
                 {"UntitledSeparator0", Kind::Item, "-", "", false},
-                {"WindowMainWindow", Kind::Item, "Main Window", "", false},
+                {"WindowMainWindow", Kind::Item, "Main Window", "Cmd+0", false},
                 {"UntitledSeparator4", Kind::Item, "-", "", true},
                 {"WindowBringAlltoFront", Kind::Item, "Bring All to Front", "", false},
                 {"UntitledSeparator1", Kind::Item, "-", "", false},

@@ -6,27 +6,76 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
-MenuBarView::MenuBarView(MenuBar* model, QWidget* host, Window* window)
-    : QObject(host), mModel(model), mHost(host), mWindow(window) {
+namespace {
+
+QList<MenuBarView*> gViews;
+bool gArrangeQueued = false;
+
+} // namespace
+
+MenuBarView::MenuBarView(MenuBar* model, Window* window)
+    : QObject(window), mModel(model), mHost(window), mWindow(window) {
     for (int i = 0; i < model->Count(); ++i)
         mHost->addAction(ActionFor(model->Item(i)));
     qApp->installEventFilter(this);
+    gViews.append(this);
+}
+
+MenuBarView::~MenuBarView() {
+    gViews.removeAll(this);
+    ArrangeSoon();
 }
 
 void MenuBarView::ShowBar(Window* window) {
     auto* view = window->findChild<MenuBarView*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!view || view->mHost != window || !view->mModel)
+    if (!view || !view->mModel)
         return;
-    QMenuBar* bar = window->menuBar();
-    for (int i = 0; i < view->mModel->Count(); ++i) {
-        QAction* menu = view->ActionFor(view->mModel->Item(i));
-        window->removeAction(menu);
-        bar->addAction(menu);
+    view->mAlwaysShown = true;
+    view->PlaceInBar(true);
+    ArrangeSoon();
+}
+
+void MenuBarView::PlaceInBar(bool inBar) {
+    QMenuBar* bar = mWindow->menuBar();
+    QWidget* host = inBar ? static_cast<QWidget*>(bar) : mWindow;
+    if (bar->isVisibleTo(mWindow) != inBar) {
+        bar->setVisible(inBar);
+        // The window's outer size follows at once: its content keeps its size.
+        if (QLayout* layout = mWindow->layout())
+            layout->activate();
     }
-    view->mHost = bar;
+    if (host == mHost || !mModel)
+        return;
+    for (int i = 0; i < mModel->Count(); ++i) {
+        QAction* menu = ActionFor(mModel->Item(i));
+        mHost->removeAction(menu);
+        host->addAction(menu);
+    }
+    mHost = host;
+}
+
+void MenuBarView::ArrangeSoon() {
+    if (gArrangeQueued || !qApp)
+        return;
+    gArrangeQueued = true;
+    QMetaObject::invokeMethod(qApp, &MenuBarView::Arrange, Qt::QueuedConnection);
+}
+
+void MenuBarView::Arrange() {
+    gArrangeQueued = false;
+    const auto open = [](const MenuBarView* view) {
+        return view->mWindow->isVisible() && !view->mWindow->IsClosed();
+    };
+    const bool mainOpen = std::any_of(gViews.cbegin(), gViews.cend(),
+                                      [&](const MenuBarView* v) { return v->mAlwaysShown && open(v); });
+    for (MenuBarView* view : std::as_const(gViews))
+        if (!view->mAlwaysShown && view->mModel)
+            view->PlaceInBar(!mainOpen && open(view) && view->mWindow->windowModality() == Qt::NonModal);
 }
 
 namespace {
@@ -117,6 +166,10 @@ bool IsShortcut(const MenuItem* item, const QKeyCombination& pressed) {
 } // namespace
 
 bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
+    // A window of the program appeared or went: whether the others show the
+    // bar may change.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched == mWindow)
+        ArrangeSoon();
     if (event->type() != QEvent::ShortcutOverride || !mModel)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -62,10 +62,10 @@ Window::Window(const Layout& windowLayout, QWidget* parent)
     setWindowTitle(windowLayout.title);
     setCentralWidget(mContent);
     mContent->installEventFilter(this);
-    // The window carries the menus' commands, unseen: their shortcuts work
-    // there. Only the main window shows them in a bar (MenuBarView::ShowBar).
+    // The window carries the menus' commands: their shortcuts work there. It
+    // shows them in a bar as MenuBarView decides.
     if (TakesMenuCommands(windowLayout.frame) && MenuBar::Current())
-        new MenuBarView(MenuBar::Current(), this, this);
+        new MenuBarView(MenuBar::Current(), this);
     if (!mResizeable)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetContentSize(windowLayout.width, windowLayout.height);

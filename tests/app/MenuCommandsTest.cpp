@@ -89,9 +89,11 @@ TEST(WindowMenu, ListsTheOpenWindowsFrontToBackAndChecksTheFrontOne) {
     EXPECT_EQ(GlobalMethods::xWindowMenuItems[2]->Tag().toInt(), first->Handle());
     EXPECT_TRUE(WindowBringAlltoFront()->Enabled());
 
-    // The window's menus (it has no bar of its own) hold the entries with the check mark.
+    // The window's menus (in its bar while no main window is open) hold the
+    // entries with the check mark.
+    QCoreApplication::processEvents();
     QMenu* shown = nullptr;
-    for (QAction* menu : third->actions())
+    for (QAction* menu : third->menuBar()->actions())
         if (menu->text() == "Window")
             shown = menu->menu();
     ASSERT_NE(shown, nullptr);
@@ -275,6 +277,47 @@ TEST(MenuShortcuts, ShortcutsEnableTheirItemsFirst) {
     QTest::keyClick(window, Qt::Key_Bar, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->updates, updates + 1);
     window->Close();
+}
+
+// With the main window closed, another window of the program carries the menu
+// bar, so that Window > Main Window is reached by mouse, and by Cmd+0.
+TEST(MenuShortcuts, WithoutTheMainWindowTheOtherWindowsCarryTheMenuBar) {
+    Start();
+    App::Instance().OpenMainWindow();
+    ASSERT_EQ(Window::WindowCount(), 1);
+    QPointer<Window> main = Window::WindowAt(0);
+    QPointer<wndDocument> window = Open("Document");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->menuBar()->isVisible());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    const QSize outer = window->size();
+
+    main->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(main);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->Content()->size(), QSize(200, 100));
+    QAction* item = nullptr;
+    for (const QAction* menu : window->menuBar()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == "Main Window")
+                item = action;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+0"));
+
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    int mainWindows = 0;
+    for (const QPointer<Window>& open : App::WindowSnapshot())
+        mainWindows += open && Services().isMainWindow(open) ? 1 : 0;
+    EXPECT_EQ(mainWindows, 1);
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->size(), outer);
+    for (const QPointer<Window>& open : App::WindowSnapshot())
+        open->Close();
 }
 
 namespace {

@@ -170,11 +170,14 @@ TEST(MenuModel, EveryDocumentWindowShowsTheMenuBar) {
 
 TEST(MenuModel, AWindowWithoutTheBarCarriesTheMenusUnseen) {
     TestMenuBar menus;
+    std::unique_ptr<wndMenus> main(Window::New<wndMenus>());
+    main->Show();
     std::unique_ptr<wndMenus> window(Window::New<wndMenus>(0, false));
     window->Show();
     QApplication::processEvents();
     // No bar: the window is exactly its content.
     EXPECT_EQ(window->size(), QSize(200, 100));
+    ASSERT_EQ(window->actions().size(), 3);
     QStringList titles;
     for (QAction* top : window->actions())
         titles << top->text();
@@ -183,6 +186,20 @@ TEST(MenuModel, AWindowWithoutTheBarCarriesTheMenusUnseen) {
     // Separators carry no "-" to draw.
     EXPECT_TRUE(window->actions()[0]->menu()->actions()[1]->isSeparator());
     EXPECT_EQ(window->actions()[0]->menu()->actions()[1]->text(), "");
+
+    // While no window that always shows the bar is open, the others show it,
+    // the content keeping its size; a modal window does not.
+    std::unique_ptr<wndMenus> modal(Window::New<wndMenus>(0, false));
+    modal->setWindowModality(Qt::ApplicationModal);
+    modal->Show();
+    main.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->actions().isEmpty());
+    EXPECT_EQ(window->menuBar()->actions().size(), 3);
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(QSize(window->Width(), window->Height()), QSize(200, 100));
+    EXPECT_FALSE(modal->menuBar()->isVisible());
+    EXPECT_EQ(modal->actions().size(), 3);
 }
 
 TEST(MenuModel, EnablePassRunsBeforeEveryMenuUse) {

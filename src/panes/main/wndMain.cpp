@@ -444,8 +444,8 @@ void wndMain::Event_Paint(QPainter& g) {
 
 void wndMain::Event_Close() {
     // This window has left the window list already. Without another window
-    // nothing would show the menu bar, so the program quits as File > Quit
-    // makes it.
+    // the program has nothing left on show, so it quits as File > Quit makes
+    // it; otherwise the other windows carry the menu bar meanwhile.
     for (int i = 0; i < WindowCount(); ++i)
         if (WindowAt(i)->Visible())
             return;
