@@ -26,7 +26,7 @@ void LogEvent(const QString& name) {
 
 void AppcastUpdaterXPN::Event_updaterDidNotFindUpdate() {
     LogEvent(QStringLiteral("updaterDidNotFindUpdate"));
-    UpdateGUI(QStringLiteral("No updates are available."));
+    Report(QStringLiteral("No updates are available."), userStartedCheck());
 }
 
 void AppcastUpdaterXPN::Event_didFindValidUpdate(const SUAppcastItemMBS& item) {
@@ -39,7 +39,7 @@ void AppcastUpdaterXPN::Event_didFindValidUpdate(const SUAppcastItemMBS& item) {
 
 void AppcastUpdaterXPN::Event_didFinishLoadingAppcast(const SUAppcastMBS& appcast) {
     if (!appcast.items)
-        UpdateGUI(QStringLiteral("Software update information not found!"));
+        Report(QStringLiteral("Software update information not found!"), userStartedCheck());
 }
 
 void AppcastUpdaterXPN::Event_updaterWillRelaunchApplication() {
@@ -56,6 +56,12 @@ void AppcastUpdaterXPN::UpdateGUI(const QString& result) {
         pane.lblLastThisCheck()->setText(shown);
         pane.lblLastChecked()->setText(when);
     });
+}
+
+void AppcastUpdaterXPN::Report(const QString& result, bool userStarted) {
+    UpdateGUI(result);
+    if (userStarted)
+        GlobalMethods::ShowUpdateCheckResult(result);
 }
 
 void AppcastUpdaterXPN::OfferDownloadPage(const SUAppcastItemMBS& item) {

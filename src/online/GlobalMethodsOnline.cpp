@@ -98,7 +98,7 @@ void ShowCheckForUpdates(bool userStarted) {
             else
                 xAppcastChecker->checkForUpdatesInBackground();
         } catch (const NSExceptionMBS& error) {
-            AppcastUpdaterXPN::UpdateGUI(error.Message);
+            AppcastUpdaterXPN::Report(error.Message, userStarted);
         }
         return;
     }
@@ -119,6 +119,10 @@ void ShowCheckForUpdates(bool userStarted) {
     ccSoftwareUpdate::ForEachOpen([](ccSoftwareUpdate& pane) { pane.ShowCheckStarted(); });
     xUpdateChecker->showAllNotices = userStarted;
     xUpdateChecker->Get(UpdateCheckAddress());
+}
+
+void ShowUpdateCheckResult(const QString& result) {
+    MsgBoxXPN(QStringLiteral("Software Update check has been run.\n\n") + result, false, true);
 }
 
 QString WebNoticesAddress() {

@@ -30,6 +30,9 @@ extern HTTPSocketXPN* xCrashLogsSocket;
 bool HandleException(std::exception_ptr exception);
 // Checks for a newer version; userStarted is false for the check at start.
 void ShowCheckForUpdates(bool userStarted);
+// The answer to a check the user started, in a modal message box: "Software
+// Update check has been run." over the result.
+void ShowUpdateCheckResult(const QString& result);
 // Asks the maker's server for its latest notice, when the user allows it and
 // no request is under way; the reply arrives at xWebNoticeChecker.
 void CheckForWebNotices();

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "core/CorePreferences.h"
 #include "core/ErrorCodeHandler.h"
-#include "core/GlobalMethods.h"
 #include "core/XMLData.h"
 #include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
@@ -26,7 +25,6 @@ const QString kNotParsed = QStringLiteral("Software Update XML could not be pars
 const QString kNotFound = QStringLiteral("Software not found in Software Update XML feed.");
 const QString kSame = QStringLiteral("No new software updates were available.");
 const QString kOlder = QStringLiteral("This copy is newer than posted on our site!");
-const QString kReportHeader = QStringLiteral("Software Update check has been run.");
 
 // The page the release notes are shown in: the server's HTML fragment as the
 // body, unchanged.
@@ -49,7 +47,8 @@ QString RunningVersion() {
 // waiting for it.
 void OfferUpdate(const QString& version, const QString& downloadURL, const QString& releaseNotes) {
     wndUpdateAvailable* window = Window::New<wndUpdateAvailable>();
-    window->lblCurrentVersion->setText(window->lblCurrentVersion->text().replace(QStringLiteral("^0"), version));
+    window->lblCurrentVersion->setText(
+        window->lblCurrentVersion->text().replace(QStringLiteral("^0"), version));
     window->downloadURL = downloadURL;
     window->foundVersion = version;
     const bool wasAssigning = window->assigningValues;
@@ -89,7 +88,7 @@ QString TarvelUpdates::ParsePage(const QString& body) {
         }
     }
     if (showAllNotices)
-        GlobalMethods::MsgBoxXPN(kReportHeader + QStringLiteral("\n\n") + result, false, true);
+        GlobalMethods::ShowUpdateCheckResult(result);
     return result;
 }
 
@@ -97,7 +96,8 @@ void TarvelUpdates::Event_Connected() {
     iTotalBytesReceived = 0;
 }
 
-void TarvelUpdates::Event_ReceiveProgress(int32_t bytesReceived, int32_t totalBytes, const QString& /*data*/) {
+void TarvelUpdates::Event_ReceiveProgress(int32_t bytesReceived, int32_t totalBytes,
+                                          const QString& /*data*/) {
     iTotalBytesReceived = bytesReceived;
     const int value =
         totalBytes == 0 ? 0 : static_cast<int>(std::lround(double(iTotalBytesReceived) / totalBytes * 100.0));

@@ -28,6 +28,7 @@ const QString kBuiltFramework =
 const QString kLoadFailed = "The Tarvel appcast update framework failed to load.";
 const QString kNotFound = "Software update information not found!";
 const QString kNoUpdates = "No updates are available.";
+const QString kCheckRun = "Software Update check has been run.";
 
 // Versions around the running one.
 QString Running() {
@@ -145,7 +146,6 @@ TEST_F(Appcast, EachFeedGivesItsResult) {
     struct Case {
         const char* name;
         LocalHttpServer::Reply reply;
-        bool userStarted;
         QString result;
         QString event; // the line debugging mode logs
     };
@@ -155,83 +155,156 @@ TEST_F(Appcast, EachFeedGivesItsResult) {
     const QString versions = "<versions><vantorlite><version>9.0</version></vantorlite></versions>";
     // clang-format off
     const QList<Case> cases{
-        {"equal",                     {.body = Feed(Item(Running()))},           true,  kNoUpdates, none},
-        {"equal with a further zero", {.body = Feed(Item(Running() + ".0"))},    true,  kNoUpdates, none},
-        {"older",                     {.body = Feed(Item("0.9.9", "0.9.9 b"))},  true,  kNoUpdates, none},
-        {"empty channel",             {.body = Feed("")},                        true,  kNoUpdates, none},
-        {"items without a version",   {.body = Feed(Item("", "9.0", "http://127.0.0.1/x"))},
-                                                                                 true,  kNoUpdates, none},
-        {"newer, in the background",  {.body = Feed(Item(Newer()))},             false, newer,      found},
-        {"not XML",                   {.body = "<rss><channel>"},                true,  kNotFound,  ""},
-        {"no channel",                {.body = "<rss version=\"2.0\"><item/></rss>"}, true, kNotFound, ""},
-        {"another format",            {.body = versions.toUtf8()},               true,  kNotFound,  ""},
-        {"empty reply",               {.body = ""},                              true,  kNotFound,  ""},
-        {"error status",              {.status = 404, .body = Feed(Item(Newer()))}, true, kNotFound, ""},
+        {"equal",                     {.body = Feed(Item(Running()))},                    kNoUpdates, none},
+        {"equal with a further zero", {.body = Feed(Item(Running() + ".0"))},             kNoUpdates, none},
+        {"older",                     {.body = Feed(Item("0.9.9", "0.9.9 b"))},           kNoUpdates, none},
+        {"empty channel",             {.body = Feed("")},                                 kNoUpdates, none},
+        {"items without a version",   {.body = Feed(Item("", "9.0", "http://h/x"))},      kNoUpdates, none},
+        {"newer",                     {.body = Feed(Item(Newer()))},                      newer,      found},
+        {"not XML",                   {.body = "<rss><channel>"},                         kNotFound,  ""},
+        {"no channel",                {.body = "<rss version=\"2.0\"><item/></rss>"},     kNotFound,  ""},
+        {"another format",            {.body = versions.toUtf8()},                        kNotFound,  ""},
+        {"empty reply",               {.body = ""},                                       kNotFound,  ""},
+        {"error status",              {.status = 404, .body = Feed(Item(Newer()))},       kNotFound,  ""},
     };
     // clang-format on
     CorePreferences::SetPrefsValue(Key::ShowDebugMenu, true);
     loadFramework();
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        QFile::remove(temporary.root() + "/debug.log");
-        server.reply(kFeedPath, test.reply);
-        checkFeed(test.userStarted);
-        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), test.result);
-        EXPECT_EQ(debugLog(), test.event.isEmpty() ? QStringList() : QStringList{test.event});
+        for (const bool userStarted : {false, true}) {
+            SCOPED_TRACE(std::string(test.name) +
+                         (userStarted ? ", started by the user" : ", in the background"));
+            QFile::remove(temporary.root() + "/debug.log");
+            dialogs.shown.clear();
+            server.reply(kFeedPath, test.reply);
+            if (userStarted && test.result == newer)
+                dialogs.answer(Dialogs::Cancel); // the download page's offer
+            checkFeed(userStarted);
+            EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), test.result);
+            EXPECT_EQ(debugLog(), test.event.isEmpty() ? QStringList() : QStringList{test.event});
+            // A check in the background answers nobody; the user's check is
+            // answered with its result, or offered the newer version.
+            if (!userStarted) {
+                EXPECT_TRUE(dialogs.shown.isEmpty());
+            } else if (test.result == newer) {
+                ASSERT_EQ(dialogs.shown.size(), 1);
+                EXPECT_EQ(dialogs.shown[0].header, "A new version of Vantor Reri is available!");
+            } else {
+                ASSERT_EQ(dialogs.shown.size(), 1);
+                EXPECT_EQ(dialogs.shown[0].header, kCheckRun);
+                EXPECT_EQ(dialogs.shown[0].description, test.result);
+                EXPECT_EQ(dialogs.shown[0].code, -1); // the program's own box
+                EXPECT_TRUE(dialogs.shown[0].modal);
+            }
+        }
     }
-    // Only a user's check is ever shown a message, and none was.
-    EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(updateWindows().isEmpty());
 }
 
-TEST_F(Appcast, FeedThatNeverAnswersEndsTheCheck) {
+TEST_F(Appcast, FeedThatCannotBeFetchedAnswersOnlyTheUser) {
+    struct Case {
+        const char* name;
+        QString address; // of the server the feed is asked from
+        LocalHttpServer::Reply reply;
+    };
     HTTPSocketXPN::SetTransferTimeout(300);
-    server.reply(kFeedPath, {.answer = false});
+    // clang-format off
+    const QList<Case> cases{
+        {"nothing listens",    LocalHttpServer::closedAddress(), {}},
+        {"never answers",      server.address(),                 {.answer = false}},
+        {"closed mid reply",   server.address(),                 {.body = Feed(Item(Newer())),
+                                                                  .closeMidReply = true}},
+    };
+    // clang-format on
     loadFramework();
-    checkFeed(true);
-    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNotFound);
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    for (const Case& test : cases) {
+        for (const bool userStarted : {false, true}) {
+            SCOPED_TRACE(std::string(test.name) +
+                         (userStarted ? ", started by the user" : ", in the background"));
+            dialogs.shown.clear();
+            CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+            server.reply(kFeedPath, test.reply);
+            GlobalMethods::xAppcastChecker->setFeedURL(test.address + kFeedPath);
+            GlobalMethods::ShowCheckForUpdates(userStarted);
+            ASSERT_TRUE(RunEventsUntil([] { return !GlobalMethods::xAppcastChecker->updateInProgress(); }));
+            EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNotFound);
+            if (userStarted) {
+                ASSERT_EQ(dialogs.shown.size(), 1);
+                EXPECT_EQ(dialogs.shown[0].header, kCheckRun);
+                EXPECT_EQ(dialogs.shown[0].description, kNotFound);
+            } else {
+                EXPECT_TRUE(dialogs.shown.isEmpty());
+            }
+        }
+    }
 
     // The next check goes ahead.
+    GlobalMethods::xAppcastChecker->setFeedURL(server.address() + kFeedPath);
     feed(Item(Running()));
     checkFeed(true);
     EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNoUpdates);
 }
 
 TEST_F(Appcast, ACheckWhileOneRunsIsRefused) {
-    server.reply(kFeedPath, {.answer = false});
+    feed(Item(Running()));
     loadFramework();
-    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
-    GlobalMethods::ShowCheckForUpdates(false);
-    ASSERT_TRUE(RunEventsUntil([&] { return server.requests.size() == 1; }));
-    ASSERT_TRUE(GlobalMethods::xAppcastChecker->updateInProgress());
+    for (const bool firstByUser : {false, true}) {
+        SCOPED_TRACE(firstByUser ? "the running check was started by the user" : "it runs in the background");
+        dialogs.shown.clear();
+        server.requests.clear();
+        CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+        GlobalMethods::ShowCheckForUpdates(firstByUser);
+        ASSERT_TRUE(GlobalMethods::xAppcastChecker->updateInProgress());
 
-    GlobalMethods::ShowCheckForUpdates(false);
-    EXPECT_TRUE(dialogs.shown.isEmpty());
-    GlobalMethods::ShowCheckForUpdates(true);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].header, "Cannot check for updates while an update is in progress.");
-    EXPECT_EQ(dialogs.shown[0].description,
-              "Please wait for the existing update check to complete and try again.");
-    EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Earlier result.");
-    EXPECT_EQ(server.requests.size(), 1);
+        // Another check in the background is dropped; Help > Check for
+        // Updates is told why nothing starts.
+        GlobalMethods::ShowCheckForUpdates(false);
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        App::Instance()._HelpCheckforUpdates_Action();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].header, "Cannot check for updates while an update is in progress.");
+        EXPECT_EQ(dialogs.shown[0].description,
+                  "Please wait for the existing update check to complete and try again.");
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Earlier result.");
+
+        // The running check ends as it began, with one request, answering
+        // only the user who started it.
+        ASSERT_TRUE(RunEventsUntil([] { return !GlobalMethods::xAppcastChecker->updateInProgress(); }));
+        EXPECT_EQ(server.requests.size(), 1);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNoUpdates);
+        ASSERT_EQ(dialogs.shown.size(), firstByUser ? 2 : 1);
+        if (firstByUser) {
+            EXPECT_EQ(dialogs.shown[1].header, kCheckRun);
+            EXPECT_EQ(dialogs.shown[1].description, kNoUpdates);
+        }
+    }
 }
 
 TEST_F(Appcast, ACheckThatCannotStartStoresTheFrameworksMessage) {
+    const QString message = "The update feed address is not valid.";
     loadFramework();
     ccSoftwareUpdate* pane = openPane();
     for (const QString& address :
          {QString(), QStringLiteral("ftp://127.0.0.1/appcast.xml"), QStringLiteral("file:///etc/passwd")}) {
-        SCOPED_TRACE(address.toStdString());
-        CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
-        GlobalMethods::xAppcastChecker->setFeedURL(address);
-        GlobalMethods::ShowCheckForUpdates(true);
-        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "The update feed address is not valid.");
-        EXPECT_EQ(pane->lblLastThisCheck()->text(), "The update feed address is not valid.");
-        EXPECT_FALSE(GlobalMethods::xAppcastChecker->updateInProgress());
+        for (const bool userStarted : {false, true}) {
+            SCOPED_TRACE(address.toStdString() +
+                         (userStarted ? ", started by the user" : ", in the background"));
+            dialogs.shown.clear();
+            CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, "Earlier result.");
+            GlobalMethods::xAppcastChecker->setFeedURL(address);
+            GlobalMethods::ShowCheckForUpdates(userStarted);
+            EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), message);
+            EXPECT_EQ(pane->lblLastThisCheck()->text(), message);
+            EXPECT_FALSE(GlobalMethods::xAppcastChecker->updateInProgress());
+            // Only the user who asked is told.
+            ASSERT_EQ(dialogs.shown.size(), userStarted ? 1 : 0);
+            if (userStarted) {
+                EXPECT_EQ(dialogs.shown[0].header, kCheckRun);
+                EXPECT_EQ(dialogs.shown[0].description, message);
+            }
+        }
     }
     EXPECT_TRUE(server.requests.isEmpty());
-    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(Appcast, NeverRunsDownloadedCode) {

@@ -16,10 +16,13 @@
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
 #include "framework/SystemColors.h"
+#include "online/wndWebNotice.h"
 #include "panes/main/wndMain.h"
 #include "platform/cf/PropertyList.h"
+#include "prefs/GlobalMethodsPrefs.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
+#include "prefs/wndPreferences.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureBundle.h"
 #include "support/FixtureRoot.h"
@@ -30,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -404,6 +408,52 @@ TEST_F(SetupAssistant, CheckBoxesStoreTheirSettingsAtOnceAndKeepThemWhenSetupIsQ
     EXPECT_TRUE(assistant->Close());
     EXPECT_EQ(stored("ShowDebugMenu"), "true");
     EXPECT_EQ(stored("CompletedInitialSetup"), "false");
+}
+
+TEST_F(SetupAssistant, LicenseNamesTheSwitchesOfItsOnlineServices) {
+    const std::unique_ptr<wndInitialSetup> assistant = newAssistant();
+    GlobalMethods::ShowPreferencesWindow();
+    wndPreferences* preferences = nullptr;
+    for (int i = 0; i < Window::WindowCount() && !preferences; ++i)
+        preferences = qobject_cast<wndPreferences*>(Window::WindowAt(i));
+    ASSERT_NE(preferences, nullptr);
+    wndWebNotice* notice = Window::New<wndWebNotice>();
+
+    // The clause on online services quotes each control that switches them.
+    const QString license = assistant->txtSLA->Text();
+    const qsizetype start = license.indexOf("3. Online services.");
+    ASSERT_GE(start, 0);
+    const QString clause = license.mid(start, license.indexOf('\n', start) - start);
+    QStringList quoted;
+    for (const QRegularExpressionMatch& match : QRegularExpression("\"([^\"]+)\"").globalMatch(clause))
+        quoted.append(match.captured(1));
+
+    // Where each is, and the setting it switches: the one that the start-up
+    // and the web notices' timer read.
+    // clang-format off
+    const struct { QString caption; QWidget* window; const char* key; } switches[] = {
+        {"Automatically check for product updates",           assistant.get(), "CheckUpdatesAtStartup"},
+        {"Continue to show important announcements from us", notice,          "WebNoticesCheckEnabled"},
+        {"Allow checking for web notices",                    preferences,     "WebNoticesCheckEnabled"},
+        {"Enable extra debugging options",                    assistant.get(), "ShowDebugMenu"},
+        {"Check for updates on launch",                       preferences,     "CheckUpdatesAtStartup"},
+    };
+    // clang-format on
+    QStringList captions;
+    for (const auto& [caption, window, key] : switches) {
+        SCOPED_TRACE(caption.toStdString());
+        captions.append(caption);
+        CheckBox* box = nullptr;
+        for (CheckBox* candidate : window->findChildren<CheckBox*>())
+            if (candidate->text() == caption)
+                box = candidate;
+        ASSERT_NE(box, nullptr);
+        for (int click = 0; click < 2; ++click) {
+            box->click();
+            EXPECT_EQ(stored(key), box->isChecked() ? "true" : "false");
+        }
+    }
+    EXPECT_EQ(quoted, captions);
 }
 
 TEST_F(SetupAssistant, ReleaseNotesComeFromTheBundleOrSayTheyAreUnavailable) {

@@ -21,7 +21,9 @@
 // (software-update.png) and after the appcast framework found a newer version
 // (software-update-appcast.png); the Update Available window of the program's
 // own check for an offered version (update-available.png) and the appcast
-// framework's offer of its download page (appcast-offer.png); a web notice
+// framework's answers to the user's check: the offer of a download page
+// (appcast-offer.png), nothing newer (update-check-no-updates.png) and a feed
+// that could not be read (update-check-failed.png); a web notice
 // from a reply of the maker's server (web-notice.png); the Log Request window
 // on each of its pages, filled from a crash log (log-request.png,
 // log-request-crash-log.png); the Crash Reporter on each of its tabs
@@ -84,6 +86,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -241,25 +244,49 @@ bool SaveOnlineOffers(const QDir& folder) {
     return true;
 }
 
-// The appcast framework's offer of a newer version's download page, as a
-// check the user started shows it; the picture is taken while it waits for an
-// answer, and it is then dismissed (Cancel).
-bool SaveAppcastOffer(const QDir& folder) {
+// Runs show, which waits for an answer in a modal box of the kind; once the box
+// shows, saves a picture of it and dismisses it.
+template <typename Box>
+bool SaveModalBox(const QDir& folder, const QString& name, void (*dismiss)(Box*),
+                  const std::function<void()>& show) {
     bool saved = false;
-    QTimer dismiss;
-    dismiss.setInterval(50);
-    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                saved = Save(box, folder, QStringLiteral("appcast-offer"));
-                box->reject();
+            if (auto* box = qobject_cast<Box*>(widget); box && box->isVisible()) {
+                saved = Save(box, folder, name);
+                dismiss(box);
             }
     });
-    dismiss.start();
-    AppcastUpdaterXPN::OfferDownloadPage({.versionString = QStringLiteral("1.2.0"),
-                                          .displayVersionString = QStringLiteral("1.2"),
-                                          .fileURL = QStringLiteral("https://www.tarvelsw.com/vantorreri/")});
+    poll.start();
+    show();
     return saved;
+}
+
+// The appcast framework's answers to a check the user started: its offer of a
+// newer version's download page (dismissed with Cancel), and its message box
+// when nothing is newer or the feed could not be read.
+bool SaveAppcastAnswers(const QDir& folder) {
+    if (!SaveModalBox<QMessageBox>(
+            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->reject(); },
+            [] {
+                AppcastUpdaterXPN::OfferDownloadPage(
+                    {.versionString = QStringLiteral("1.2.0"),
+                     .displayVersionString = QStringLiteral("1.2"),
+                     .fileURL = QStringLiteral("https://www.tarvelsw.com/vantorreri/")});
+            }))
+        return false;
+    const std::pair<const char*, QString> answers[] = {
+        {"update-check-no-updates", QStringLiteral("No updates are available.")},
+        {"update-check-failed", QStringLiteral("Software update information not found!")},
+    };
+    for (const auto& [name, result] : answers)
+        if (!SaveModalBox<wndMsgBoxModal>(
+                folder, QLatin1String(name), [](wndMsgBoxModal* box) { box->btnDismiss_Action(); },
+                [&] { AppcastUpdaterXPN::Report(result, true); }))
+            return false;
+    return true;
 }
 
 // Lets the program run until the test holds, for ten seconds at most;
@@ -456,7 +483,7 @@ int main(int argc, char* argv[]) {
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
         return 1;
-    if (!SaveAppcastOffer(output) || !SaveOnlineOffers(output))
+    if (!SaveAppcastAnswers(output) || !SaveOnlineOffers(output))
         return 1;
 
     // The crash reporter as an uncaught exception opens it (shown here
