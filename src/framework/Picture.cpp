@@ -2,25 +2,34 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 #include <QString>
 
 namespace {
 
-// The built-in PNG reader, without the plug-ins' guesses at the format.
-Picture ReadPng(QImageReader& reader) {
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// Reads the picture from the open device: by the built-in PNG reader alone,
+// without the plug-ins' guesses at the format, and only what that reader
+// refuses through Qt's search among every image plug-in.
+Picture ReadFrom(QIODevice& device) {
+    QImageReader png(&device, "png");
+    png.setAutoDetectImageFormat(false);
+    if (Picture picture = png.read(); !picture.isNull())
+        return picture;
+    device.seek(0);
+    return QImageReader(&device).read();
 }
 
 } // namespace
 
 Picture ReadPicture(const QString& path) {
-    QImageReader reader(path);
-    if (Picture png = ReadPng(reader); !png.isNull())
-        return png;
-    return Picture(path);
+    // A file that cannot be opened holds no picture. Opened here, it is not
+    // handed unopened to the readers, which would complain about it on the
+    // terminal.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadFrom(file);
 }
 
 Picture ReadPicture(const QByteArray& bytes) {
@@ -28,8 +37,6 @@ Picture ReadPicture(const QByteArray& bytes) {
         return {};
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    if (Picture png = ReadPng(reader); !png.isNull())
-        return png;
-    return Picture::fromData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadFrom(buffer);
 }

@@ -16,6 +16,8 @@ using PictureRef = std::shared_ptr<const Picture>;
 // Reads a picture file or a picture's bytes. The program's pictures are PNG
 // files: they are read by the built-in PNG reader alone, and only what that
 // reader refuses goes to Qt's search among every image plug-in, which loads
-// each plug-in on its first use. A null image when nothing can read it.
+// each plug-in on its first use. A null image when nothing can read it; a
+// file that is missing or cannot be opened gives one without a word, so that
+// the caller alone reports it.
 Picture ReadPicture(const QString& path);
 Picture ReadPicture(const QByteArray& bytes);

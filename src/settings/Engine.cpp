@@ -60,9 +60,7 @@ void executeRootWithProgress(const QString& operationName, const QString& shownP
         return;
     }
     auto* window = Window::New<wndProgress>();
-    window->setWindowTitle(operationName);
-    window->sOperationName = operationName;
-    window->lblMessage->setText(operationName);
+    window->SetOperationName(operationName);
     window->RunEnded = ended;
     window->Show();
 

@@ -9,6 +9,7 @@
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/windows/AKCore.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <utility>
 
@@ -32,6 +33,10 @@ std::span<const LayoutRow> Controls() {
     return rows;
 }
 
+// The room the message keeps above and below when it takes more than one
+// line, as the busy wheel does.
+constexpr int kMessageMargin = 8;
+
 // The grow animation: a quadratic ease in and out over this many seconds.
 constexpr double kGrowSeconds = 0.3;
 constexpr int32_t kGrowEasing = 3;
@@ -50,6 +55,8 @@ wndProgress::wndProgress() : WindowXPN(kWindow) {
     QFont bold = lblMessage->font();
     bold.setBold(true);
     lblMessage->setFont(bold);
+    lblMessage->setWordWrap(true);
+    mMessageLine = lblMessage->geometry();
     QPalette black = lblMessage->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblMessage->setPalette(black);
@@ -103,6 +110,33 @@ bool wndProgress::Event_CancelClose() {
     return true;
 }
 
+void wndProgress::SetOperationName(const QString& name) {
+    setWindowTitle(name);
+    sOperationName = name;
+    ShowMessage(QString());
+}
+
+void wndProgress::ShowMessage(const QString& ending) {
+    const QFontMetrics metrics(lblMessage->font());
+    const int width = lblMessage->width();
+    const int middle = mMessageLine.y() + mMessageLine.height() / 2;
+    const int most = 2 * (middle - kMessageMargin);
+    const auto needed = [&](const QString& message) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, message)
+            .size();
+    };
+    QString message = sOperationName + ending;
+    QSize size = needed(message);
+    for (int room = 2 * width; (size.height() > most || size.width() > width) && room > 0;
+         room -= metrics.averageCharWidth()) {
+        message = metrics.elidedText(sOperationName, Qt::ElideMiddle, room) + ending;
+        size = needed(message);
+    }
+    const int height = qMax(size.height(), mMessageLine.height());
+    lblMessage->setGeometry(lblMessage->x(), middle - height / 2, width, height);
+    lblMessage->setText(message);
+}
+
 void wndProgress::FinishRun(const QString& text, bool failed) {
     AddContent(mLines.Finish(), false, false);
     AddContent(text, true, failed);
@@ -126,8 +160,7 @@ void wndProgress::AddContent(const QString& text, bool finished, bool failed) {
         arwBusy->setVisible(false);
         btnStop->setVisible(false);
         lblMessage->setGeometry(20, lblMessage->y(), Width() - 40, lblMessage->height());
-        lblMessage->setText(sOperationName +
-                            (failed ? QStringLiteral(" failed.") : QStringLiteral(" completed.")));
+        ShowMessage(failed ? QStringLiteral(" failed.") : QStringLiteral(" completed."));
         bFinished = true;
         if (const auto ended = std::exchange(RunEnded, nullptr))
             ended(!failed);

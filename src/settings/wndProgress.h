@@ -4,6 +4,7 @@
 #include "platform/Authorization.h"
 #include "ui/windows/WindowXPN.h"
 
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
     TextAreaUndo* txtProgress;
     Timer* tmrCheckStream;
 
+    // Names the operation: the title, sOperationName and the label.
+    void SetOperationName(const QString& name);
+
     // Appends the text (line ends unified, white space trimmed at both ends)
     // on a line of its own; an empty text adds nothing. With finished the run
     // ends, and failed chooses the label's closing word. The window grows to
@@ -61,8 +65,16 @@ protected:
 private:
     // Adds what is left of a last line still coming, then ends the run.
     void FinishRun(const QString& text, bool failed);
+    // Shows the operation's name in the label, followed by the ending. On one
+    // line the label stands where it is laid out; a message too long for one
+    // line takes the lines it needs around the same middle, as many as the
+    // window's first height holds, and a name too long even for those loses
+    // its middle, so that the ending always shows.
+    void ShowMessage(const QString& ending);
 
     StreamLines mLines;
+    // The label's place on one line, as laid out.
+    QRect mMessageLine;
     // The height the window is growing to; 0 before it grows.
     int mGrowingTo = 0;
 };

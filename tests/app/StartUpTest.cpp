@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +142,49 @@ TEST_F(StartUpTest, MissingInterfacePictureFailsTheInitialisationWithoutLoadingS
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
     EXPECT_EQ(GlobalImages::pApplicationBackdrop, nullptr);
     EXPECT_FALSE(CorePreferences::GetPrefsBoolValue("CompletedInitialSetup")); // never loaded
+}
+
+// What Qt writes to the terminal while it lives, from any thread.
+class QtMessages {
+public:
+    QtMessages() { mPrevious = qInstallMessageHandler(&Record); }
+    ~QtMessages() {
+        qInstallMessageHandler(mPrevious);
+        const QMutexLocker lock(&sMutex);
+        sMessages.clear();
+    }
+    static QStringList All() {
+        const QMutexLocker lock(&sMutex);
+        return sMessages;
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& message) {
+        const QMutexLocker lock(&sMutex);
+        sMessages.append(message);
+    }
+
+    QtMessageHandler mPrevious;
+    static inline QMutex sMutex;
+    static inline QStringList sMessages;
+};
+
+TEST_F(StartUpTest, AMissingPictureIsReportedByTheProgramAlone) {
+    // A picture of the second check, which a helper thread reads too, then
+    // one of the first check, which stops the start before the second.
+    for (const QString& picture : {QString("picFlatPopLeftNormal"), QString("picAppIcon_128x128")}) {
+        SCOPED_TRACE(picture.toStdString());
+        removePicture(picture + ".png");
+        GlobalImages::UnloadForTesting();
+        dialogs.shown.clear();
+        const QtMessages qt;
+        App::Instance().Event_Open();
+        GlobalImages::FinishReadAhead(); // the helper thread may read on after a failed first check
+        ASSERT_FALSE(messages().isEmpty());
+        EXPECT_EQ(messages()[0].first,
+                  "Internal consistency check failed as the image \"" + picture + "\" could not be loaded.");
+        EXPECT_EQ(QtMessages::All(), QStringList());
+    }
 }
 
 TEST_F(StartUpTest, NormalStartOpensTheMainWindowAndQuitSavesTheVersion) {

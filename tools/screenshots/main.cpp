@@ -7,7 +7,9 @@
 // tools-profile-memory.png, tools-profile-report.png); then, from the
 // Maintenance page, the Results window of a preference check listing every
 // file (results.png) and the progress window of a daily periodic run as it
-// starts and once it has completed (progress-running.png, progress.png); the
+// starts and once it has completed (progress-running.png, progress.png), and
+// the Tools page's ".DS_Store" erase of a folder with a long name
+// (progress-long-name-running.png, progress-long-name.png); the
 // main window with its Help menu open (help-menu.png); then the program's
 // other windows, opened the way the program opens them: about.png,
 // msgbox-short.png, msgbox-long.png and unsupported-system.png; last the
@@ -43,6 +45,7 @@
 #include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
 #include "framework/Date.h"
+#include "framework/FolderItem.h"
 #include "framework/Label.h"
 #include "framework/NilObjectException.h"
 #include "framework/TabPanel.h"
@@ -64,6 +67,7 @@
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/maintenance/wndLog.h"
 #include "panes/system/ccMain_System.h"
+#include "panes/tools/ToolsCommands.h"
 #include "panes/tools/ccMain_Tools.h"
 #include "platform/Authorization.h"
 #include "prefs/GlobalMethodsPrefs.h"
@@ -298,6 +302,25 @@ bool WaitFor(const std::function<bool()>& test) {
     return test();
 }
 
+// Saves the progress window in front as its run starts (<name>-running.png)
+// and once the run has ended and the window has grown to show the output
+// (<name>.png), then closes it.
+bool SaveProgress(const QDir& folder, const QString& name) {
+    auto* progress = qobject_cast<wndProgress*>(Window::WindowAt(0));
+    if (!progress) {
+        std::fprintf(stderr, "vantor_screenshots: no progress window for %s\n", qPrintable(name));
+        return false;
+    }
+    if (!Save(progress, folder, name + QStringLiteral("-running")))
+        return false;
+    WaitFor([&] { return progress->bFinished; });
+    for (const QDeadlineTimer grown(1000); !grown.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const bool saved = Save(progress, folder, name);
+    progress->Close();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -399,22 +422,15 @@ int main(int argc, char* argv[]) {
 
     Authorization::PretendRunningAsRoot(true);
     maintenance->btnRunCronDaily_Action(0, 0);
-    auto* progress = qobject_cast<wndProgress*>(Window::WindowAt(0));
-    if (!progress) {
-        std::fprintf(stderr, "vantor_screenshots: the daily run opened no progress window\n");
+    if (!SaveProgress(output, QStringLiteral("progress")))
         return 1;
-    }
-    if (!save(progress, QStringLiteral("progress-running")))
+    // The Tools page's ".DS_Store" erase of a folder whose name is longer than
+    // the window's message.
+    const QString archive = QDir::homePath() + QStringLiteral("/Documents/Project Archive 2011 (final copy)");
+    QDir().mkpath(archive);
+    ToolsCommands::EraseDSStoreFiles(FolderItem(archive));
+    if (!SaveProgress(output, QStringLiteral("progress-long-name")))
         return 1;
-    const QDeadlineTimer deadline(10000);
-    while (!progress->bFinished && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    // The window grows to show the output.
-    for (const QDeadlineTimer grown(1000); !grown.hasExpired();)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!save(progress, QStringLiteral("progress")))
-        return 1;
-    progress->Close();
 
     if (!SaveOpenMenu(window, QStringLiteral("Help"), output, QStringLiteral("help-menu")))
         return 1;

@@ -1,6 +1,7 @@
 #include "panes/tools/ToolsCommands.h"
 
 #include "framework/FolderItem.h"
+#include "framework/Label.h"
 #include "platform/Authorization.h"
 #include "settings/wndProgress.h"
 #include "support/Children.h"
@@ -343,6 +344,33 @@ TEST_F(ToolsCommands, TheDSStoreEraseRunsFindWithTheSystemsRm) {
         ProgressWindows::CloseAll();
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(ToolsCommands, TheDSStoreEraseWindowShowsTheEndOfItsSentenceForALongName) {
+    // Longer than the message's line, longer than its lines, and one word longer than a line.
+    for (const QString& name : {QString("Project Archive 2011 (final copy)"),
+                                QString("Family photos, ").repeated(12) + "(final copy)",
+                                QString("x").repeated(180) + "(final copy)"}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir().mkpath(document(name));
+        ::ToolsCommands::EraseDSStoreFiles(FolderItem(document(name)));
+        ASSERT_EQ(ProgressWindows::All().size(), 1);
+        wndProgress* window = ProgressWindows::All().front();
+        EXPECT_EQ(window->windowTitle(), "Erasing .DS_Store files from " + name);
+        // The message's start and end, whole, within the window's first size.
+        const auto expectShown = [message = window->lblMessage](const QString& end) {
+            EXPECT_TRUE(message->TextFits()) << message->text().toStdString();
+            EXPECT_TRUE(QRect(0, 0, 500, 50).contains(message->geometry()));
+            EXPECT_TRUE(message->text().startsWith("Erasing .DS_Store files"));
+            EXPECT_TRUE(message->text().endsWith(end)) << message->text().toStdString();
+        };
+        expectShown("(final copy)"); // while the run goes on
+        ASSERT_TRUE(ProgressWindows::WaitForRuns());
+        expectShown("(final copy) completed.");
+        EXPECT_EQ(window->Width(), 500);
+        EXPECT_EQ(window->Height(), 50);
+        ProgressWindows::CloseAll();
+    }
 }
 
 TEST_F(ToolsCommands, ThePrintServiceIsThePageOnThisComputersPort631) {
