@@ -17,6 +17,7 @@
 #include "online/wndCrashLogSubmitter.h"
 #include "online/wndCrashReporter.h"
 #include "online/wndReportABug.h"
+#include "platform/AppVersion.h"
 #include "platform/DebugLog.h"
 #include "platform/MakerWebServer.h"
 #include "platform/NetworkStatus.h"
@@ -45,7 +46,7 @@ bool HandleException(std::exception_ptr exception) {
         return true;
     AppCrashed = true;
     const CrashReport::Details details = CrashReport::Describe(exception, CrashReport::CurrentStack());
-    System::DebugLog(QStringLiteral("Vantor Reri: unhandled exception: ") + details.type +
+    System::DebugLog(AppVersion::ProductName + QStringLiteral(": unhandled exception: ") + details.type +
                      QStringLiteral(": ") + details.message);
     wndCrashReporter* reporter = Window::New<wndCrashReporter>();
     reporter->txtCrashReport->SetText(CrashReport::Text(details));
@@ -103,8 +104,9 @@ void ShowCheckForUpdates(bool userStarted) {
         return;
     }
     if (!xUpdateChecker) {
-        MsgBoxXPN(QStringLiteral("Cannot check for updates as this copy of Vantor Reri is damaged.\n\n"
-                                 "Please redownload this product from our web site."),
+        MsgBoxXPN(QStringLiteral("Cannot check for updates as this copy of %1 is damaged.\n\n"
+                                 "Please redownload this product from our web site.")
+                      .arg(AppVersion::ProductName),
                   false, true);
         return;
     }

@@ -22,6 +22,7 @@
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "platform/AppVersion.h"
 #include "platform/ApplicationBundles.h"
 #include "settings/ApplicationXPN.h"
 #include "settings/SelectablePage.h"
@@ -37,7 +38,7 @@ namespace {
 
 Window::Layout MainWindowLayout() {
     Window::Layout layout;
-    layout.title = QStringLiteral("Vantor Reri");
+    layout.title = AppVersion::ProductName;
     layout.width = 600;
     layout.height = 480;
     layout.frame = 0;
@@ -63,7 +64,7 @@ std::vector<LayoutRow> WelcomeControls(int page) {
     return {
         Row<Canvas>("cvsVantorReriIcon", 312, 14, 128, 128).In(kPages, page).Tab(0),
         Row<Label>("lblBigInfo", 312, 150, 128, 16)
-            .Caption("Vantor Reri")
+            .Caption(AppVersion::ProductName)
             .Index(5)
             .In(kPages, page)
             .Tab(1)
