@@ -15,10 +15,7 @@
 #include "platform/SUUpdaterMBS.h"
 #include "platform/SystemVersion.h"
 
-
 namespace GlobalMethods {
-
-using MakerWebServer::Encoded;
 
 bool AppcastLoaded = false;
 SUUpdaterMBS* xAppcastChecker = nullptr;
@@ -64,11 +61,11 @@ void LoadAppcastFramework() {
 }
 
 QString AppcastFeedURL() {
-    return MakerWebServer::Address(kAppcastScript) + QStringLiteral("?appname=") +
-           Encoded(QStringLiteral("vantorlite")).toLower() + QStringLiteral("&appversion=") +
-           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
-           Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +
-           Encoded(SystemVersion::ProductVersion());
+    return MakerWebServer::Address(kAppcastScript,
+                                   {{QStringLiteral("appname"), QStringLiteral("vantorlite")},
+                                    {QStringLiteral("appversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("sysplatform"), SystemVersion::ProductName()},
+                                    {QStringLiteral("sysversion"), SystemVersion::ProductVersion()}});
 }
 
 bool StandardInitialize() {

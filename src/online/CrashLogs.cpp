@@ -152,7 +152,8 @@ HTTPSocketXPN::FormData SubmissionForm(const QString& message, const QString& lo
 }
 
 QString SubmissionAddress() {
-    return MakerWebServer::Address(QStringLiteral("/support/autocrashreporter.php?method=crashlogchecker"));
+    return MakerWebServer::Address(QStringLiteral("/support/autocrashreporter.php"),
+                                   {{QStringLiteral("method"), QStringLiteral("crashlogchecker")}});
 }
 
 } // namespace CrashLogs

@@ -74,12 +74,11 @@ bool IsIgnoredVersion(const QString& version) {
 }
 
 QString UpdateCheckAddress() {
-    using MakerWebServer::Encoded;
-    return MakerWebServer::Address(QStringLiteral("/versions.php?fullappname=")) +
-           Encoded(QStringLiteral("Vantor Reri")) + QStringLiteral("&appversion=") +
-           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
-           Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +
-           Encoded(SystemVersion::ProductVersion());
+    return MakerWebServer::Address(QStringLiteral("/versions.php"),
+                                   {{QStringLiteral("fullappname"), AppVersion::ProductName},
+                                    {QStringLiteral("appversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("sysplatform"), SystemVersion::ProductName()},
+                                    {QStringLiteral("sysversion"), SystemVersion::ProductVersion()}});
 }
 
 void ShowCheckForUpdates(bool userStarted) {
@@ -124,12 +123,11 @@ void ShowCheckForUpdates(bool userStarted) {
 }
 
 QString WebNoticesAddress() {
-    using MakerWebServer::Encoded;
-    return MakerWebServer::Address(QStringLiteral("/webnotices.php?productsku=")) +
-           Encoded(QStringLiteral("Vantor Reri")) + QStringLiteral("&shortversion=") +
-           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&osname=") +
-           Encoded(SystemVersion::ProductName()) + QStringLiteral("&osversion=") +
-           Encoded(SystemVersion::ProductVersion());
+    return MakerWebServer::Address(QStringLiteral("/webnotices.php"),
+                                   {{QStringLiteral("productsku"), AppVersion::ProductName},
+                                    {QStringLiteral("shortversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("osname"), SystemVersion::ProductName()},
+                                    {QStringLiteral("osversion"), SystemVersion::ProductVersion()}});
 }
 
 void CheckForWebNotices() {

@@ -92,11 +92,6 @@ const QString kDebuggingInfo =
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// The support page's address: a path of the maker's web server.
-QString SupportPageAddress() {
-    return MakerWebServer::Address(QStringLiteral("/support/"));
-}
-
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<PushButton>("btnForward", 506, 380, 93, 20).Caption("Continue").Tab(1),
@@ -248,7 +243,7 @@ wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {
         if (auto* label = qobject_cast<Label*>(Control(i)); label && label->parentWidget() != Content())
             SetEnabledTextBlack(label);
     TextFit::Condense(*this);
-    lblHelpURL->setText(SupportPageAddress());
+    lblHelpURL->setText(MakerWebServer::SupportPage());
     SetTextColour(lblHelpURL, kLinkColour);
     QFont link = lblHelpURL->font();
     link.setUnderline(true);
