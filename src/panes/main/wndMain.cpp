@@ -245,30 +245,7 @@ wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     mPages.resize(pages);
     MakePage(0);
 
-    // The sidebar: one column that fills its width, rows of 40 pixels, one
-    // row always selected, drawn as a source list.
-    SidebarListbox* list = lstPanels();
-    list->SetColumnCount(1);
-    list->SetHasHeading(false);
-    list->SetRowHeight(40);
-    list->setFrameShape(QFrame::NoFrame);
-    list->SetScrollBarVertical(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->SetSelectionType(0);
-    list->SetRequiresSelection(true);
-    list->SetHierarchical(false);
-    list->SetEnableDrag(false);
-    list->SetEnableDragReorder(false);
-    list->SetBackgroundStyle(2);
-    list->SetSelectionStyle(2);
-    list->SkipDefaultIndent = true;
-    list->SearchOnKeydown = true;
-    list->DefaultSearchColumn = 0;
-    list->CustomRowPictureColumn = -1;
-    list->HandleMouseDown = false;
-    list->HandleUpDownArrows = false;
-    list->SetHasRightBorder(false);
-    list->CompareRowsCellTag = false;
+    lstPanels()->ApplyPreset(SidebarListbox::Sidebar);
 }
 
 wndMain::~wndMain() = default;
