@@ -146,7 +146,6 @@ private:
     void CalculateCacheSize(CheckBox* box, const QList<FolderItem>& items);
     void QueueIdle();
 
-    // The names of the ticked boxes among names.
     // What the ticked boxes of the erase tabs stand for.
     QList<Erasers::Item> TickedItems() const;
     // Marks an erase as under way for as long as it lives, unless another
