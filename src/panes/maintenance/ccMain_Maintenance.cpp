@@ -488,7 +488,7 @@ QList<Erasers::Item> ccMain_Maintenance::TickedItems() const {
     return ticked;
 }
 
-// Bound to the eleven buttons. An erase runs one at a time; the event loop
+// Bound to the buttons. An erase runs one at a time; the event loop
 // runs while one waits for its tools, so after each the page may be gone.
 void ccMain_Maintenance::btnHelpViewerIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {
     const EraseInProgress erase(this);
