@@ -15,6 +15,7 @@
 #include "framework/Application.h"
 #include "framework/Window.h"
 #include "panes/main/wndMain.h"
+#include "platform/AppVersion.h"
 #include "ui/controls/SidebarListbox.h"
 
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
         setenv("HOME", VANTOR_BENCH_SYSTEM_ROOT "/Users/demo", 1);
     }
     Application application(argc, argv);
-    Application::setApplicationName(QStringLiteral("Vantor Reri"));
+    Application::setApplicationName(AppVersion::ProductName);
     App::Instance().SetBundleFolder(QStringLiteral(VANTOR_BENCH_BUNDLE_DIR));
     InstallAppServices(ProgramServices());
     Entry::RunAll();

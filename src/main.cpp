@@ -3,11 +3,12 @@
 #include "app/Entry.h"
 #include "framework/Application.h"
 #include "framework/QuitWhenPainted.h"
+#include "platform/AppVersion.h"
 #include "platform/cf/PreferenceDomains.h"
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
-    Application::setApplicationName(QStringLiteral("Vantor Reri"));
+    Application::setApplicationName(AppVersion::ProductName);
     InstallAppServices(ProgramServices());
     QuitWhenPainted::InstallWhenAsked(application);
     Entry::RunAll();

@@ -132,8 +132,9 @@ bool App::_WindowMainWindow_Action() {
 
 bool App::_HelpHelp_Action() {
     GlobalMethods::MsgBoxXPN(
-        QStringLiteral("Sorry, there is no additional help available for Vantor Reri.\n\n"
-                       "If you need assistance, please contact Tarvel Software technical support."),
+        QStringLiteral("Sorry, there is no additional help available for %1.\n\n"
+                       "If you need assistance, please contact Tarvel Software technical support.")
+            .arg(AppVersion::ProductName),
         false, true);
     return true;
 }
@@ -166,7 +167,8 @@ void App::Event_Open() {
     GlobalImages::ReadInitializeListAhead();
     if (!Engine::CheckImages()) {
         AppInitFailed(QStringLiteral("Failed to load required local images from resources.\n\n"
-                                     "Please try redownloading Vantor Reri."));
+                                     "Please try redownloading %1.")
+                          .arg(AppVersion::ProductName));
         return;
     }
     if (!GlobalMethods::StandardInitialize()) {

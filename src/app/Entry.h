@@ -11,7 +11,7 @@ void InitFileTypes();
 void NewAppInstance();
 // Binds the application object's menu handlers to their items by name.
 void ApplicationAddMenuHandlers();
-// The three steps above, in order.
+// The steps above, in order.
 void RunAll();
 
 } // namespace Entry

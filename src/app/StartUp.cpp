@@ -17,8 +17,6 @@
 
 namespace GlobalMethods {
 
-using MakerWebServer::Encoded;
-
 bool AppcastLoaded = false;
 SUUpdaterMBS* xAppcastChecker = nullptr;
 
@@ -69,11 +67,11 @@ bool SetupAssistantQuit() {
 }
 
 QString AppcastFeedURL() {
-    return MakerWebServer::Address(kAppcastScript) + QStringLiteral("?appname=") +
-           Encoded(QStringLiteral("vantorlite")).toLower() + QStringLiteral("&appversion=") +
-           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
-           Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +
-           Encoded(SystemVersion::ProductVersion());
+    return MakerWebServer::Address(kAppcastScript,
+                                   {{QStringLiteral("appname"), QStringLiteral("vantorlite")},
+                                    {QStringLiteral("appversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("sysplatform"), SystemVersion::ProductName()},
+                                    {QStringLiteral("sysversion"), SystemVersion::ProductVersion()}});
 }
 
 bool StandardInitialize() {

@@ -1,6 +1,7 @@
 #include "app/menuMain.h"
 
 #include "framework/ApplicationMenuItems.h"
+#include "platform/AppVersion.h"
 
 menuMain* menuMain::Instance() {
     static menuMain* bar = new menuMain; // lives until the process ends
@@ -16,7 +17,7 @@ menuMain::menuMain() {
 }
 
 void menuMain::AddMenu(const Row& top, std::initializer_list<Row> items) {
-    Append(new MenuItem(QLatin1String(top.name), QString::fromUtf8(top.caption), QString(), true));
+    Append(new MenuItem(QLatin1String(top.name), top.caption, QString(), true));
     AppendItems(top.name, items);
 }
 
@@ -24,7 +25,7 @@ void menuMain::AppendItems(const char* menuName, std::initializer_list<Row> item
     MenuItem* menu = Lookup(QLatin1String(menuName));
     for (const Row& row : items) {
         const QString name = QLatin1String(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString& caption = row.caption;
         const QString shortcut = QLatin1String(row.shortcut);
         MenuItem* item = nullptr;
         switch (row.kind) {
@@ -103,12 +104,12 @@ void menuMain::Untitled3() {
 void menuMain::Untitled4() {
     AddMenu({"HelpMenu", Kind::Item, "Help", "", true},
             {
-                {"HelpHelp", Kind::Item, "Vantor Reri Help", "Cmd+?", false},
+                {"HelpHelp", Kind::Item, AppVersion::ProductName + QStringLiteral(" Help"), "Cmd+?", false},
                 {"UntitledSeparator3", Kind::Item, "-", "", true},
                 {"HelpReleaseNotes", Kind::Item, "Release Notes", "", false},
                 {"HelpReportaBug", Kind::Item, "Report a Bug...", "", false},
                 {"OfficialHelpDivider", Kind::Item, "-", "", true},
-                {"HelpAbout", Kind::AppleMenu, "About Vantor Reri", "", false},
+                {"HelpAbout", Kind::AppleMenu, QStringLiteral("About ") + AppVersion::ProductName, "", false},
                 {"HelpDivider", Kind::AppleMenu, "-", "", true},
                 {"HelpCheckforUpdates", Kind::AppleMenu, "Check for Updates", "", false},
                 {"OfficialEndHelpDivider", Kind::AppleMenu, "-", "", false},

@@ -2,6 +2,7 @@
 
 #include "framework/MenuBar.h"
 
+#include <QString>
 #include <initializer_list>
 
 // The program's menu bar: File, Edit, View, Window and Help. It is made once,
@@ -29,7 +30,7 @@ private:
     struct Row {
         const char* name;
         Kind kind;
-        const char* caption;
+        QString caption;
         const char* shortcut;
         bool autoEnable;
         int index = -1; // a member of an item array

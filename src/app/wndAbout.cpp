@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "framework/Label.h"
 #include "framework/TextFit.h"
+#include "platform/AppVersion.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
@@ -72,7 +73,7 @@ wndAbout::wndAbout() : WindowXPN(kWindow) {
 void wndAbout::Event_Open() {
     IncludeInWindowMenu = false;
     lblAppVersion->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
-    lblAppName->setText(QStringLiteral("Vantor Reri"));
+    lblAppName->setText(AppVersion::ProductName);
     lblCopyright->setText(QStringLiteral("Copyright © 2026 Tarvel Software.\nAll rights reserved."));
     lblAppInfo->setText(QStringLiteral("This edition shows and changes the hidden settings of Mac OS X "
                                        "and of the applications that come with it."));

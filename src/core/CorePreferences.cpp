@@ -143,7 +143,7 @@ void Load() {
 
 void Save() {
     SetPrefsValue(Key::LastVersion, QString::fromLatin1(AppVersion::Short));
-    SetPrefsValue(Key::LastSKU, QStringLiteral("Vantor Reri"));
+    SetPrefsValue(Key::LastSKU, AppVersion::ProductName);
     LocalPreferences::SaveLocalPreferences();
     Synchronize();
 }

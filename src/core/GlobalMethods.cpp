@@ -6,6 +6,7 @@
 #include "framework/Appearance.h"
 #include "framework/Dialogs.h"
 #include "framework/Screens.h"
+#include "platform/AppVersion.h"
 #include "platform/ChildProcess.h"
 #include "platform/DebugLog.h"
 #include "platform/ProgramBundle.h"
@@ -70,8 +71,6 @@ constexpr int32_t kTigerVersion = 0x1040;
 constexpr int32_t kBrushSecondaryHighlightColor = -4;
 constexpr int32_t kBrushAlternatePrimaryHighlightColor = -5;
 
-const QString kProductName = QStringLiteral("Vantor Reri");
-
 std::function<void(int32_t)>& forceQuitRecorder() {
     static std::function<void(int32_t)> recorder;
     return recorder;
@@ -89,7 +88,8 @@ QColor loadBrushColor(int32_t brush, const QColor& fallback) {
     const int32_t status = Appearance::GetThemeBrushAsColor(brush, 32, true, color);
     if (status == 0)
         return Appearance::ToColor(color);
-    System::DebugLog(QStringLiteral("Vantor Reri: GetThemeBrushAsColor - Error") + QString::number(status));
+    System::DebugLog(AppVersion::ProductName + QStringLiteral(": GetThemeBrushAsColor - Error") +
+                     QString::number(status));
     return fallback;
 }
 
@@ -121,10 +121,10 @@ bool IsSupportedOnOS() {
 QString GetBundleName() {
     const CFBundleMBSRef bundle = CFBundleMBS::Create(ProgramBundle::Folder());
     if (!bundle)
-        return kProductName;
+        return AppVersion::ProductName;
     const CFObjectMBS name = bundle->GetValueForInfoDictionaryKey(QStringLiteral("CFBundleName"));
     if (name.IsNone())
-        return kProductName;
+        return AppVersion::ProductName;
     return CoreFoundationExtension::ToStringXPN(name);
 }
 

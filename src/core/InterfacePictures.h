@@ -1,6 +1,6 @@
 #pragma once
 
-// The 81 interface pictures that ship as PNG files in the bundle's
+// The interface pictures that ship as PNG files in the bundle's
 // Contents/Resources folder: X(accessor, file name without ".png"). Every file
 // is named after its accessor but one, the second "on" check box.
 //

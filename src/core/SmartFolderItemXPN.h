@@ -23,7 +23,7 @@ public:
     // From an item; nil when it is none or does not exist.
     static SmartFolderItemXPNRef Create(const FolderItem& item);
 
-    // The XML form: a "root" element holding the six forms, URL-encoded.
+    // The XML form: a "root" element holding the forms above, URL-encoded.
     QString GetXML();
     // The item, found afresh unless the one last found still exists; none, or
     // an item that does not exist, when no form leads to an existing item.

@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
-// The framework's busy wheel: twelve spokes whose shading turns round while
-// the wheel is visible.
+// The framework's busy wheel: spokes whose shading turns round while the
+// wheel is visible.
 class ProgressWheel : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "online/GlobalMethodsOnline.h"
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
+#include "platform/AppVersion.h"
 #include "platform/DebugLog.h"
 
 namespace {
@@ -66,8 +67,8 @@ void AppcastUpdaterXPN::Report(const QString& result, bool userStarted) {
 
 void AppcastUpdaterXPN::OfferDownloadPage(const SUAppcastItemMBS& item) {
     const MessageDialog offer{
-        .message = QStringLiteral("A new version of Vantor Reri is available!"),
-        .explanation = QStringLiteral("Vantor Reri ") + item.displayVersionString +
+        .message = QStringLiteral("A new version of %1 is available!").arg(AppVersion::ProductName),
+        .explanation = AppVersion::ProductName + QLatin1Char(' ') + item.displayVersionString +
                        QStringLiteral(" is now available; you have ") + App::Instance().ShortVersion() +
                        QStringLiteral(". Would you like to open its download page in your web browser?"),
         .icon = MessageDialog::Note,

@@ -6,6 +6,7 @@
 #include "framework/Date.h"
 #include "framework/Dictionary.h"
 #include "framework/EventLoop.h"
+#include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "platform/PosixIO.h"
 #include "platform/SystemVersion.h"
@@ -139,7 +140,7 @@ QString ReadLog(const QString& path) {
 
 HTTPSocketXPN::FormData SubmissionForm(const QString& message, const QString& logText) {
     return {
-        {QStringLiteral("appname"), QStringLiteral("Vantor Reri")},
+        {QStringLiteral("appname"), AppVersion::ProductName},
         {QStringLiteral("appversion"), App::Instance().ShortVersion()},
         {QStringLiteral("sysversion"),
          SystemVersion::ProductName() + QLatin1Char(' ') + SystemVersion::ProductVersion()},
@@ -151,7 +152,8 @@ HTTPSocketXPN::FormData SubmissionForm(const QString& message, const QString& lo
 }
 
 QString SubmissionAddress() {
-    return MakerWebServer::Address(QStringLiteral("/support/autocrashreporter.php?method=crashlogchecker"));
+    return MakerWebServer::Address(QStringLiteral("/support/autocrashreporter.php"),
+                                   {{QStringLiteral("method"), QStringLiteral("crashlogchecker")}});
 }
 
 } // namespace CrashLogs

@@ -17,6 +17,7 @@
 #include "online/wndCrashLogSubmitter.h"
 #include "online/wndCrashReporter.h"
 #include "online/wndReportABug.h"
+#include "platform/AppVersion.h"
 #include "platform/DebugLog.h"
 #include "platform/MakerWebServer.h"
 #include "platform/NetworkStatus.h"
@@ -45,7 +46,7 @@ bool HandleException(std::exception_ptr exception) {
         return true;
     AppCrashed = true;
     const CrashReport::Details details = CrashReport::Describe(exception, CrashReport::CurrentStack());
-    System::DebugLog(QStringLiteral("Vantor Reri: unhandled exception: ") + details.type +
+    System::DebugLog(AppVersion::ProductName + QStringLiteral(": unhandled exception: ") + details.type +
                      QStringLiteral(": ") + details.message);
     wndCrashReporter* reporter = Window::New<wndCrashReporter>();
     reporter->txtCrashReport->SetText(CrashReport::Text(details));
@@ -73,12 +74,11 @@ bool IsIgnoredVersion(const QString& version) {
 }
 
 QString UpdateCheckAddress() {
-    using MakerWebServer::Encoded;
-    return MakerWebServer::Address(QStringLiteral("/versions.php?fullappname=")) +
-           Encoded(QStringLiteral("Vantor Reri")) + QStringLiteral("&appversion=") +
-           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&sysplatform=") +
-           Encoded(SystemVersion::ProductName()) + QStringLiteral("&sysversion=") +
-           Encoded(SystemVersion::ProductVersion());
+    return MakerWebServer::Address(QStringLiteral("/versions.php"),
+                                   {{QStringLiteral("fullappname"), AppVersion::ProductName},
+                                    {QStringLiteral("appversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("sysplatform"), SystemVersion::ProductName()},
+                                    {QStringLiteral("sysversion"), SystemVersion::ProductVersion()}});
 }
 
 void ShowCheckForUpdates(bool userStarted) {
@@ -103,8 +103,9 @@ void ShowCheckForUpdates(bool userStarted) {
         return;
     }
     if (!xUpdateChecker) {
-        MsgBoxXPN(QStringLiteral("Cannot check for updates as this copy of Vantor Reri is damaged.\n\n"
-                                 "Please redownload this product from our web site."),
+        MsgBoxXPN(QStringLiteral("Cannot check for updates as this copy of %1 is damaged.\n\n"
+                                 "Please redownload this product from our web site.")
+                      .arg(AppVersion::ProductName),
                   false, true);
         return;
     }
@@ -126,12 +127,11 @@ void ShowUpdateCheckResult(const QString& result) {
 }
 
 QString WebNoticesAddress() {
-    using MakerWebServer::Encoded;
-    return MakerWebServer::Address(QStringLiteral("/webnotices.php?productsku=")) +
-           Encoded(QStringLiteral("Vantor Reri")) + QStringLiteral("&shortversion=") +
-           Encoded(App::Instance().ShortVersion()) + QStringLiteral("&osname=") +
-           Encoded(SystemVersion::ProductName()) + QStringLiteral("&osversion=") +
-           Encoded(SystemVersion::ProductVersion());
+    return MakerWebServer::Address(QStringLiteral("/webnotices.php"),
+                                   {{QStringLiteral("productsku"), AppVersion::ProductName},
+                                    {QStringLiteral("shortversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("osname"), SystemVersion::ProductName()},
+                                    {QStringLiteral("osversion"), SystemVersion::ProductVersion()}});
 }
 
 void CheckForWebNotices() {

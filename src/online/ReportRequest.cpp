@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/UniversalExtension.h"
+#include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "platform/SystemVersion.h"
 
@@ -18,21 +19,17 @@ constexpr qsizetype kShownReply = 768;
 } // namespace
 
 QString Address(const Fields& fields, const Extra& extra) {
-    using MakerWebServer::Encoded;
-    const Extra values =
-        Extra{{QStringLiteral("appversion"), App::Instance().ShortVersion()},
-              {QStringLiteral("sysversion"),
-               SystemVersion::ProductName() + QLatin1Char(' ') + SystemVersion::ProductVersion()},
-              {QStringLiteral("name"), fields.name},
-              {QStringLiteral("email"), fields.email},
-              {QStringLiteral("message"), fields.message}} +
-        extra;
-    QString address =
-        MakerWebServer::Address(QStringLiteral("/support/autocrashreporter.php?method=get&appname=")) +
-        Encoded(QStringLiteral("Vantor Reri"));
-    for (const QPair<QString, QString>& value : values)
-        address += QLatin1Char('&') + value.first + QLatin1Char('=') + Encoded(value.second);
-    return address;
+    return MakerWebServer::Address(
+        QStringLiteral("/support/autocrashreporter.php"),
+        MakerWebServer::Query{{QStringLiteral("method"), QStringLiteral("get")},
+                              {QStringLiteral("appname"), AppVersion::ProductName},
+                              {QStringLiteral("appversion"), App::Instance().ShortVersion()},
+                              {QStringLiteral("sysversion"), SystemVersion::ProductName() + QLatin1Char(' ') +
+                                                                 SystemVersion::ProductVersion()},
+                              {QStringLiteral("name"), fields.name},
+                              {QStringLiteral("email"), fields.email},
+                              {QStringLiteral("message"), fields.message}} +
+            extra);
 }
 
 bool Accepted(int32_t status, const QString& reply) {

@@ -37,7 +37,7 @@ protected:
     // description, before the window closes.
     ReportWindow(const Layout& windowLayout, const QString& successMessage);
 
-    // Finds the three controls once the layout is built, and binds the socket.
+    // Finds the sending controls once the layout is built, and binds the socket.
     void AttachReportControls();
     // The area where the user describes what happened: plain text over
     // several lines, without scroll bars, spelling checked as the user types;

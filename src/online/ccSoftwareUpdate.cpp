@@ -13,6 +13,7 @@
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 #include "online/GlobalMethodsOnline.h"
+#include "platform/AppVersion.h"
 
 namespace {
 
@@ -74,8 +75,7 @@ Label* ccSoftwareUpdate::lblLastChecked() const { return Control<Label>(QStringL
 void ccSoftwareUpdate::LoadSettings() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
-    lblDescription()->setText(
-        lblDescription()->text().replace(kProductPlaceholder, QStringLiteral("Vantor Reri")));
+    lblDescription()->setText(lblDescription()->text().replace(kProductPlaceholder, AppVersion::ProductName));
     lblLastThisCheck()->setText(CorePreferences::GetPrefsStrValue(Key::SoftwareUpdateLastMsg));
     const double lastCheck = CorePreferences::GetPrefsNumberValue(Key::SoftwareUpdateLastCheck);
     lblLastChecked()->setText(lastCheck == 0

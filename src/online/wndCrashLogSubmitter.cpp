@@ -134,28 +134,10 @@ wndCrashLogSubmitter::wndCrashLogSubmitter() : WindowXPN(kWindow) {
         label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     TextFit::Condense(*this);
 
-    // The sidebar: one column of 40-pixel rows drawn as a source list, a row
-    // picture each; once chosen, a row stays selected.
+    // The sidebar, a row picture each, divided from the page by a line.
     SidebarListbox* list = lstNavigation();
-    list->SetColumnCount(1);
-    list->SetHasHeading(false);
-    list->SetHasBorder(false);
-    list->SetRowHeight(40);
-    list->SetSelectionType(0);
-    list->SetRequiresSelection(true);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->SetEnableDrag(false);
-    list->SetEnableDragReorder(false);
-    list->SetSelectionStyle(2);
-    list->SetBackgroundStyle(2);
-    list->SkipDefaultIndent = true;
+    list->ApplyPreset(SidebarListbox::Sidebar);
     list->SetHasRightBorder(true);
-    list->SearchOnKeydown = true;
-    list->DefaultSearchColumn = 0;
-    list->CustomRowPictureColumn = -1;
-    list->HandleUpDownArrows = false;
-    list->HandleMouseDown = false;
     for (const char* row : kRows)
         list->AddRow({QString::fromUtf8(row)});
 

@@ -83,7 +83,7 @@ std::span<const LayoutRow> Controls() {
     return rows;
 }
 
-// The three checks of a report before it is sent, in their order: the
+// The checks of a report before it is sent, in their order: the
 // message shown when one fails.
 const QString kNoSummary = QStringLiteral(
     "Sorry, we cannot submit your bug report as you have not specified a summary or name of a broken "

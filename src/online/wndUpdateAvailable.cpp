@@ -11,6 +11,7 @@
 #include "framework/TextFit.h"
 #include "online/GlobalMethodsOnline.h"
 #include "online/ccSoftwareUpdate.h"
+#include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/HTMLViewerXPN.h"
@@ -91,7 +92,6 @@ std::span<const LayoutRow> Controls() {
 constexpr int kCurrentVersionSize = 12;
 
 const QString kAppName = QStringLiteral("$APPNAME");
-const QString kProductName = QStringLiteral("Vantor Reri");
 
 } // namespace
 
@@ -135,8 +135,8 @@ QString wndUpdateAvailable::DownloadAddress(const QString& downloadURL) {
 
 void wndUpdateAvailable::Event_Open() {
     lblThixVersionName->setText(QStringLiteral("This Version: ") + App::Instance().ShortVersion());
-    lblMessage->setText(lblMessage->text().replace(kAppName, kProductName));
-    lblCurrentVersion->setText(lblCurrentVersion->text().replace(kAppName, kProductName));
+    lblMessage->setText(lblMessage->text().replace(kAppName, AppVersion::ProductName));
+    lblCurrentVersion->setText(lblCurrentVersion->text().replace(kAppName, AppVersion::ProductName));
 }
 
 void wndUpdateAvailable::lblCurrentVersion_Open() {}

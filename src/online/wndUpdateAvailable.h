@@ -12,7 +12,7 @@ class PushButton;
 
 // Offers a newer version of the program: the running and the offered
 // version, the offered version's release notes, "Download" (opens the
-// download page in the web browser) and "Ignore". Its two check boxes write
+// download page in the web browser) and "Ignore". Its check boxes write
 // at once: "Check for updates on launch" (kept in step with an open
 // Software Update pane) and "Do not automatically remind me again for this
 // version". The update check makes, fills and shows it; every offer gets a

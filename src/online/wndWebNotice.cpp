@@ -7,6 +7,7 @@
 #include "framework/PushButton.h"
 #include "framework/TextFit.h"
 #include "online/WebNoticeData.h"
+#include "platform/AppVersion.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/HTMLViewerXPN.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace Key = CorePreferences::Key;
 
 // The title keeps the Window menu's entry readable.
-const Window::Layout kWindow = {.title = QStringLiteral("Vantor Reri"),
+const Window::Layout kWindow = {.title = AppVersion::ProductName,
                                 .width = 640,
                                 .height = 475,
                                 .resizeable = true,

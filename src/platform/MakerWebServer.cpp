@@ -8,6 +8,10 @@ namespace {
 
 const QString kCompiledAddress = QStringLiteral("https://www.tarvelsw.com");
 
+QString encoded(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
 } // namespace
 
 QString BaseAddress() {
@@ -19,8 +23,12 @@ QString BaseAddress() {
     return address;
 }
 
-QString Address(const QString& pathAndQuery) {
-    return BaseAddress() + pathAndQuery;
+QString Address(const QString& path, const Query& query) {
+    QString address = BaseAddress() + path;
+    for (qsizetype i = 0; i < query.size(); ++i)
+        address += (i == 0 ? QLatin1Char('?') : QLatin1Char('&')) + query[i].first + QLatin1Char('=') +
+                   encoded(query[i].second);
+    return address;
 }
 
 QString HomePage() {
@@ -29,10 +37,6 @@ QString HomePage() {
 
 QString SupportPage() {
     return Address(QStringLiteral("/support/"));
-}
-
-QString Encoded(const QString& value) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 } // namespace MakerWebServer

@@ -47,9 +47,9 @@ typedef struct TarvelAppcastFeed {
 typedef void (*TarvelAppcastFetched)(void* check, int status, const char* body, size_t length);
 
 // What the host gives an updater when it makes it. context is handed back to
-// every callback. The four events: the feed offers nothing newer; it offers a
-// newer item; the feed has been loaded (always before either of the other
-// two, and alone when the feed has no item list); the program is about to be
+// every callback. The events: the feed offers nothing newer; it offers a
+// newer item; the feed has been loaded (always before either of those, and
+// alone when the feed has no item list); the program is about to be
 // relaunched. compareVersions returns 1 when a is newer than b, -1 when older
 // and 0 when equal, as the host compares versions.
 //

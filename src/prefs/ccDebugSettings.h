@@ -7,12 +7,11 @@ class ProgramSettingCheckBox;
 class ProgramSettingField;
 class TabPanel;
 
-// The preferences window's Debug pane: sixteen of the program's own settings
-// on four tabs, fourteen check boxes and two text fields, each bound to its
-// key in the layout table. A settings page whose every control stores itself:
-// LoadSettings fills them; from then on a box stores its setting the moment it
-// changes, and a field when its editing ends (Return, the focus leaving it,
-// the window closing). Nothing is stored while the pane is being filled.
+// The preferences window's Debug pane: program settings on its tabs, check
+// boxes and text fields, each bound to its key in the layout table. A settings page whose every control
+// stores itself: LoadSettings fills them; from then on a box stores its setting the moment it changes, and a
+// field when its editing ends (Return, the focus leaving it, the window closing). Nothing is stored while the
+// pane is being filled.
 class ccDebugSettings : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "framework/PushButton.h"
 #include "framework/SystemColors.h"
 #include "framework/TextFit.h"
+#include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "ui/controls/ApplicationIconCanvas.h"
@@ -45,8 +46,6 @@ LayoutRow OnPage(int page, LayoutRow row) {
     row.top -= kPageOrigin.y();
     return row;
 }
-
-const QString kProductName = QStringLiteral("Vantor Reri");
 
 const QString kLicenseAgreement = QStringLiteral(
     "VANTOR RERI LICENSE AGREEMENT\n"
@@ -99,11 +98,6 @@ const QString kDebuggingInfo =
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
-
-// The support page's address: a path of the maker's web server.
-QString SupportPageAddress() {
-    return MakerWebServer::Address(QStringLiteral("/support/"));
-}
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
@@ -256,7 +250,7 @@ wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {
         if (auto* label = qobject_cast<Label*>(Control(i)); label && label->parentWidget() != Content())
             SetEnabledTextBlack(label);
     TextFit::Condense(*this);
-    lblHelpURL->setText(SupportPageAddress());
+    lblHelpURL->setText(MakerWebServer::SupportPage());
     SetTextColour(lblHelpURL, kLinkColour);
     QFont link = lblHelpURL->font();
     link.setUnderline(true);
@@ -289,7 +283,7 @@ void wndInitialSetup::Event_Open() {}
 void wndInitialSetup::ConfigureControls() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
-    lblApplicationName->setText(kProductName);
+    lblApplicationName->setText(AppVersion::ProductName);
     lblAppVersion->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
     chkAutoSubmitCrashLogs->setChecked(
         CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CrashLogRemeberPrompt) &&
@@ -302,7 +296,7 @@ void wndInitialSetup::ConfigureControls() {
     // system has such a thing. It has no mark for unsaved changes: the
     // assistant's title carries none.
     SetWindowFileXPN(App::Instance().BundleFolder());
-    setWindowTitle(kProductName + QStringLiteral(" Setup"));
+    setWindowTitle(AppVersion::ProductName + QStringLiteral(" Setup"));
     for (Canvas* mark : {cvsIntroduction, cvsReleaseNotes, cvsLicenseAgreement, cvsAdditional})
         mark->SetBackdrop(GlobalImages::picSetupFinishedNot());
     for (Label* step : {lblIntroduction, lblReleaseNotes, lblLicenseAgreement, lblAdditional})

@@ -65,7 +65,7 @@ public:
     void ConfigureControls();
     // Puts the step on show (0 to 3): its page or the release notes, the step
     // column's marks and labels, and the buttons. The step is recorded even
-    // when it is none of the four, which then changes nothing else.
+    // when it is none of them, which then changes nothing else.
     void ChangePane(int32_t index);
     // The step on show.
     int32_t CurrentIndex() const { return currentIndex; }

@@ -14,12 +14,12 @@
 #include "framework/Timer.h"
 #include "panes/main/wndMain.h"
 #include "platform/NetworkModule.h"
-#include "platform/cf/PropertyList.h"
 #include "settings/wndProgress.h"
 #include "support/DialogResponder.h"
 #include "support/EventWait.h"
 #include "support/FixtureBundle.h"
 #include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -55,21 +55,15 @@ protected:
         qunsetenv("VANTOR_DEBUG_LOG");
     }
 
-    QString settingsPath() const {
-        return fixture.home() + QStringLiteral("/Library/Preferences/com.tarvelsw.VantorReri.plist");
-    }
     // Writes the user's settings file with the entries given (XML plist keys).
     void storeSettings(const QString& entries) const {
-        QFile file(settingsPath());
+        QFile file(ProgramSettingsFile(fixture));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
                    entries.toUtf8() + "</dict></plist>\n");
     }
     CFObjectMBS storedSetting(const char* key) const {
-        QFile file(settingsPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return PropertyList::Read(file.readAll()).Value(key);
+        return StoredPreferences(fixture, kProgramDomain).Value(key);
     }
     QStringList debugLog() const {
         return QString::fromUtf8(fixture.readFile("/debug.log")).split('\n', Qt::SkipEmptyParts);

@@ -6,6 +6,7 @@
 #include "platform/cf/CFPreferencesMBS.h"
 #include "platform/cf/PropertyList.h"
 #include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ protected:
         qunsetenv("VANTOR_DEBUG_LOG");
     }
 
-    QString userFile() const { return fixture.home() + "/Library/Preferences/com.tarvelsw.VantorReri.plist"; }
+    QString userFile() const { return ProgramSettingsFile(fixture); }
     QString allUsersFile() const {
         return fixture.path("/Library/Preferences/ByHost/com.tarvelsw.VantorReri." +
                             CFPreferencesMBS::HostIdentifier() + ".plist");
@@ -136,7 +137,7 @@ TEST_F(CorePreferencesTest, TheAllUsersFileChoosesTheScope) {
     for (const Case& c : cases) {
         FixtureRoot root;
         CorePreferences::UnloadForTesting();
-        const QString user = root.home() + "/Library/Preferences/com.tarvelsw.VantorReri.plist";
+        const QString user = ProgramSettingsFile(root);
         const QString allUsers = root.path("/Library/Preferences/ByHost/com.tarvelsw.VantorReri." +
                                            CFPreferencesMBS::HostIdentifier() + ".plist");
         if (!c.allUsers.IsNone())

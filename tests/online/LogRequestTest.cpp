@@ -98,8 +98,7 @@ TEST_F(LogRequest, SubmitStoresTheSenderAndTheReport) {
     EXPECT_TRUE(window->SubmitThisLog);
     EXPECT_EQ(window->UserReport, "Opened the Dock page.");
     // Empty text removes the key.
-    EXPECT_TRUE(
-        StoredPreferences(fixture, "com.tarvelsw.VantorReri").Value(Key::CrashSubmitterName).IsNone());
+    EXPECT_TRUE(StoredPreferences(fixture, kProgramDomain).Value(Key::CrashSubmitterName).IsNone());
     EXPECT_EQ(storedText(Key::CrashSubmitterEMail), "ann@example.comx");
 }
 
@@ -133,7 +132,7 @@ TEST_F(LogRequest, RememberThisChoiceStoresTheAnswer) {
         if (c.ticked)
             QTest::mouseClick(window->chkRemberChoice(), Qt::LeftButton);
         QTest::mouseClick(c.submit ? window->btnSubmit() : window->btnIgnore(), Qt::LeftButton);
-        const CFObjectMBS file = StoredPreferences(fixture, "com.tarvelsw.VantorReri");
+        const CFObjectMBS file = StoredPreferences(fixture, kProgramDomain);
         for (const auto& [key, expected] : {std::pair{Key::CrashLogRemeberPrompt, c.prompt},
                                             std::pair{Key::CrashLogAlwaysSubmit, c.alwaysSubmit}}) {
             const CFObjectMBS value = file.Value(key);

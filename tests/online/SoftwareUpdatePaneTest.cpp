@@ -6,6 +6,7 @@
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
+#include "support/PreferenceFiles.h"
 
 #include <QFile>
 #include <QTest>
@@ -17,7 +18,7 @@ class SoftwareUpdatePane : public OnlineTest {};
 namespace {
 
 QByteArray SettingsFile(const FixtureRoot& fixture) {
-    QFile file(fixture.home() + "/Library/Preferences/com.tarvelsw.VantorReri.plist");
+    QFile file(ProgramSettingsFile(fixture));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -91,8 +91,7 @@ TEST_F(WebNotices, NewNoticeOpensFilledWithoutWritingAnything) {
     EXPECT_TRUE(window->chkShowAnnouncements->isChecked());
     EXPECT_FALSE(window->AssigningValues);
     // Filling the check box stored nothing.
-    EXPECT_TRUE(
-        StoredPreferences(fixture, "com.tarvelsw.VantorReri").Value(Key::WebNoticesCheckEnabled).IsNone());
+    EXPECT_TRUE(StoredPreferences(fixture, kProgramDomain).Value(Key::WebNoticesCheckEnabled).IsNone());
 }
 
 TEST_F(WebNotices, AcknowledgedOrIgnoredNoticesStayHidden) {

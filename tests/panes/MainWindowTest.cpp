@@ -10,6 +10,7 @@
 #include "framework/SystemColors.h"
 #include "framework/TabPanel.h"
 #include "framework/TextFit.h"
+#include "online/wndCrashLogSubmitter.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
@@ -422,6 +423,61 @@ TEST_F(MainWindow, ClosingItAloneQuitsAndBesideAnotherWindowOnlyClosesIt) {
     // Asking again brings the same window forward.
     App::Instance().OpenMainWindow();
     EXPECT_EQ(Open(), again);
+}
+
+// The program's lists: the two sidebars keep one row selected, the Tools
+// page's information lists let any number of rows be chosen; every list finds
+// a row by typing and neither drags nor reorders its rows.
+TEST_F(MainWindow, EachListOfTheProgramIsSetUpForItsUse) {
+    wndMain* window = Open();
+    ASSERT_TRUE(window);
+    ccMain_Tools tools;
+    auto* logRequest = Window::New<wndCrashLogSubmitter>();
+    const struct {
+        SidebarListbox* list;
+        int columns;
+        int rowHeight;
+        int selectionType;
+        bool requiresSelection;
+        bool border;
+        int selectionStyle;
+        int backgroundStyle;
+        bool skipDefaultIndent;
+        bool rightBorder;
+    } cases[] = {
+        // clang-format off
+        {window->lstPanels(),         1, 40, 0, true,  false, 2, 2, true,  false},
+        {logRequest->lstNavigation(), 1, 40, 0, true,  false, 2, 2, true,  true},
+        {tools.lstGraphics(),         2, 20, 1, false, true,  0, 1, false, false},
+        {tools.lstMemory(),           2, 20, 1, false, true,  0, 1, false, false},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SidebarListbox* list = c.list;
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->ColumnCount(), c.columns);
+        EXPECT_EQ(list->RowHeight(), c.rowHeight);
+        EXPECT_EQ(list->SelectionType(), c.selectionType);
+        EXPECT_EQ(list->RequiresSelection(), c.requiresSelection);
+        EXPECT_EQ(list->HasBorder(), c.border);
+        EXPECT_EQ(list->SelectionStyle(), c.selectionStyle);
+        EXPECT_EQ(list->BackgroundStyle(), c.backgroundStyle);
+        EXPECT_EQ(list->SkipDefaultIndent, c.skipDefaultIndent);
+        EXPECT_EQ(list->HasRightBorder(), c.rightBorder);
+        EXPECT_EQ(list->HeadingIndex(), -1);
+        EXPECT_FALSE(list->HasHeading());
+        EXPECT_FALSE(list->Hierarchical());
+        EXPECT_FALSE(list->EnableDrag());
+        EXPECT_FALSE(list->EnableDragReorder());
+        EXPECT_TRUE(list->SearchOnKeydown);
+        EXPECT_EQ(list->DefaultSearchColumn, 0);
+        EXPECT_EQ(list->CustomRowPictureColumn, -1);
+        EXPECT_FALSE(list->HandleMouseDown);
+        EXPECT_FALSE(list->HandleUpDownArrows);
+        EXPECT_FALSE(list->CompareRowsCellTag);
+        EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
 }
 
 } // namespace

@@ -285,11 +285,16 @@ TEST(HttpSocket, EveryAddressComesFromTheOneServerSetting) {
     const QByteArray saved = qgetenv("VANTOR_SERVER_URL");
     qputenv("VANTOR_SERVER_URL", "http://127.0.0.1:8080/");
     EXPECT_EQ(MakerWebServer::BaseAddress(), "http://127.0.0.1:8080");
-    EXPECT_EQ(MakerWebServer::Address("/versions.php?a=1"), "http://127.0.0.1:8080/versions.php?a=1");
+    EXPECT_EQ(MakerWebServer::Address("/versions.php"), "http://127.0.0.1:8080/versions.php");
+    // Each value of a query encoded whole, in the order given; an empty one
+    // leaves its name.
+    EXPECT_EQ(MakerWebServer::Address(
+                  "/versions.php",
+                  {{"name", QString::fromUtf8("Vantor Reri & #1?=ü")}, {"empty", ""}, {"last", "a+b/c"}}),
+              "http://127.0.0.1:8080/"
+              "versions.php?name=Vantor%20Reri%20%26%20%231%3F%3D%C3%BC&empty=&last=a%2Bb%2Fc");
     EXPECT_EQ(MakerWebServer::HomePage(), "http://127.0.0.1:8080/");
     EXPECT_EQ(MakerWebServer::SupportPage(), "http://127.0.0.1:8080/support/");
-    EXPECT_EQ(MakerWebServer::Encoded(QString::fromUtf8("Vantor Reri & #1?=ü")),
-              "Vantor%20Reri%20%26%20%231%3F%3D%C3%BC");
     qunsetenv("VANTOR_SERVER_URL");
     EXPECT_TRUE(MakerWebServer::HomePage().startsWith("https://")) << MakerWebServer::HomePage().toStdString();
     EXPECT_TRUE(MakerWebServer::HomePage().endsWith("/"));

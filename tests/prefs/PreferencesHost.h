@@ -7,19 +7,18 @@
 #include "framework/MenuItems.h"
 #include "framework/Window.h"
 #include "platform/cf/CFObjectMBS.h"
-#include "platform/cf/PropertyList.h"
 #include "prefs/TimerChangePaneCheck.h"
 #include "prefs/wndPreferences.h"
 #include "support/DialogResponder.h"
 #include "support/FakeClock.h"
 #include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 #include "support/QtPrinters.h"
 #include "ui/windows/AKCore.h"
 #include "ui/windows/AKTimer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <gtest/gtest.h>
 
 // The program's settings loaded in a fresh fixture root, a clock that moves
@@ -73,13 +72,8 @@ protected:
     }
 
     // The program's settings file as it is on disk.
-    CFObjectMBS StoredSettings() const {
-        QFile in(SettingsFile());
-        return in.open(QIODevice::ReadOnly) ? PropertyList::Read(in.readAll()) : CFObjectMBS();
-    }
-    QString SettingsFile() const {
-        return fixture.home() + "/Library/Preferences/com.tarvelsw.VantorReri.plist";
-    }
+    CFObjectMBS StoredSettings() const { return StoredPreferences(fixture, kProgramDomain); }
+    QString SettingsFile() const { return ProgramSettingsFile(fixture); }
     CFObjectMBS Stored(const QString& key) const { return StoredSettings().Value(key); }
 
     FixtureRoot fixture;

@@ -18,7 +18,6 @@
 #include "framework/SystemColors.h"
 #include "online/wndWebNotice.h"
 #include "panes/main/wndMain.h"
-#include "platform/cf/PropertyList.h"
 #include "prefs/GlobalMethodsPrefs.h"
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
@@ -26,6 +25,7 @@
 #include "support/DialogResponder.h"
 #include "support/FixtureBundle.h"
 #include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 #include "support/QtPrinters.h"
 #include "support/SampleTree.h"
 #include "ui/controls/HTMLViewerXPN.h"
@@ -139,16 +139,10 @@ protected:
         return assistant;
     }
 
-    QString settingsPath() const {
-        return QDir::homePath() + QStringLiteral("/Library/Preferences/com.tarvelsw.VantorReri.plist");
-    }
     // A Boolean setting as it is stored on disk now: "true", "false", or
     // empty text when it is not stored.
     QString stored(const char* key) const {
-        QFile file(settingsPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const CFObjectMBS value = PropertyList::Read(file.readAll()).Value(key);
+        const CFObjectMBS value = StoredPreferences(fixture, kProgramDomain).Value(key);
         if (!value.IsBoolean())
             return value.IsNone() ? QString() : QStringLiteral("not a Boolean");
         return value.BooleanValue() ? QStringLiteral("true") : QStringLiteral("false");
@@ -222,7 +216,7 @@ TEST_F(SetupAssistant, FreshAssistantShowsTheIntroductionAndFillingStoresNothing
         SCOPED_TRACE(testing::Message() << c.rememberPrompt << c.alwaysSubmit);
         store("CrashLogRemeberPrompt", c.rememberPrompt);
         store("CrashLogAlwaysSubmit", c.alwaysSubmit);
-        QFile file(settingsPath());
+        QFile file(ProgramSettingsFile(fixture));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();

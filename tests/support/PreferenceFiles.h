@@ -13,6 +13,14 @@ inline QString PreferenceFile(const FixtureRoot& fixture, const QString& domain)
     return fixture.home() + QStringLiteral("/Library/Preferences/") + domain + QStringLiteral(".plist");
 }
 
+// The program's own settings: the domain named after its bundle.
+inline const QString kProgramDomain = QStringLiteral("com.tarvelsw.VantorReri");
+
+// The program's own settings file of the fixture's user.
+inline QString ProgramSettingsFile(const FixtureRoot& fixture) {
+    return PreferenceFile(fixture, kProgramDomain);
+}
+
 // The domain's file as it is on disk; no value when there is none.
 inline CFObjectMBS StoredPreferences(const FixtureRoot& fixture, const QString& domain) {
     QFile file(PreferenceFile(fixture, domain));

@@ -69,6 +69,7 @@
 #include "panes/system/ccMain_System.h"
 #include "panes/tools/ToolsCommands.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "platform/AppVersion.h"
 #include "platform/Authorization.h"
 #include "prefs/GlobalMethodsPrefs.h"
 #include "prefs/ccDebugSettings.h"
@@ -329,7 +330,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantor Reri"));
+    QApplication::setApplicationName(AppVersion::ProductName);
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
     if (!output.mkpath(QStringLiteral("."))) {

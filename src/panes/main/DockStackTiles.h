@@ -1,7 +1,7 @@
 #pragma once
 
-// The tiles that the Dock page's "Add Stacks" buttons add to the Dock: five
-// stacks of recent or favourite items and two spacers.
+// The tiles that the Dock page's "Add Stacks" buttons add to the Dock:
+// stacks of recent or favourite items, and spacers.
 namespace DockStackTiles {
 
 enum Tile { RecentServers, RecentApps, RecentDocs, FavVolumes, FavItems, AppSpacer, DocsSpacer };

@@ -5,7 +5,7 @@
 
 #include <span>
 
-// The Finder page of the main window: sixteen check boxes over three tabs of
+// The Finder page of the main window: check boxes over the tabs of
 // tabFinderSettings, bound to "com.apple.finder" and, for the network
 // .DS_Store setting, "com.apple.desktopservices"; saved by ending the Finder.
 namespace FinderPage {

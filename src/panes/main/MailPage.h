@@ -5,8 +5,8 @@
 
 #include <span>
 
-// The Mail page of the main window: four check boxes, each explained beneath,
-// over the two tabs of tabMailSettings, bound to "com.apple.mail"; saved once
+// The Mail page of the main window: check boxes, each explained beneath,
+// over the tabs of tabMailSettings, bound to "com.apple.mail"; saved once
 // Mail has quit.
 namespace MailPage {
 

@@ -5,8 +5,8 @@
 
 #include <span>
 
-// The QuickTime X page of the main window: five check boxes over the two tabs
-// of tabQuickTimeXSettings, bound to "com.apple.QuickTimePlayerX"; saved once
+// The QuickTime X page of the main window: check boxes over the tabs of
+// tabQuickTimeXSettings, bound to "com.apple.QuickTimePlayerX"; saved once
 // QuickTime Player has quit.
 namespace QuickTimeXPage {
 

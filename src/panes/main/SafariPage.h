@@ -5,8 +5,8 @@
 
 #include <span>
 
-// The Safari page of the main window: eleven check boxes and five numeric
-// fields over the four tabs of btnSafariSettings, bound to
+// The Safari page of the main window: check boxes and numeric fields over
+// the tabs of btnSafariSettings, bound to
 // "com.apple.safari"; saved once Safari has quit.
 namespace SafariPage {
 

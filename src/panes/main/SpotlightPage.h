@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-// The Spotlight page of the main window: on "Features" three check boxes of
+// The Spotlight page of the main window: on "Features" check boxes of
 // "com.apple.spotlight" and "com.apple.dictionary", saved without a question
 // by ending the menu-bar server "SystemUIServer"; on "Indexing" the buttons
 // that switch Spotlight indexing on or off at once, with administrator rights.

@@ -5,7 +5,7 @@
 
 #include <span>
 
-// The iTunes page of the main window: seven check boxes over the two tabs of
+// The iTunes page of the main window: check boxes over the tabs of
 // tabiTunesSettings, bound to "com.apple.itunes"; saved once iTunes has quit.
 namespace iTunesPage {
 

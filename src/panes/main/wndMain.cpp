@@ -22,6 +22,7 @@
 #include "panes/system/ccMain_Miscellaneous.h"
 #include "panes/system/ccMain_System.h"
 #include "panes/tools/ccMain_Tools.h"
+#include "platform/AppVersion.h"
 #include "platform/ApplicationBundles.h"
 #include "settings/ApplicationXPN.h"
 #include "settings/SelectablePage.h"
@@ -37,7 +38,7 @@ namespace {
 
 Window::Layout MainWindowLayout() {
     Window::Layout layout;
-    layout.title = QStringLiteral("Vantor Reri");
+    layout.title = AppVersion::ProductName;
     layout.width = 600;
     layout.height = 480;
     layout.frame = 0;
@@ -63,7 +64,7 @@ std::vector<LayoutRow> WelcomeControls(int page) {
     return {
         Row<Canvas>("cvsVantorReriIcon", 312, 14, 128, 128).In(kPages, page).Tab(0),
         Row<Label>("lblBigInfo", 312, 150, 128, 16)
-            .Caption("Vantor Reri")
+            .Caption(AppVersion::ProductName)
             .Index(5)
             .In(kPages, page)
             .Tab(1)
@@ -244,30 +245,7 @@ wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     mPages.resize(pages);
     MakePage(0);
 
-    // The sidebar: one column that fills its width, rows of 40 pixels, one
-    // row always selected, drawn as a source list.
-    SidebarListbox* list = lstPanels();
-    list->SetColumnCount(1);
-    list->SetHasHeading(false);
-    list->SetRowHeight(40);
-    list->setFrameShape(QFrame::NoFrame);
-    list->SetScrollBarVertical(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->SetSelectionType(0);
-    list->SetRequiresSelection(true);
-    list->SetHierarchical(false);
-    list->SetEnableDrag(false);
-    list->SetEnableDragReorder(false);
-    list->SetBackgroundStyle(2);
-    list->SetSelectionStyle(2);
-    list->SkipDefaultIndent = true;
-    list->SearchOnKeydown = true;
-    list->DefaultSearchColumn = 0;
-    list->CustomRowPictureColumn = -1;
-    list->HandleMouseDown = false;
-    list->HandleUpDownArrows = false;
-    list->SetHasRightBorder(false);
-    list->CompareRowsCellTag = false;
+    lstPanels()->ApplyPreset(SidebarListbox::Sidebar);
 }
 
 wndMain::~wndMain() = default;

@@ -159,6 +159,25 @@ public:
             mFailed = true;
     }
 
+    // Removes every entry of the folder (a path on this machine, inside the
+    // system root) as root, each itself, a link as the link; the entries are
+    // listed once, before the first removal. A folder that is a link is never
+    // entered.
+    void EachEntryAsRoot(const QString& folder) {
+        if (!present(folder))
+            return;
+        if (!insideRealFolders(SystemRoot::Root(), folder) || !realFolder(folder)) {
+            mFailed = true;
+            return;
+        }
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& entry : entries) {
+            AsRoot(folder + QLatin1Char('/') + entry);
+            DoEvents();
+        }
+    }
+
     // Empties the directory service's cache.
     void FlushDNS() {
         QString output;
@@ -166,8 +185,6 @@ public:
                                        {QStringLiteral("-flushcache")}, output, true) != 0)
             mFailed = true;
     }
-
-    void Fail() { mFailed = true; }
 
     Outcome Result() const {
         return mNoRights ? Outcome::NoRights : mFailed ? Outcome::Failed : Outcome::Complete;
@@ -186,68 +203,90 @@ private:
     bool mRootStopped = false;
 };
 
-// A box and the items it stands for, below a base.
-struct Group {
-    Item item;
-    QStringList items;
-};
-
+// A group's item and the name its box ends in, written once.
+#define VANTOR_ITEM(name) Item::name, #name
 // clang-format off
-// Below the home folder.
-const Group kUserLogs[] = {
-    {Item::LogsUserCrashReporter,     {"/Library/Logs/CrashReporter/"}},
-    {Item::LogsUserDiagnosticReports, {"/Library/Logs/DiagnosticReports/"}},
-    {Item::LogsUserSync,              {"/Library/Logs/Sync/"}},
+// The user's logs, then the computer's.
+const Group kLogs[] = {
+    {VANTOR_ITEM(LogsUserCrashReporter),         Removal::Each,
+     {{Base::UserLibrary, "Logs/CrashReporter"}}},
+    {VANTOR_ITEM(LogsUserDiagnosticReports),     Removal::Each,
+     {{Base::UserLibrary, "Logs/DiagnosticReports"}}},
+    {VANTOR_ITEM(LogsUserSync),                  Removal::Each,
+     {{Base::UserLibrary, "Logs/Sync"}}},
+    {VANTOR_ITEM(LogsUserAll),                   Removal::Matching,
+     {{Base::UserLibrary, "Logs"}}, "*"},
+    {VANTOR_ITEM(LogsComputerCrashReporter),     Removal::Each,
+     {{Base::System, "/Library/Logs/CrashReporter"}}},
+    {VANTOR_ITEM(LogsComputerFileService),       Removal::Each,
+     {{Base::System, "/Library/Logs/AppleFileService"}}},
+    {VANTOR_ITEM(LogsComputerDiagnosticReports), Removal::Each,
+     {{Base::System, "/Library/Logs/DiagnosticReports"}}},
+    {VANTOR_ITEM(LogsComputerDirectoryService),  Removal::Each,
+     {{Base::System, "/Library/Logs/DirectoryService"}}},
+    {VANTOR_ITEM(LogsComputerAll),               Removal::Entries,
+     {{Base::System, "/Library/Logs"}}},
 };
-// System paths.
-const Group kComputerLogs[] = {
-    {Item::LogsComputerCrashReporter,     {"/Library/Logs/CrashReporter/"}},
-    {Item::LogsComputerFileService,       {"/Library/Logs/AppleFileService/"}},
-    {Item::LogsComputerDiagnosticReports, {"/Library/Logs/DiagnosticReports/"}},
-    {Item::LogsComputerDirectoryService,  {"/Library/Logs/DirectoryService/"}},
+// The system's caches, then the user's. The print service's size counts its
+// temporary folder only; that of "Temporary items" also counts the user
+// domain's temporary folder, which is the "-Tmp-" folder it erases.
+const Group kCaches[] = {
+    {VANTOR_ITEM(CachesSystemKernel),            Removal::EachPresent,
+     {{Base::System, "/System/Library/Caches/com.apple.kernelcaches"},
+      {Base::System, "/System/Library/Caches/com.apple.kext.caches"}}},
+    {VANTOR_ITEM(CachesSystemBoot),              Removal::EachPresent,
+     {{Base::System, "/System/Library/Caches/com.apple.bootstamps"},
+      {Base::System, "/System/Library/Caches/com.apple.bootefisignature"}}},
+    {VANTOR_ITEM(CachesSystemDNS),               Removal::FlushDNS,
+     {}},
+    {VANTOR_ITEM(CachesSystemDataDetectors),     Removal::EachPresent,
+     {{Base::System, "/System/Library/Caches/com.apple.datadetectorscore.cache.full.system"},
+      {Base::System, "/System/Library/Caches/com.apple.datadetectorscore.cache.urlifier.system"}}},
+    {VANTOR_ITEM(CachesSystemCUPS),              Removal::Each,
+     {{Base::System, "/private/var/spool/cups/tmp"},
+      {Base::System, "/private/var/spool/cups/cache", Use::Erase}}},
+    {VANTOR_ITEM(CachesUserDesktop),             Removal::Matching,
+     {{Base::PerUserTemp, "-Caches-", Use::Erase}}, "com.apple.desktoppicture*"},
+    {VANTOR_ITEM(CachesUserQuickTime),           Removal::EachPresent,
+     {{Base::UserLibrary, "Caches/QuickTime"}}},
+    {VANTOR_ITEM(CachesUserDockIcons),           Removal::EachPresent,
+     {{Base::PerUserTemp, "-Caches-/com.apple.dock.iconcache"}}},
+    {VANTOR_ITEM(CachesUserMail),                Removal::EachPresent,
+     {{Base::UserLibrary, "Caches/com.apple.mail"}}},
+    {VANTOR_ITEM(CachesUserPreferencePanes),     Removal::EachPresent,
+     {{Base::UserLibrary, "Caches/com.apple.systempreferences"}}},
+    {VANTOR_ITEM(CachesUserTemporaryItems),      Removal::EachPresent,
+     {{Base::PerUserTemp, "-Tmp-"},
+      {Base::PerUserTemp, "TemporaryItems"},
+      {Base::UserDomainTemp, "", Use::Measure}}},
+    {VANTOR_ITEM(CachesUserSoftwareUpdates),     Removal::EachPresent,
+     {{Base::PerUserTemp, "-Caches-/com.apple.SoftwareUpdate"}}},
+    {VANTOR_ITEM(CachesUserQuickLook),           Removal::EachPresent,
+     {{Base::PerUserTemp, "-Caches-/com.apple.QuickLook.thumbnailcache"}}},
+    {VANTOR_ITEM(CachesUserFontRegistry),        Removal::EachPresent,
+     {{Base::PerUserTemp, "-Caches-/com.apple.FontRegistry"}}},
 };
-// System paths, in the order they are taken: an item is removed only when
-// it is there, unless the group says otherwise; a group without items is the
-// directory service's cache, which is flushed.
-struct SystemGroup {
-    Item item;
-    QStringList items;
-    bool evenWhenMissing;
+// Safari's files; the tab shows no sizes.
+const Group kSafari[] = {
+    {VANTOR_ITEM(SafariCache),                   Removal::EachPresent,
+     {{Base::UserLibrary, "Caches/com.apple.Safari"}}},
+    {VANTOR_ITEM(SafariHistory),                 Removal::EachPresent,
+     {{Base::UserLibrary, "Safari/History.plist"},
+      {Base::UserLibrary, "Safari/HistoryIndex.sk"}}},
+    {VANTOR_ITEM(SafariCookies),                 Removal::EachPresent,
+     {{Base::UserLibrary, "Cookies/Cookies.plist"}}},
+    {VANTOR_ITEM(SafariFormValues),              Removal::EachPresent,
+     {{Base::UserLibrary, "Safari/Form Values"}}},
+    {VANTOR_ITEM(SafariTopSites),                Removal::EachPresent,
+     {{Base::UserLibrary, "Safari/TopSites.plist"}}},
+    {VANTOR_ITEM(SafariLastSession),             Removal::EachPresent,
+     {{Base::UserLibrary, "Safari/LastSession.plist"}}},
+    {VANTOR_ITEM(SafariLocalStorage),            Removal::EachPresent,
+     {{Base::UserLibrary, "Safari/LocalStorage"}}},
+    {VANTOR_ITEM(SafariDownloadHistory),         Removal::EachPresent,
+     {{Base::UserLibrary, "Safari/Downloads.plist"}}},
 };
-const SystemGroup kSystemCaches[] = {
-    {Item::CachesSystemKernel,        {"/System/Library/Caches/com.apple.kernelcaches",
-                                      "/System/Library/Caches/com.apple.kext.caches"},                            false},
-    {Item::CachesSystemBoot,          {"/System/Library/Caches/com.apple.bootstamps",
-                                      "/System/Library/Caches/com.apple.bootefisignature"},                       false},
-    {Item::CachesSystemDNS,           {},                                                                          false},
-    {Item::CachesSystemDataDetectors, {"/System/Library/Caches/com.apple.datadetectorscore.cache.full.system",
-                                      "/System/Library/Caches/com.apple.datadetectorscore.cache.urlifier.system"}, false},
-    {Item::CachesSystemCUPS,          {"/private/var/spool/cups/tmp", "/private/var/spool/cups/cache"},            true},
-};
-// Below the user's Library folder ("~") or the per-user temporary folder
-// ("-"); "-Tmp-" of the per-user folder is also the user domain's temporary
-// folder. Each removed only when it is there.
-const Group kUserCaches[] = {
-    {Item::CachesUserQuickTime,       {"~/Caches/QuickTime"}},
-    {Item::CachesUserDockIcons,       {"-/-Caches-/com.apple.dock.iconcache"}},
-    {Item::CachesUserMail,            {"~/Caches/com.apple.mail"}},
-    {Item::CachesUserPreferencePanes, {"~/Caches/com.apple.systempreferences"}},
-    {Item::CachesUserTemporaryItems,  {"-/-Tmp-", "-/TemporaryItems"}},
-    {Item::CachesUserSoftwareUpdates, {"-/-Caches-/com.apple.SoftwareUpdate"}},
-    {Item::CachesUserQuickLook,       {"-/-Caches-/com.apple.QuickLook.thumbnailcache"}},
-    {Item::CachesUserFontRegistry,    {"-/-Caches-/com.apple.FontRegistry"}},
-};
-// Below the user's Library folder; each removed only when it is there.
-const Group kSafariData[] = {
-    {Item::SafariCache,           {"/Caches/com.apple.Safari"}},
-    {Item::SafariHistory,         {"/Safari/History.plist", "/Safari/HistoryIndex.sk"}},
-    {Item::SafariCookies,         {"/Cookies/Cookies.plist"}},
-    {Item::SafariFormValues,      {"/Safari/Form Values"}},
-    {Item::SafariTopSites,        {"/Safari/TopSites.plist"}},
-    {Item::SafariLastSession,     {"/Safari/LastSession.plist"}},
-    {Item::SafariLocalStorage,    {"/Safari/LocalStorage"}},
-    {Item::SafariDownloadHistory, {"/Safari/Downloads.plist"}},
-};
+#undef VANTOR_ITEM
 // Below the home folder, each handed to "rm" whether there or not.
 const QStringList kHelpViewerItems = {
     "/Library/Preferences/com.apple.help.plist",
@@ -276,99 +315,135 @@ const Texts kTexts[] = {
 };
 // clang-format on
 
+// Runs the removals of a ticked group.
+void take(Erase& erase, const Group& group, const Bases& bases) {
+    if (group.removal == Removal::FlushDNS)
+        erase.FlushDNS();
+    for (const Folder& folder : group.folders) {
+        const QString path = bases.Path(folder);
+        if (folder.use == Use::Measure || path.isEmpty())
+            continue;
+        const QString within = bases.Within(folder.base);
+        switch (group.removal) {
+        case Removal::EachPresent:
+            if (!present(path))
+                break;
+            [[fallthrough]];
+        case Removal::Each:
+            if (folder.base == Base::System)
+                erase.AsRoot(path);
+            else
+                erase.AsUser(within, path);
+            break;
+        case Removal::Matching:
+            erase.ThroughShell(within, path, QString::fromLatin1(group.pattern));
+            break;
+        case Removal::Entries:
+            erase.EachEntryAsRoot(path);
+            break;
+        case Removal::FlushDNS:
+            break;
+        }
+    }
+}
+
+// Runs the removals of the ticked groups among groups, in their order.
+Outcome eraseTicked(std::span<const Group> groups, const Ticks& ticks) {
+    const Bases bases;
+    Erase erase;
+    for (const Group& group : groups)
+        if (ticks.contains(group.item))
+            take(erase, group, bases);
+    return erase.Result();
+}
+
 } // namespace
+
+std::span<const Group> Groups(Kind kind) {
+    switch (kind) {
+    case Kind::Logs:
+        return kLogs;
+    case Kind::Caches:
+        return kCaches;
+    case Kind::Safari:
+        return kSafari;
+    case Kind::HelpViewer:
+        break;
+    }
+    return {};
+}
+
+Bases::Bases()
+    : mHome(usableHome().value_or(QString())), mPerUserTemp(UserTemporaryFolders::PerUser()),
+      mUserDomainTemp(UserTemporaryFolders::UserDomain()) {}
+
+QString Bases::Path(const Folder& folder) const {
+    const auto below = [&folder](const QString& base) {
+        return base.isEmpty() || folder.path.isEmpty() ? base : base + QLatin1Char('/') + folder.path;
+    };
+    switch (folder.base) {
+    case Base::System:
+        return SystemRoot::Map(folder.path);
+    case Base::UserLibrary:
+        return below(mHome.isEmpty() ? QString() : mHome + QStringLiteral("/Library"));
+    case Base::PerUserTemp:
+        return below(mPerUserTemp);
+    case Base::UserDomainTemp:
+        return below(mUserDomainTemp);
+    }
+    return QString();
+}
+
+QString Bases::Within(Base base) const {
+    switch (base) {
+    case Base::System:
+        return SystemRoot::Root();
+    case Base::UserLibrary:
+        return mHome;
+    case Base::PerUserTemp:
+    case Base::UserDomainTemp:
+        return mPerUserTemp;
+    }
+    return QString();
+}
 
 bool HomeUsable() {
     return usableHome().has_value();
 }
 
 Outcome EraseLogs(const Ticks& ticks) {
-    const std::optional<QString> home = usableHome();
-    if (!home)
+    if (!HomeUsable())
         return Outcome::NoHome;
-    Erase erase;
-    if (ticks.contains(Item::LogsUserAll)) {
-        erase.ThroughShell(*home, *home + QStringLiteral("/Library/Logs"), QStringLiteral("*"));
-    } else {
-        for (const Group& group : kUserLogs)
-            if (ticks.contains(group.item))
-                erase.AsUser(*home, *home + group.items.first());
+    // A ticked "All Logs" takes the place of its owner's single groups.
+    Ticks taken;
+    for (const Group& group : kLogs) {
+        const Item all =
+            group.folders.first().base == Base::System ? Item::LogsComputerAll : Item::LogsUserAll;
+        if (ticks.contains(group.item) && (group.item == all || !ticks.contains(all)))
+            taken << group.item;
     }
-
-    if (ticks.contains(Item::LogsComputerAll)) {
-        // Listed once, before the first removal; each entry is taken itself,
-        // a link as the link.
-        const QString logs = SystemRoot::Map(QStringLiteral("/Library/Logs"));
-        if (present(logs) && (!insideRealFolders(SystemRoot::Root(), logs) || !realFolder(logs))) {
-            erase.Fail();
-        } else if (present(logs)) {
-            const QStringList entries = QDir(logs).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            for (const QString& entry : entries) {
-                erase.AsRoot(logs + QLatin1Char('/') + entry);
-                DoEvents();
-            }
-        }
-    } else {
-        for (const Group& group : kComputerLogs)
-            if (ticks.contains(group.item))
-                erase.AsRoot(SystemRoot::Map(group.items.first()));
-    }
-    return erase.Result();
+    return eraseTicked(kLogs, taken);
 }
 
 Outcome EraseCaches(const Ticks& ticks) {
-    const std::optional<QString> home = usableHome();
-    if (!home)
+    if (!HomeUsable())
         return Outcome::NoHome;
+    // Administrator rights, once for the whole erase, only when a ticked
+    // group removes a folder of the system.
     bool needsRights = false;
-    for (const SystemGroup& group : kSystemCaches)
-        needsRights = needsRights || (ticks.contains(group.item) && !group.items.isEmpty());
+    for (const Group& group : kCaches)
+        for (const Folder& folder : group.folders)
+            needsRights = needsRights || (ticks.contains(group.item) && folder.base == Base::System &&
+                                          folder.use != Use::Measure);
     if (needsRights && GlobalAuthorization::GetStandardPreAuthorization() != 0)
         return Outcome::NotStarted;
-
-    Erase erase;
-    for (const SystemGroup& group : kSystemCaches) {
-        if (!ticks.contains(group.item))
-            continue;
-        if (group.items.isEmpty())
-            erase.FlushDNS();
-        for (const QString& item : group.items)
-            if (const QString path = SystemRoot::Map(item); group.evenWhenMissing || present(path))
-                erase.AsRoot(path);
-    }
-
-    const QString perUser = UserTemporaryFolders::PerUser();
-    if (ticks.contains(Item::CachesUserDesktop) && !perUser.isEmpty())
-        erase.ThroughShell(perUser, perUser + QStringLiteral("/-Caches-"),
-                           QStringLiteral("com.apple.desktoppicture*"));
-    for (const Group& group : kUserCaches) {
-        if (!ticks.contains(group.item))
-            continue;
-        for (const QString& item : group.items) {
-            const bool inLibrary = item.startsWith(QLatin1Char('~'));
-            const QString base = inLibrary ? *home : perUser;
-            if (base.isEmpty())
-                continue;
-            const QString path = (inLibrary ? *home + QStringLiteral("/Library") : perUser) + item.mid(1);
-            if (present(path))
-                erase.AsUser(base, path);
-        }
-    }
-    return erase.Result();
+    return eraseTicked(kCaches, ticks);
 }
 
 Outcome EraseSafariData(const Ticks& ticks) {
-    const std::optional<QString> home = usableHome();
-    if (!home)
+    if (!HomeUsable())
         return Outcome::NoHome;
-    Erase erase;
-    for (const Group& group : kSafariData)
-        if (ticks.contains(group.item))
-            for (const QString& item : group.items)
-                if (const QString path = *home + QStringLiteral("/Library") + item; present(path))
-                    erase.AsUser(*home, path);
-    return erase.Result();
+    return eraseTicked(kSafari, ticks);
 }
 
 Outcome EraseHelpViewerIndex() {

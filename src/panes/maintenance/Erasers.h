@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <span>
 
 // The Maintenance page's erasers of logs, caches, Safari data and the Help
 // Viewer and Spotlight indexes. They read no control: the page hands them what
-// its ticked boxes stand for, and shows what they return.
+// its ticked boxes stand for, and shows what they return. The groups of the
+// erase tabs and their folders are one table here, which the page also reads
+// to find its boxes and to measure the sizes it shows.
 //
 // Nothing is ever removed outside the item named: an item is handed to "rm"
 // only when every folder between its base (the home folder, the per-user
@@ -66,6 +70,57 @@ enum class Item {
 
 // The items whose boxes are ticked.
 using Ticks = QList<Item>;
+
+// Where a folder of a group lies.
+enum class Base {
+    System,         // its path is a system path, under the system root
+    UserLibrary,    // below the user's Library folder
+    PerUserTemp,    // below the per-user temporary folder
+    UserDomainTemp, // the user domain's temporary folder itself
+};
+// What a folder of a group is for: the erase, the group's size, or both.
+enum class Use { EraseAndMeasure, Erase, Measure };
+struct Folder {
+    Base base;
+    QString path; // below its base ("" for the base itself), or the system path
+    Use use = Use::EraseAndMeasure;
+};
+// How the erase takes a ticked group's folders. A folder of the system is
+// removed as root, any other as the user.
+enum class Removal {
+    Each,        // each folder, whether it is there or not
+    EachPresent, // each folder that is there
+    Matching,    // the entries of the folder that match the pattern, through the shell
+    Entries,     // every entry of the folder, each itself, as root
+    FlushDNS,    // no folder: the directory service's cache is emptied
+};
+// A box of an erase tab: the item it stands for, the name that its box (and
+// on the "Logs" tab its size label) ends in, and its folders.
+struct Group {
+    Item item;
+    const char* name;
+    Removal removal;
+    QList<Folder> folders;
+    const char* pattern = nullptr; // for Matching
+};
+
+// The groups of a tab, in the order of its boxes, in which they are erased
+// and measured; none for the Help Viewer.
+std::span<const Group> Groups(Kind kind);
+
+// The folders the groups lie below, each looked up once for an erase or a
+// size refresh. Without a usable home folder nothing below it is found.
+class Bases {
+public:
+    Bases();
+    // The folder's path; empty when its base is missing.
+    QString Path(const Folder& folder) const;
+    // The folder that removing a folder of the base must stay inside.
+    QString Within(Base base) const;
+
+private:
+    QString mHome, mPerUserTemp, mUserDomainTemp;
+};
 
 // Whether the home folder can be erased in: an absolute path other than "/".
 bool HomeUsable();

@@ -6,6 +6,7 @@
 #include "framework/Date.h"
 #include "framework/Label.h"
 #include "framework/Shell.h"
+#include "platform/AppVersion.h"
 #include "platform/SystemRoot.h"
 #include "settings/Engine.h"
 
@@ -16,7 +17,8 @@ namespace MaintenanceTasks {
 
 namespace {
 
-const QString kMissingScript = QStringLiteral("Missing script!\n\nPlease reinstall Vantor Reri.");
+const QString kMissingScript =
+    QStringLiteral("Missing script!\n\nPlease reinstall %1.").arg(AppVersion::ProductName);
 const QString kMissingTool =
     QStringLiteral("Failed to execute command as a required tool was not found!\n\n");
 

@@ -13,7 +13,6 @@
 #include "panes/maintenance/wndLog.h"
 #include "platform/DirectorySizeQueue.h"
 #include "platform/SystemRoot.h"
-#include "platform/UserTemporaryFolders.h"
 #include "settings/ApplicationXPN.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -402,92 +401,23 @@ const CronRun kCronRuns[] = {
     {"/var/log/monthly.out", "lblCronMonthlyRun"},
 };
 
-// Where an item measured for a size is reached from.
-enum class Base {
-    SystemPath,     // the one name is an absolute system path
-    UserLibrary,    // the user's Library folder
-    Library,        // the computer's "/Library"
-    PerUserTemp,    // the per-user temporary folder
-    UserDomainTemp, // the user domain's temporary folder
-};
-struct Item {
-    Base base;
-    QStringList names;
-};
+// The box of a group on its tab, and the size label of a log group.
+QString BoxName(const Erasers::Group& group) {
+    return QStringLiteral("chk") + QString::fromLatin1(group.name);
+}
+QString LabelName(const Erasers::Group& group) {
+    return QStringLiteral("lbl") + QString::fromLatin1(group.name);
+}
 
-// The folder of each size label of the "Logs" tab, in refresh order.
-struct LogGroup {
-    const char* label;
-    Item folder;
-};
-// clang-format off
-const LogGroup kLogGroups[] = {
-    {"lblLogsUserCrashReporter",         {Base::UserLibrary, {"Logs", "CrashReporter"}}},
-    {"lblLogsUserDiagnosticReports",     {Base::UserLibrary, {"Logs", "DiagnosticReports"}}},
-    {"lblLogsUserSync",                  {Base::UserLibrary, {"Logs", "Sync"}}},
-    {"lblLogsUserAll",                   {Base::UserLibrary, {"Logs"}}},
-    {"lblLogsComputerCrashReporter",     {Base::Library,     {"Logs", "CrashReporter"}}},
-    {"lblLogsComputerFileService",       {Base::Library,     {"Logs", "AppleFileService"}}},
-    {"lblLogsComputerDiagnosticReports", {Base::Library,     {"Logs", "DiagnosticReports"}}},
-    {"lblLogsComputerDirectoryService",  {Base::Library,     {"Logs", "DirectoryService"}}},
-    {"lblLogsComputerAll",               {Base::Library,     {"Logs"}}},
-};
-
-// The items of each cache group that shows a size, in refresh order. The
-// print service's size measures the folder its eraser removes.
-struct CacheGroup {
-    const char* box;
-    QList<Item> items;
-};
-const CacheGroup kCacheGroups[] = {
-    {"chkCachesSystemKernel",        {{Base::SystemPath,     {"/System/Library/Caches/com.apple.kernelcaches"}},
-                                      {Base::SystemPath,     {"/System/Library/Caches/com.apple.kext.caches"}}}},
-    {"chkCachesSystemBoot",          {{Base::SystemPath,     {"/System/Library/Caches/com.apple.bootstamps"}},
-                                      {Base::SystemPath,     {"/System/Library/Caches/com.apple.bootefisignature"}}}},
-    {"chkCachesSystemDataDetectors", {{Base::SystemPath,     {"/System/Library/Caches/com.apple.datadetectorscore.cache.full.system"}},
-                                      {Base::SystemPath,     {"/System/Library/Caches/com.apple.datadetectorscore.cache.urlifier.system"}}}},
-    {"chkCachesSystemCUPS",          {{Base::SystemPath,     {"/private/var/spool/cups/tmp"}}}},
-    {"chkCachesUserQuickTime",       {{Base::UserLibrary,    {"Caches", "QuickTime"}}}},
-    {"chkCachesUserDockIcons",       {{Base::PerUserTemp,    {"-Caches-", "com.apple.dock.iconcache"}}}},
-    {"chkCachesUserMail",            {{Base::UserLibrary,    {"Caches", "com.apple.mail"}}}},
-    {"chkCachesUserPreferencePanes", {{Base::UserLibrary,    {"Caches", "com.apple.systempreferences"}}}},
-    {"chkCachesUserTemporaryItems",  {{Base::PerUserTemp,    {"-Tmp-"}},
-                                      {Base::PerUserTemp,    {"TemporaryItems"}},
-                                      {Base::UserDomainTemp, {}}}},
-    {"chkCachesUserSoftwareUpdates", {{Base::PerUserTemp,    {"-Caches-", "com.apple.SoftwareUpdate"}}}},
-    {"chkCachesUserQuickLook",       {{Base::PerUserTemp,    {"-Caches-", "com.apple.QuickLook.thumbnailcache"}}}},
-    {"chkCachesUserFontRegistry",    {{Base::PerUserTemp,    {"-Caches-", "com.apple.FontRegistry"}}}},
-};
-// clang-format on
-
-// The bases of one refresh, each looked up once.
-class Bases {
-public:
-    Bases()
-        : mUserLibrary(SystemRoot::UserLibrary()), mLibrary(SystemRoot::Map(QStringLiteral("/Library"))),
-          mPerUserTemp(UserTemporaryFolders::PerUser()), mUserDomainTemp(UserTemporaryFolders::UserDomain()) {
-    }
-
-    // The item, or none when its base or a step to it is missing.
-    FolderItem Find(const Item& item) const {
-        switch (item.base) {
-        case Base::SystemPath:
-            return FolderItem(SystemRoot::Map(item.names.value(0)));
-        case Base::UserLibrary:
-            return FolderItemExtension::GetSubFolderItem(mUserLibrary, item.names);
-        case Base::Library:
-            return FolderItemExtension::GetSubFolderItem(mLibrary, item.names);
-        case Base::PerUserTemp:
-            return FolderItemExtension::GetSubFolderItem(mPerUserTemp, item.names);
-        case Base::UserDomainTemp:
-            return FolderItemExtension::GetSubFolderItem(mUserDomainTemp, item.names);
-        }
-        return FolderItem();
-    }
-
-private:
-    FolderItem mUserLibrary, mLibrary, mPerUserTemp, mUserDomainTemp;
-};
+// The folders whose space a group's size counts, in table order; none for a
+// folder whose base is missing.
+QList<FolderItem> Measured(const Erasers::Group& group, const Erasers::Bases& bases) {
+    QList<FolderItem> items;
+    for (const Erasers::Folder& folder : group.folders)
+        if (folder.use != Erasers::Use::Erase)
+            items << FolderItem(bases.Path(folder));
+    return items;
+}
 
 QString SizeText(uint64_t bytes) {
     return FolderItemExtension::FormatFileSize(double(bytes), 0);
@@ -549,57 +479,16 @@ private:
     bool mStarted;
 };
 
-namespace {
-// The boxes of the erase tabs and what each stands for.
-const struct {
-    const char* box;
-    Erasers::Item item;
-} kEraseBoxes[] = {
-    // clang-format off
-    {"chkLogsUserCrashReporter",         Erasers::Item::LogsUserCrashReporter},
-    {"chkLogsUserDiagnosticReports",     Erasers::Item::LogsUserDiagnosticReports},
-    {"chkLogsUserSync",                  Erasers::Item::LogsUserSync},
-    {"chkLogsUserAll",                   Erasers::Item::LogsUserAll},
-    {"chkLogsComputerCrashReporter",     Erasers::Item::LogsComputerCrashReporter},
-    {"chkLogsComputerFileService",       Erasers::Item::LogsComputerFileService},
-    {"chkLogsComputerDiagnosticReports", Erasers::Item::LogsComputerDiagnosticReports},
-    {"chkLogsComputerDirectoryService",  Erasers::Item::LogsComputerDirectoryService},
-    {"chkLogsComputerAll",               Erasers::Item::LogsComputerAll},
-    {"chkCachesSystemKernel",            Erasers::Item::CachesSystemKernel},
-    {"chkCachesSystemBoot",              Erasers::Item::CachesSystemBoot},
-    {"chkCachesSystemDNS",               Erasers::Item::CachesSystemDNS},
-    {"chkCachesSystemDataDetectors",     Erasers::Item::CachesSystemDataDetectors},
-    {"chkCachesSystemCUPS",              Erasers::Item::CachesSystemCUPS},
-    {"chkCachesUserDesktop",             Erasers::Item::CachesUserDesktop},
-    {"chkCachesUserQuickTime",           Erasers::Item::CachesUserQuickTime},
-    {"chkCachesUserDockIcons",           Erasers::Item::CachesUserDockIcons},
-    {"chkCachesUserMail",                Erasers::Item::CachesUserMail},
-    {"chkCachesUserPreferencePanes",     Erasers::Item::CachesUserPreferencePanes},
-    {"chkCachesUserTemporaryItems",      Erasers::Item::CachesUserTemporaryItems},
-    {"chkCachesUserSoftwareUpdates",     Erasers::Item::CachesUserSoftwareUpdates},
-    {"chkCachesUserQuickLook",           Erasers::Item::CachesUserQuickLook},
-    {"chkCachesUserFontRegistry",        Erasers::Item::CachesUserFontRegistry},
-    {"chkSafariCache",                   Erasers::Item::SafariCache},
-    {"chkSafariHistory",                 Erasers::Item::SafariHistory},
-    {"chkSafariCookies",                 Erasers::Item::SafariCookies},
-    {"chkSafariFormValues",              Erasers::Item::SafariFormValues},
-    {"chkSafariTopSites",                Erasers::Item::SafariTopSites},
-    {"chkSafariLastSession",             Erasers::Item::SafariLastSession},
-    {"chkSafariLocalStorage",            Erasers::Item::SafariLocalStorage},
-    {"chkSafariDownloadHistory",         Erasers::Item::SafariDownloadHistory},
-    // clang-format on
-};
-} // namespace
-
 QList<Erasers::Item> ccMain_Maintenance::TickedItems() const {
     QList<Erasers::Item> ticked;
-    for (const auto& [box, item] : kEraseBoxes)
-        if (Control<CheckBox>(QString::fromLatin1(box))->isChecked())
-            ticked.append(item);
+    for (const Erasers::Kind kind : {Erasers::Kind::Logs, Erasers::Kind::Caches, Erasers::Kind::Safari})
+        for (const Erasers::Group& group : Erasers::Groups(kind))
+            if (Control<CheckBox>(BoxName(group))->isChecked())
+                ticked.append(group.item);
     return ticked;
 }
 
-// Bound to the eleven buttons. An erase runs one at a time; the event loop
+// Bound to the buttons. An erase runs one at a time; the event loop
 // runs while one waits for its tools, so after each the page may be gone.
 void ccMain_Maintenance::btnHelpViewerIndexErase_Action(int32_t /*x*/, int32_t /*y*/) {
     const EraseInProgress erase(this);
@@ -720,9 +609,9 @@ void ccMain_Maintenance::CalculateDirSize(Label* label, const FolderItem& folder
 
 void ccMain_Maintenance::RecalculateLogSizes() {
     xLogSizes->Clear();
-    const Bases bases;
-    for (const LogGroup& group : kLogGroups)
-        CalculateDirSize(Control<Label>(QString::fromLatin1(group.label)), bases.Find(group.folder));
+    const Erasers::Bases bases;
+    for (const Erasers::Group& group : Erasers::Groups(Erasers::Kind::Logs))
+        CalculateDirSize(Control<Label>(LabelName(group)), Measured(group, bases).value(0));
     QueueIdle();
 }
 
@@ -747,12 +636,10 @@ void ccMain_Maintenance::CalculateCacheSize(CheckBox* box, const QList<FolderIte
 
 void ccMain_Maintenance::RecalculateCacheSizes() {
     xCacheSizes->Clear();
-    const Bases bases;
-    for (const CacheGroup& group : kCacheGroups) {
-        QList<FolderItem> items;
-        for (const Item& item : group.items)
-            items << bases.Find(item);
-        CalculateCacheSize(Control<CheckBox>(QString::fromLatin1(group.box)), items);
-    }
+    const Erasers::Bases bases;
+    // A group without a folder to measure keeps its caption.
+    for (const Erasers::Group& group : Erasers::Groups(Erasers::Kind::Caches))
+        if (const QList<FolderItem> items = Measured(group, bases); !items.isEmpty())
+            CalculateCacheSize(Control<CheckBox>(BoxName(group)), items);
     QueueIdle();
 }

@@ -80,8 +80,8 @@ class TexturedButtonXPN;
     X(AlertCanvas,       cvsAlertCaches)
 // clang-format on
 
-// The Maintenance page of the main window, 448 x 480 pixels, on five tabs:
-// "General" (five one-button system tasks), "Logs" (log groups to erase, each
+// The Maintenance page of the main window, 448 x 480 pixels, on its tabs:
+// "General" (one-button system tasks), "Logs" (log groups to erase, each
 // with the space its folder takes), "Caches" (system and user caches, most
 // with their space), "Safari" (Safari data to erase) and "Cron" (the periodic
 // scripts, each with the date it last ran). Its state lives in its controls;
@@ -104,7 +104,7 @@ public:
     Label* lblSmallInfo(int32_t index) const;
     Separator* sepMain(int32_t index) const;
 
-    // The eleven buttons' handlers.
+    // The buttons' handlers.
     Q_INVOKABLE void btnHelpViewerIndexErase_Action(int32_t x, int32_t y);
     Q_INVOKABLE void btnPrebindingRebuild_Action(int32_t x, int32_t y);
     Q_INVOKABLE void btnPreferencesFileCheck_Action(int32_t x, int32_t y);
@@ -146,7 +146,6 @@ private:
     void CalculateCacheSize(CheckBox* box, const QList<FolderItem>& items);
     void QueueIdle();
 
-    // The names of the ticked boxes among names.
     // What the ticked boxes of the erase tabs stand for.
     QList<Erasers::Item> TickedItems() const;
     // Marks an erase as under way for as long as it lives, unless another

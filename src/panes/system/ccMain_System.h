@@ -19,9 +19,9 @@ class Separator;
 class TabPanel;
 class TexturedButtonXPN;
 
-// The "System" page of the main window: hidden system-wide settings on four
+// The "System" page of the main window: hidden system-wide settings on its
 // tabs, the kernel's boot mode (the "arch" word of the firmware variable
-// boot-args), and two actions that take effect at once: adding the Eject menu
+// boot-args), and actions that take effect at once: adding the Eject menu
 // extra to the menu bar and opening the Archives preference pane. Nothing
 // else is written until "Save Changes", which then restarts the menu-bar
 // server SystemUIServer so that it takes the changes. The page's operations

@@ -82,7 +82,7 @@ QString GetProfileInfoFromKey(const CFObjectMBS& dataType, const QString& key);
 QString GetBasicInfoFromKey(const CFObjectMBS& dictionary, const QString& key);
 // The rows of one graphics card, its displays included.
 QList<ListRow> LoadDisplayInfoFromArray(const CFObjectMBS& card);
-// The rows of one memory slot: its heading and seven property rows.
+// The rows of one memory slot: its heading and its property rows.
 QList<ListRow> LoadMemoryInfoFromDict(const CFObjectMBS& slot);
 
 // Runs the profiler for the summary and hands done the summary once it has

@@ -286,32 +286,11 @@ const InfoLabelControl kInfoLabelControls[] = {
 };
 // clang-format on
 
-// The graphics and memory lists: two columns without headings whose widths
-// the filling code fits to their contents, rows of 20 pixels on alternating
-// colours, several rows selectable, found by typing.
+// The graphics and memory lists: information lists whose column widths the
+// filling code fits to their contents.
 void SetUpProfileList(SidebarListbox* list) {
-    list->SetColumnCount(2);
-    list->SetHasHeading(false);
+    list->ApplyPreset(SidebarListbox::InformationList);
     list->header()->setSectionResizeMode(QHeaderView::Fixed);
-    list->SetRowHeight(20);
-    list->SetHierarchical(false);
-    list->SetSelectionType(1);
-    list->SetRequiresSelection(false);
-    list->SetEnableDrag(false);
-    list->SetEnableDragReorder(false);
-    list->SetHasBorder(true);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->SetBackgroundStyle(1);
-    list->SetSelectionStyle(0);
-    list->SetHasRightBorder(false);
-    list->SearchOnKeydown = true;
-    list->DefaultSearchColumn = 0;
-    list->CustomRowPictureColumn = -1;
-    list->SkipDefaultIndent = false;
-    list->HandleMouseDown = false;
-    list->HandleUpDownArrows = false;
-    list->CompareRowsCellTag = false;
 }
 
 } // namespace

@@ -53,11 +53,11 @@ struct Summary;
     X(TexturedButtonXPN, btnLoadFullInfo)
 // clang-format on
 
-// The "Tools" page of the main window, 448 x 480 pixels, on three tabs:
+// The "Tools" page of the main window, 448 x 480 pixels, on its tabs:
 // "Commands" (erase the ".DS_Store" files below a folder, open the local print
 // service's page, force-delete a file or folder), "Basic System Info" (the
 // computer's hardware and system software, its graphics cards and memory, on
-// four smaller tabs) and "Detailed System Info" (the full system profile as
+// smaller tabs) and "Detailed System Info" (the full system profile as
 // text). The page keeps no state of its own: what it shows lives in its
 // controls, and the profile is read only when the user asks for it.
 class ccMain_Tools : public ContainerXPN, public SelectablePage {
@@ -72,7 +72,7 @@ public:
     Label* lblSmallInfo(int32_t index) const;
     Label* lblBigInfo(int32_t index) const;
 
-    // The five buttons' handlers.
+    // The buttons' handlers.
     Q_INVOKABLE void btnEraseDSStore_Action(int32_t x, int32_t y);
     Q_INVOKABLE void btnLaunchCUPS_Action(int32_t x, int32_t y);
     Q_INVOKABLE void btnForceDelete_Action(int32_t x, int32_t y);

@@ -69,6 +69,30 @@ SidebarListbox::SidebarListbox(QWidget* parent)
       OddRowColor(SystemColors::ThemeBrushColor(56, QColor(0xFFFFFF))),
       EvenRowColor(SystemColors::ThemeBrushColor(57, QColor(0xEDF3FE))) {}
 
+void SidebarListbox::ApplyPreset(const Preset& preset) {
+    SetColumnCount(preset.columns);
+    SetHasHeading(false);
+    SetHasBorder(preset.border);
+    SetRowHeight(preset.rowHeight);
+    SetScrollBarVertical(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetSelectionType(preset.multipleSelection ? 1 : 0);
+    SetRequiresSelection(preset.requiresSelection);
+    SetHierarchical(false);
+    SetEnableDrag(false);
+    SetEnableDragReorder(false);
+    SetSelectionStyle(preset.selectionStyle);
+    SetBackgroundStyle(preset.backgroundStyle);
+    SkipDefaultIndent = preset.skipDefaultIndent;
+    SetHasRightBorder(false);
+    SearchOnKeydown = true;
+    DefaultSearchColumn = 0;
+    CustomRowPictureColumn = -1;
+    HandleMouseDown = false;
+    HandleUpDownArrows = false;
+    CompareRowsCellTag = false;
+}
+
 // ---- Style properties
 
 void SidebarListbox::SetSelectionStyle(int32_t style) {

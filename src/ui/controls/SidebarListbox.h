@@ -38,6 +38,44 @@ class SidebarListbox : public Listbox {
 public:
     explicit SidebarListbox(QWidget* parent = nullptr);
 
+    // How a window sets up one of the program's lists: what differs between
+    // the kinds of list. Besides these, every list has no heading, no drag and
+    // no drag reordering, no folders, no right border, type-ahead on column
+    // 0, its picture in column 0, neither its own mouse mode nor its own
+    // arrow keys, sorting on the cell texts, and a vertical scroll bar (never
+    // a horizontal one) that hides itself when it is not needed.
+    struct Preset {
+        int columns;
+        int rowHeight;
+        bool multipleSelection;
+        bool requiresSelection;
+        bool border;
+        int32_t selectionStyle;
+        int32_t backgroundStyle;
+        bool skipDefaultIndent;
+    };
+    // A window's source-list sidebar: one column of 40-pixel rows drawn as a
+    // source list, one row always selected.
+    static constexpr Preset Sidebar = {.columns = 1,
+                                       .rowHeight = 40,
+                                       .multipleSelection = false,
+                                       .requiresSelection = true,
+                                       .border = false,
+                                       .selectionStyle = 2,
+                                       .backgroundStyle = 2,
+                                       .skipDefaultIndent = true};
+    // A framed information list: two columns of 20-pixel rows on alternating
+    // colours with header rows, any number of rows selectable.
+    static constexpr Preset InformationList = {.columns = 2,
+                                               .rowHeight = 20,
+                                               .multipleSelection = true,
+                                               .requiresSelection = false,
+                                               .border = true,
+                                               .selectionStyle = 0,
+                                               .backgroundStyle = 1,
+                                               .skipDefaultIndent = false};
+    void ApplyPreset(const Preset& preset);
+
     // Highlight of selected rows: 0 a plain fill in the selection colours, 1 a
     // blue gradient bar, 2 the source list's grey-blue gradient with bold
     // white text. Each setter redraws the whole list.

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-// The texts of the Tools page's 21 value labels, in the order the page makes
+// The texts of the Tools page's value labels, in the order the page makes
 // them (the Hardware sub-tab's, then the Operating System sub-tab's).
 inline QStringList InfoValues(const ccMain_Tools& pane) {
     QStringList texts;
