@@ -440,12 +440,8 @@ ccMain_Maintenance::ccMain_Maintenance(QWidget* parent)
     connect(xCacheSizes, &DirectorySizeQueue::Idle, this, &ccMain_Maintenance::QueueIdle);
 }
 
-#define VANTOR_DEFINE_CONTROL_ACCESSOR(Class, name)                                                          \
-    Class* ccMain_Maintenance::name() const {                                                                \
-        return Control<Class>(QStringLiteral(#name));                                                        \
-    }
+#define VANTOR_CONTROLS_OWNER ccMain_Maintenance
 VANTOR_MAINTENANCE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-#undef VANTOR_DEFINE_CONTROL_ACCESSOR
 
 Label* ccMain_Maintenance::lblBigInfo(int32_t index) const {
     return Control<Label>(QStringLiteral("lblBigInfo"), index);

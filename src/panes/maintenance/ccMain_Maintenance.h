@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "framework/FolderItem.h"
 #include "panes/maintenance/Erasers.h"
 #include "settings/SelectablePage.h"
@@ -97,9 +98,7 @@ public:
     explicit ccMain_Maintenance(QWidget* parent = nullptr);
 
     // The controls, each by its name; the arrays' members by their index.
-#define VANTOR_DECLARE_CONTROL_ACCESSOR(Class, name) Class* name() const;
     VANTOR_MAINTENANCE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-#undef VANTOR_DECLARE_CONTROL_ACCESSOR
     Label* lblBigInfo(int32_t index) const;
     Label* lblSmallInfo(int32_t index) const;
     Separator* sepMain(int32_t index) const;
@@ -121,9 +120,7 @@ public:
     // output file) and starts measuring every log and cache size anew. The
     // main window calls it each time the page is selected.
     void LoadSettings();
-    void LoadPage() override {
-        LoadSettings();
-    }
+    void LoadPage() override { LoadSettings(); }
 
     // Some size of the latest refresh has not been shown yet.
     bool SizesPending() const;

@@ -314,12 +314,8 @@ ccMain_Tools::ccMain_Tools(QWidget* parent) : ContainerXPN(parent) {
     report->setTabChangesFocus(true);
 }
 
-#define VANTOR_DEFINE_CONTROL_ACCESSOR(Class, name)                                                          \
-    Class* ccMain_Tools::name() const {                                                                      \
-        return Control<Class>(QStringLiteral(#name));                                                        \
-    }
+#define VANTOR_CONTROLS_OWNER ccMain_Tools
 VANTOR_TOOLS_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-#undef VANTOR_DEFINE_CONTROL_ACCESSOR
 
 Label* ccMain_Tools::lblSmallInfo(int32_t index) const {
     return Control<Label>(QStringLiteral("lblSmallInfo"), index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "settings/SelectablePage.h"
 #include "ui/windows/ContainerXPN.h"
 
@@ -66,9 +67,7 @@ public:
     explicit ccMain_Tools(QWidget* parent = nullptr);
 
     // The controls, each by its name; the arrays' members by their index.
-#define VANTOR_DECLARE_CONTROL_ACCESSOR(Class, name) Class* name() const;
     VANTOR_TOOLS_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-#undef VANTOR_DECLARE_CONTROL_ACCESSOR
     Label* lblSmallInfo(int32_t index) const;
     Label* lblBigInfo(int32_t index) const;
 
@@ -82,9 +81,7 @@ public:
     // The main window calls it each time the page is selected. It changes
     // nothing: the page keeps what it shows.
     void LoadSettings();
-    void LoadPage() override {
-        LoadSettings();
-    }
+    void LoadPage() override { LoadSettings(); }
 
 private:
     // Runs the command unless another one of the page is under way.

@@ -1,0 +1,32 @@
+#pragma once
+
+// How a window or a page reaches its controls: one list names each control
+// with its class, and the class gets one accessor per entry, which finds the
+// control by its name among the owner's controls (ControlOwner::Control).
+//
+//   // wndExample.h
+//   // clang-format off
+//   #define VANTOR_EXAMPLE_CONTROLS(X) \
+//       X(PushButton, btnOK)           \
+//       X(Label,      lblTitle)
+//   // clang-format on
+//   class wndExample : public WindowXPN {
+//   public:
+//       VANTOR_EXAMPLE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
+//       ...
+//
+//   // wndExample.cpp
+//   #define VANTOR_CONTROLS_OWNER wndExample
+//   VANTOR_EXAMPLE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
+//
+// The widgets themselves belong to the owner's control list; no class keeps
+// pointers to them of its own.
+
+#include <QString>
+
+#define VANTOR_DECLARE_CONTROL_ACCESSOR(Class, name) Class* name() const;
+
+#define VANTOR_DEFINE_CONTROL_ACCESSOR(Class, name)                                                          \
+    Class* VANTOR_CONTROLS_OWNER::name() const {                                                             \
+        return Control<Class>(QStringLiteral(#name));                                                        \
+    }
