@@ -37,11 +37,13 @@ void TellOfKeptAside(const QString& file, const QString& keptAs) {
     // debug log has the line.
     if (!QCoreApplication::instance() || QCoreApplication::closingDown())
         return;
-    GlobalMethods::MsgBoxXPN(QStringLiteral("The preference file \"%1\" could not be read, so the settings "
-                                            "it holds could not be used.\n\nIt has been kept as \"%2\" in "
-                                            "the same folder, and a new file takes its place.")
-                                 .arg(AsTheUserKnowsIt(file), QFileInfo(keptAs).fileName()),
-                             false, true);
+    const QFileInfo shown(AsTheUserKnowsIt(file));
+    GlobalMethods::MsgBoxXPN(
+        QStringLiteral("The preference file \"%1\" could not be read.\n\nThe settings it "
+                       "holds could not be used. The file has been kept as \"%2\" in the "
+                       "folder \"%3\", and a new file takes its place.")
+            .arg(shown.fileName(), QFileInfo(keptAs).fileName(), shown.path()),
+        false, true);
 }
 
 } // namespace

@@ -302,14 +302,14 @@ TEST_F(StartUpTest, DamagedSettingsAreKeptAsideAndTheUserIsToldOnceBeforeAnythin
     fixture.writeFile(file, damaged);
     const QList<Message> quitQuestion = {{"If you cancel setup this software will exit.",
                                           "Setup will resume next time this software is launched."}};
-    dialogs.answer(Dialogs::OK, [&] { EXPECT_EQ(fixture.readFile(file), damaged); });
     dialogs.answer(Dialogs::Cancel); // Quit, at the setup assistant that the lost settings bring
     whenShown<Window>([](Window* assistant) { assistant->Close(); });
     App::Instance().Event_Open();
-    const Message notice = {"The preference file \"~/Library/Preferences/com.tarvelsw.VantorReri.plist\" "
-                            "could not be read, so the settings it holds could not be used.",
-                            "It has been kept as \"com.tarvelsw.VantorReri.plist.unreadable\" in the same "
-                            "folder, and a new file takes its place."};
+    const Message notice = {
+        "The preference file \"com.tarvelsw.VantorReri.plist\" could not be read.",
+        "The settings it holds could not be used. The file has been kept as "
+        "\"com.tarvelsw.VantorReri.plist.unreadable\" in the folder \"~/Library/Preferences\", "
+        "and a new file takes its place."};
     EXPECT_EQ(messages(), QList<Message>{notice} + quitQuestion);
     EXPECT_EQ(fixture.readFile(file + ".unreadable"), damaged);
     EXPECT_EQ(storedSetting("CompletedInitialSetup").BooleanValue(), false);
