@@ -54,6 +54,26 @@ const PreferencesPane kPanes[] = {
      LoadPane<ccDebugSettings>},
 };
 
+constexpr int32_t kPaneCount = int32_t(std::size(kPanes));
+
+// The pane's toolbar picture as a pixmap, made once for the program and drawn
+// by every window. Qt keeps the pixmaps that an icon draws in its
+// program-wide cache under the identity of the icon's pixmap: a pixmap made
+// anew for each window would stay there after the window had gone, one set
+// for every window ever opened.
+QPixmap PaneIcon(const PreferencesPane& pane) {
+    struct Made {
+        PictureRef picture;
+        QPixmap pixmap;
+    };
+    static Made made[kPaneCount];
+    Made& slot = made[&pane - kPanes];
+    // A picture loaded again (or at last) is made again.
+    if (const PictureRef picture = pane.icon(); picture != slot.picture)
+        slot = {picture, picture ? QPixmap::fromImage(*picture) : QPixmap()};
+    return slot.pixmap;
+}
+
 const int kAllButBottom = Lock::Left | Lock::Top | Lock::Right;
 const QString kNoOptions = QStringLiteral("There are no options presently available to configure.");
 
@@ -68,8 +88,6 @@ std::span<const LayoutRow> Controls() {
     };
     return rows;
 }
-
-constexpr int32_t kPaneCount = int32_t(std::size(kPanes));
 
 const PreferencesPane* PaneAt(int32_t pane) {
     return pane >= 0 && pane < kPaneCount ? &kPanes[pane] : nullptr;
@@ -111,10 +129,8 @@ void wndPreferences::ToolbarInitialize() {
     for (const PreferencesPane& pane : kPanes) {
         if (pane.debuggingOnly && !debugging)
             continue;
-        const PictureRef icon = pane.icon();
         ToolbarExtension::AddButtonXPN(*xToolbar(), QLatin1String(pane.button), QLatin1String(pane.title),
-                                       Variant(), icon ? QPixmap::fromImage(*icon) : QPixmap(),
-                                       ToolButton::StyleToggleButton, true, false);
+                                       Variant(), PaneIcon(pane), ToolButton::StyleToggleButton, true, false);
     }
     xToolbar()->setVisible(true);
     SetToolbarViewModeXPN(record.ToolbarViewMode);

@@ -5,9 +5,11 @@
 #include "framework/Toolbar.h"
 #include "prefs/PreferencesHost.h"
 #include "prefs/TimerChangePaneCheck.h"
+#include "support/BundlePictures.h"
 
 #include <QCheckBox>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -182,4 +184,32 @@ TEST_F(PreferencesWindow, ViewMenuShowsOrHidesTheToolbarAndNeverCustomizesIt) {
     bar->Dispatch(*FileClose(), window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Window::WindowCount(), 0);
+}
+
+TEST_F(PreferencesWindow, ClosingLeavesNothingOfTheWindowBehind) {
+    BundlePictures pictures;
+    CorePreferences::SetPrefsValue(CorePreferences::Key::ShowDebugMenu, true);
+    // Qt keeps the pixmaps that an icon draws in its program-wide cache under
+    // the identity of the icon's pixmap: every window must draw the same ones,
+    // or each window opened would leave its own behind there.
+    const auto drawn = [](const wndPreferences& window) {
+        QList<qint64> pixmaps;
+        for (const QAction* button : window.xToolbar()->actions()) {
+            const QPixmap pixmap = button->icon().pixmap(window.xToolbar()->iconSize());
+            pixmaps << (pixmap.isNull() ? 0 : pixmap.cacheKey());
+        }
+        return pixmaps;
+    };
+    wndPreferences* first = Open();
+    const QList<qint64> firstPixmaps = drawn(*first);
+    ASSERT_EQ(firstPixmaps.size(), 3);
+    ASSERT_FALSE(firstPixmaps.contains(0));
+    QList<QPointer<QObject>> made = {first};
+    for (QObject* object : first->findChildren<QObject*>())
+        made << object;
+    Close(first);
+    EXPECT_EQ(std::count_if(made.begin(), made.end(), [](const QPointer<QObject>& object) { return object; }),
+              0);
+
+    EXPECT_EQ(drawn(*Open()), firstPixmaps);
 }
