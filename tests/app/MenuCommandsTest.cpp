@@ -257,7 +257,8 @@ TEST(MenuCommands, SpecialCharactersOpensACharacterMapFromThePath) {
     const QString started = fixture.work("started");
     TempFixture::write(bin + "/kcharselect", ("#!/bin/sh\necho \"$0\" > '" + started + "'\n").toUtf8(), 0755);
     EXPECT_TRUE(MenuBar::Current()->Dispatch(*EditSpecialCharactersCarbon(), nullptr));
-    EXPECT_TRUE(RunEventsUntil([&] { return QFile::exists(started); }));
+    // The shell makes the file before it writes the line.
+    EXPECT_TRUE(RunEventsUntil([&] { return TempFixture::read(started).endsWith('\n'); }));
     EXPECT_EQ(TempFixture::read(started).trimmed(), (bin + "/kcharselect").toUtf8());
     EXPECT_EQ(dialogs.shown.size(), 1);
 }
