@@ -21,6 +21,7 @@
 // line reads "slowest first visit X X.X ms, slowest later visit Y Y.Y ms",
 // the highest of the rows' medians.
 #include "Machine.h"
+#include "Median.h"
 #include "PrivateDisplay.h"
 #include "ProgramServices.h"
 #include "app/App.h"
@@ -137,12 +138,6 @@ double FirstVisit(int row) {
         answer.empty())
         return -1;
     return std::atof(answer.c_str());
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
