@@ -1,13 +1,27 @@
-// How fast the main window shows a page: each of the sidebar's rows is
-// selected from another row, and the time runs from the selection to the
-// page painted and its picture handed to the X server (a round trip to the
-// server confirms it). The window is the program's own, opened as the program
-// opens it, against the sample system that the build prepares (or the one
-// VANTOR_SYSTEM_ROOT names), on the X server DISPLAY names or else an Xvfb of
-// the benchmark's own. One warm-up round, then ROUNDS rounds, each selecting
-// every row in turn. Goal: every page within one frame (16 ms). The last line
-// reads "slowest page X.X ms", the highest of the rows' medians.
+// How fast the main window shows a page: a sidebar row is selected, and the
+// time runs from the selection to the page painted and its picture handed to
+// the X server (a round trip to the server confirms it). The window is the
+// program's own, opened as the program opens it, against the sample system
+// that the build prepares (or the one VANTOR_SYSTEM_ROOT names), on the X
+// server DISPLAY names or else an Xvfb of the benchmark's own.
+//
+// First visits: the benchmark starts itself again, a fresh process for each
+// row, which opens the window, waits until it has been painted and half a
+// second more (a person's click comes no sooner), then selects the row once.
+// Welcome, the page the window opens with, has no first visit of its own.
+// PROCESSES processes a row, the rows in turn; the medians are reported.
+//
+// Later visits: in the benchmark's own window, one warm-up round, then
+// ROUNDS rounds, each selecting every row in turn from another row; the
+// medians and the slowest are reported. The rounds take turns with the
+// processes of first visits, so that the machine's load weighs on both
+// alike.
+//
+// Goal: every page within one frame (16 ms), first visit or later. The last
+// line reads "slowest first visit X X.X ms, slowest later visit Y Y.Y ms",
+// the highest of the rows' medians.
 #include "Machine.h"
+#include "Median.h"
 #include "PrivateDisplay.h"
 #include "ProgramServices.h"
 #include "app/App.h"
@@ -21,13 +35,26 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
-constexpr int kRounds = 20;
+constexpr int kProcesses = 7;
+constexpr int kRounds = 21;
+// A person sees the window before clicking in it.
+constexpr int kClickAfterPaintMs = 500;
+// How a process started for one first visit is told its row.
+const char* const kFirstVisitSwitch = "--first-visit";
 
 // Tells when the window has been painted since it was last asked.
 class PaintSeen : public QObject {
@@ -39,13 +66,79 @@ public:
     }
 };
 
-// Lets everything that is waiting run: a page's own later work, such as a
-// tool's answer, does not fall into the next measure.
-void Settle() {
+// Lets everything that is waiting run for the given time: a page's own later
+// work, such as a tool's answer, does not fall into the next measure.
+void Settle(int milliseconds = 30) {
     QElapsedTimer quiet;
     quiet.start();
-    while (quiet.elapsed() < 30)
+    while (quiet.elapsed() < milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Opens the main window as the program does, once it has been painted.
+wndMain* OpenMainWindow() {
+    Application::setApplicationName(AppVersion::ProductName);
+    App::Instance().SetBundleFolder(QStringLiteral(VANTOR_BENCH_BUNDLE_DIR));
+    InstallAppServices(ProgramServices());
+    Entry::RunAll();
+    App::Instance().OpenMainWindow();
+    auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
+    if (!window)
+        return nullptr;
+    PaintSeen paint;
+    window->installEventFilter(&paint);
+    while (!paint.seen || !window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window->removeEventFilter(&paint);
+    return window;
+}
+
+// Selects the row and times it to the page painted and flushed.
+double TimeSelection(wndMain& window, int row) {
+    PaintSeen paint;
+    window.installEventFilter(&paint);
+    QElapsedTimer timer;
+    timer.start();
+    window.lstPanels()->SetListIndex(row);
+    while (!paint.seen)
+        QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    window.removeEventFilter(&paint);
+    return milliseconds;
+}
+
+// A fresh process of this benchmark that visits the row first; the time it
+// reports, or a negative number when it failed.
+double FirstVisit(int row) {
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+    // Qt's notes and the program's debug log would bury the results.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string rowText = std::to_string(row);
+    char* argv[] = {const_cast<char*>("bench_page_switch"), const_cast<char*>(kFirstVisitSwitch),
+                    const_cast<char*>(rowText.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string answer;
+    char buffer[64];
+    ssize_t got = 0;
+    while (spawned == 0 &&
+           ((got = ::read(pipe[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)))
+        if (got > 0)
+            answer.append(buffer, size_t(got));
+    ::close(pipe[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        answer.empty())
+        return -1;
+    return std::atof(answer.c_str());
 }
 
 } // namespace
@@ -59,53 +152,77 @@ int main(int argc, char* argv[]) {
         setenv("VANTOR_SYSTEM_ROOT", VANTOR_BENCH_SYSTEM_ROOT, 1);
         setenv("HOME", VANTOR_BENCH_SYSTEM_ROOT "/Users/demo", 1);
     }
+    const bool firstVisit = argc == 3 && std::string(argv[1]) == kFirstVisitSwitch;
     Application application(argc, argv);
-    Application::setApplicationName(AppVersion::ProductName);
-    App::Instance().SetBundleFolder(QStringLiteral(VANTOR_BENCH_BUNDLE_DIR));
-    InstallAppServices(ProgramServices());
-    Entry::RunAll();
-    App::Instance().OpenMainWindow();
-    auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
+    wndMain* window = OpenMainWindow();
     if (!window) {
         std::fprintf(stderr, "bench_page_switch: no main window\n");
         return 1;
     }
-    while (!window->windowHandle() || !window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (firstVisit) {
+        Settle(kClickAfterPaintMs);
+        std::printf("%.3f\n", TimeSelection(*window, std::atoi(argv[2])));
+        return 0;
+    }
     Settle();
 
-    PaintSeen paint;
-    window->installEventFilter(&paint);
     SidebarListbox* list = window->lstPanels();
     const int rows = list->ListCount();
-    std::vector<std::vector<double>> times{size_t(rows)};
-    for (int round = -1; round < kRounds; ++round) // round -1 warms up
+    std::vector<std::vector<double>> firstTimes(static_cast<size_t>(rows)), laterTimes(firstTimes);
+    const auto laterRound = [&](bool counted) {
         for (int row = 0; row < rows; ++row) {
             list->SetListIndex((row + 1) % rows);
             Settle();
-            paint.seen = false;
-            QElapsedTimer timer;
-            timer.start();
-            list->SetListIndex(row);
-            while (!paint.seen)
-                QCoreApplication::processEvents();
-            QGuiApplication::sync();
-            const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
-            if (round >= 0)
-                times[size_t(row)].push_back(milliseconds);
+            const double milliseconds = TimeSelection(*window, row);
+            if (counted)
+                laterTimes[size_t(row)].push_back(milliseconds);
         }
+    };
+    laterRound(false);
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int row = 1; row < rows; ++row) {
+            const double milliseconds = FirstVisit(row);
+            if (milliseconds < 0) {
+                std::fprintf(stderr, "bench_page_switch: the first visit of row %d failed\n", row);
+                return 1;
+            }
+            firstTimes[size_t(row)].push_back(milliseconds);
+        }
+        for (int round = process * kRounds / kProcesses; round < (process + 1) * kRounds / kProcesses;
+             ++round)
+            laterRound(true);
+    }
 
-    std::printf("on %s, xcb, %d rounds after one to warm up\n", display.Description().c_str(), kRounds);
-    std::printf("page             median (ms)   slowest (ms)\n");
-    double slowest = 0;
+    std::printf("on %s, xcb; first visits: %d processes a row, the click %d ms after the first paint; "
+                "later visits: %d rounds after one to warm up\n",
+                display.Description().c_str(), kProcesses, kClickAfterPaintMs, kRounds);
+    std::printf("page             first visit (ms)   later median (ms)   later slowest (ms)\n");
+    struct Slowest {
+        int row = -1;
+        double milliseconds = 0;
+        void Take(int candidate, double time) {
+            if (row < 0 || time > milliseconds)
+                *this = {candidate, time};
+        }
+    } slowestFirst, slowestLater;
     for (int row = 0; row < rows; ++row) {
-        std::vector<double>& rowTimes = times[size_t(row)];
-        std::sort(rowTimes.begin(), rowTimes.end());
-        const double median = rowTimes[rowTimes.size() / 2];
-        slowest = std::max(slowest, median);
-        std::printf("%-16s %11.1f   %12.1f\n", qPrintable(list->Cell(row, 0)), median, rowTimes.back());
+        const std::vector<double>& later = laterTimes[size_t(row)];
+        const double laterMedian = Median(later);
+        slowestLater.Take(row, laterMedian);
+        std::string first = "at opening";
+        if (!firstTimes[size_t(row)].empty()) {
+            const double firstMedian = Median(firstTimes[size_t(row)]);
+            slowestFirst.Take(row, firstMedian);
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", firstMedian);
+            first = text;
+        }
+        std::printf("%-16s %16s   %17.1f   %18.1f\n", qPrintable(list->Cell(row, 0)), first.c_str(),
+                    laterMedian, *std::max_element(later.begin(), later.end()));
     }
     Machine::PrintLoad();
-    std::printf("slowest page %.1f ms\n", slowest);
+    std::printf("slowest first visit %s %.1f ms, slowest later visit %s %.1f ms\n",
+                qPrintable(list->Cell(slowestFirst.row, 0)), slowestFirst.milliseconds,
+                qPrintable(list->Cell(slowestLater.row, 0)), slowestLater.milliseconds);
     return 0;
 }

@@ -12,9 +12,9 @@
 // whether a slow server holds the window up. The last line reads
 // "time ratio X.XX, memory ratio Y.YY".
 #include "Machine.h"
+#include "Median.h"
 #include "PrivateDisplay.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -104,12 +104,6 @@ bool Measure(const char* executable, Run& run) {
         return false;
     run.peakKilobytes = usage.ru_maxrss;
     return true;
-}
-
-template <class T> T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

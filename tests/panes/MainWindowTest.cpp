@@ -31,6 +31,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -160,16 +161,31 @@ public:
     int opens = 0;
 };
 
-TEST_F(MainWindow, APageAddedToTheRowsTableIsLoadedWhenItsRowIsSelected) {
-    std::vector<MainWindowRow>& rows = wndMain::Rows();
-    rows.push_back({.title = "Counting", .picture = GlobalImages::picIconTools, .controls = [](int page) {
-                        return std::vector<LayoutRow>{
-                            Row<CountingPane>("conCounting", 152, 0, 448, 480).In("panControls", page)};
-                    }});
-    struct Restore {
-        ~Restore() { wndMain::Rows().pop_back(); }
-    } restore;
+// A thirteenth row, "Counting", whose page is a CountingPane named
+// conCounting, for as long as it lives.
+struct CountingRow {
+    CountingRow() {
+        wndMain::Rows().push_back(
+            {.title = "Counting", .picture = GlobalImages::picIconTools, .controls = [](int page) {
+                 return std::vector<LayoutRow>{
+                     Row<CountingPane>("conCounting", 152, 0, 448, 480).In("panControls", page)};
+             }});
+    }
+    ~CountingRow() { wndMain::Rows().pop_back(); }
+};
 
+// The pages of the window that have been made, by number.
+QList<int> MadePages(const wndMain& window) {
+    const PagePanel* pages = window.panControls();
+    QList<int> made;
+    for (int page = 0; page < pages->PanelCount(); ++page)
+        if (!pages->widget(page)->findChildren<QWidget*>().isEmpty())
+            made << page;
+    return made;
+}
+
+TEST_F(MainWindow, APageAddedToTheRowsTableIsLoadedWhenItsRowIsSelected) {
+    const CountingRow counting;
     wndMain* window = Open();
     ASSERT_TRUE(window);
     SidebarListbox* list = window->lstPanels();
@@ -192,15 +208,7 @@ TEST_F(MainWindow, APageAddedToTheRowsTableIsLoadedWhenItsRowIsSelected) {
 TEST_F(MainWindow, APageIsMadeWhenItsRowIsFirstSelectedOrAControlOfItIsAskedFor) {
     wndMain* window = Open();
     ASSERT_TRUE(window);
-    PagePanel* pages = window->panControls();
-    const auto made = [&](int page) { return !pages->widget(page)->findChildren<QWidget*>().isEmpty(); };
-    const auto madePages = [&] {
-        QList<int> list;
-        for (int page = 0; page < pages->PanelCount(); ++page)
-            if (made(page))
-                list << page;
-        return list;
-    };
+    const auto madePages = [&] { return MadePages(*window); };
     // Opened: the Welcome page alone. Names that no page carries make nothing.
     EXPECT_EQ(madePages(), QList<int>({0}));
     EXPECT_EQ(window->lblBigInfo(4), nullptr);
@@ -222,6 +230,44 @@ TEST_F(MainWindow, APageIsMadeWhenItsRowIsFirstSelectedOrAControlOfItIsAskedFor)
     EXPECT_TRUE(Shows(*window, window->conMain_System()));
     window->MakeEveryPage();
     EXPECT_EQ(madePages().size(), 12);
+}
+
+TEST_F(MainWindow, OncePaintedItMakesThePagesLeftWhileIdleAsASelectionWouldButLoadsNone) {
+    const CountingRow counting;
+    wndMain* window = Open();
+    ASSERT_TRUE(window);
+    SidebarListbox* list = window->lstPanels();
+    EXPECT_EQ(MadePages(*window), QList<int>({0}));
+
+    // Painted, then idle: the other pages are made one at a time. A row
+    // selected meanwhile has its page made and loaded at once.
+    for (int turn = 0; turn < 100 && MadePages(*window).size() < 3; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 1, 2}));
+    list->SetListIndex(12);
+    auto* pane = dynamic_cast<CountingPane*>(window->Control("conCounting"));
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(Shows(*window, pane));
+    EXPECT_EQ(pane->loads, 1);
+
+    // The rest follow, each made once, with their Open events, handlers and
+    // text fitting; none is loaded and no tool runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MadePages(*window).size() == 13; }));
+    const std::unique_ptr<wndMain> madeAtOnce(static_cast<wndMain*>(NewMainWindow()));
+    madeAtOnce->MakeEveryPage();
+    EXPECT_EQ(window->ControlCount(), madeAtOnce->ControlCount());
+    EXPECT_EQ(pane->opens, 1);
+    EXPECT_EQ(pane->loads, 1);
+    EXPECT_TRUE(window->HandledEvents().contains("btnSafariSave_Action"));
+    EXPECT_TRUE(window->HandledEvents().contains("btnDockAdd_RecentApps_Action"));
+    EXPECT_EQ(TextFit::Cut(*window), QStringList());
+    EXPECT_EQ(window->Control<Label>("lblVersionMail")->text(), "Version X.X");
+    EXPECT_TRUE(fixture.toolRuns().isEmpty());
+    EXPECT_EQ(list->ListIndex(), 12);
+
+    // Selected later, a page made while idle loads through its settings page.
+    list->SetListIndex(4);
+    EXPECT_EQ(window->Control<Label>("lblVersionMail")->text(), "");
 }
 
 TEST_F(MainWindow, TheSidebarCarriesTheApplicationsFoundAndThePagesPictures) {

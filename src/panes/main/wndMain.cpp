@@ -240,10 +240,12 @@ wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     BuildControls(Controls());
     const size_t pages = Rows().size();
     panControls()->SetPanelCount(int(pages));
-    // The window opens with its first page; the others are made when their
-    // row is first selected or one of their controls is first asked for.
+    // The window opens with its first page; the others are made once it has
+    // been painted (see Event_Paint), or before when needed.
     mPages.resize(pages);
     MakePage(0);
+    mMakingWhenIdle.setInterval(0);
+    connect(&mMakingWhenIdle, &QTimer::timeout, this, &wndMain::MakeNextPage);
 
     lstPanels()->ApplyPreset(SidebarListbox::Sidebar);
 }
@@ -285,6 +287,24 @@ void wndMain::MakePage(size_t page) {
     // Controls made after the window opened have their Open event now.
     if (Opened())
         OpenControls(first);
+}
+
+size_t wndMain::FirstPageNotMade() const {
+    return size_t(std::find_if(mPages.begin(), mPages.end(), [](const Page& page) { return !page.made; }) -
+                  mPages.begin());
+}
+
+void wndMain::MakeNextPage() {
+    const size_t page = FirstPageNotMade();
+    // A closed window shows no page again.
+    if (page == mPages.size() || IsClosed()) {
+        mMakingWhenIdle.stop();
+        return;
+    }
+    MakePage(page);
+    // The picture is thrown away; the fonts' glyphs and the controls' own
+    // pictures drawn for it stay ready for the page's first showing.
+    panControls()->widget(int(page))->grab();
 }
 
 void wndMain::MakeEveryPage() {
@@ -375,6 +395,9 @@ void wndMain::ConfigureControls() {
 }
 
 void wndMain::lstPanels_Change() {
+    // The page chosen is drawn before any other is made; the next painting
+    // starts the making again.
+    mMakingWhenIdle.stop();
     const int row = lstPanels()->ListIndex();
     if (row >= 0)
         MakePage(size_t(row));
@@ -418,6 +441,10 @@ void wndMain::Event_Paint(QPainter& g) {
     const int x = list->x() + list->width();
     g.setPen(SystemColors::DarkBevelColor());
     g.drawLine(x, 0, x, ContentArea()->height());
+    // Once this picture is on screen, the pages not made yet follow whenever
+    // the program is idle.
+    if (!mMakingWhenIdle.isActive() && FirstPageNotMade() < mPages.size())
+        QTimer::singleShot(0, &mMakingWhenIdle, qOverload<>(&QTimer::start));
 }
 
 void wndMain::Event_Close() {

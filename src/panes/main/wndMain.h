@@ -6,6 +6,7 @@
 #include "ui/windows/WindowXPN.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,8 +56,13 @@ struct MainWindowRow {
 // right. Sidebar row i shows page i and loads it afresh (Rows() gives them):
 // Welcome, the application pages Finder, Dock, iTunes, Mail, QuickTime X and
 // Safari, Spotlight, and the embedded panes System, Miscellaneous,
-// Maintenance and Tools. A page is made when it is first needed, so that
-// the window opens at the speed of its first page.
+// Maintenance and Tools. The window opens with its first page alone, so that
+// it opens at the speed of that page. Once it has been painted, the others are
+// made whenever the program has nothing else to do, one at a time, and each is
+// drawn once out of sight, so that its first showing takes no longer than a
+// later one; a page still missing is made when its row is selected or a
+// control of it is asked for. Making a page loads nothing: a page loads its
+// settings when it is shown.
 //
 // The rows of the application pages carry their application (found by bundle
 // identifier when the window opens, never looked up again), the other rows
@@ -93,9 +99,8 @@ public:
     // Runs the load of the page on show; nothing for a page without one
     // (Welcome) or a value that names no page.
     void ReloadCurrentPane();
-    // Makes every page not made yet (a page is made when its row is first
-    // selected or a control of it is first asked for by name): for checks
-    // that go over every control of the window.
+    // Makes every page not made yet at once: for checks that go over every
+    // control of the window.
     void MakeEveryPage();
 
     // The sidebar's events.
@@ -126,6 +131,13 @@ private:
     };
     // Makes the page's controls, its settings and its handlers, once.
     void MakePage(size_t page);
+    // The first page not made yet; the number of pages when all are made.
+    size_t FirstPageNotMade() const;
+    // Makes the first page not made yet and draws it out of sight; stops
+    // when every page is made or the window has closed.
+    void MakeNextPage();
 
     std::vector<Page> mPages;
+    // Runs MakeNextPage whenever the event loop has nothing else to do.
+    QTimer mMakingWhenIdle;
 };
