@@ -23,17 +23,10 @@
 #include "Machine.h"
 #include "Median.h"
 #include "PrivateDisplay.h"
-#include "ProgramServices.h"
-#include "app/App.h"
-#include "app/Entry.h"
-#include "framework/Application.h"
-#include "framework/Window.h"
-#include "panes/main/wndMain.h"
-#include "platform/AppVersion.h"
+#include "ProgramWindow.h"
 #include "ui/controls/SidebarListbox.h"
 
 #include <QElapsedTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -56,16 +49,6 @@ constexpr int kClickAfterPaintMs = 500;
 // How a process started for one first visit is told its row.
 const char* const kFirstVisitSwitch = "--first-visit";
 
-// Tells when the window has been painted since it was last asked.
-class PaintSeen : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        seen = seen || event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // Lets everything that is waiting run for the given time: a page's own later
 // work, such as a tool's answer, does not fall into the next measure.
 void Settle(int milliseconds = 30) {
@@ -76,23 +59,6 @@ void Settle(int milliseconds = 30) {
 }
 
 // Opens the main window as the program does, once it has been painted.
-wndMain* OpenMainWindow() {
-    Application::setApplicationName(AppVersion::ProductName);
-    App::Instance().SetBundleFolder(QStringLiteral(VANTOR_BENCH_BUNDLE_DIR));
-    InstallAppServices(ProgramServices());
-    Entry::RunAll();
-    App::Instance().OpenMainWindow();
-    auto* window = qobject_cast<wndMain*>(Window::WindowAt(0));
-    if (!window)
-        return nullptr;
-    PaintSeen paint;
-    window->installEventFilter(&paint);
-    while (!paint.seen || !window->windowHandle() || !window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    window->removeEventFilter(&paint);
-    return window;
-}
-
 // Selects the row and times it to the page painted and flushed.
 double TimeSelection(wndMain& window, int row) {
     PaintSeen paint;
@@ -147,11 +113,7 @@ int main(int argc, char* argv[]) {
     const PrivateDisplay display;
     if (display.Description().empty())
         return 1;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (!getenv("VANTOR_SYSTEM_ROOT")) {
-        setenv("VANTOR_SYSTEM_ROOT", VANTOR_BENCH_SYSTEM_ROOT, 1);
-        setenv("HOME", VANTOR_BENCH_SYSTEM_ROOT "/Users/demo", 1);
-    }
+    UseSampleSystemOnX();
     const bool firstVisit = argc == 3 && std::string(argv[1]) == kFirstVisitSwitch;
     Application application(argc, argv);
     wndMain* window = OpenMainWindow();

@@ -21,6 +21,7 @@
 #include "Machine.h"
 #include "PrivateDisplay.h"
 #include "ProgramServices.h"
+#include "ProgramWindow.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/wndAbout.h"
@@ -136,18 +137,11 @@ int main(int argc, char* argv[]) {
     const PrivateDisplay display;
     if (display.Description().empty())
         return 1;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (!getenv("VANTOR_SYSTEM_ROOT")) {
-        setenv("VANTOR_SYSTEM_ROOT", VANTOR_BENCH_SYSTEM_ROOT, 1);
-        setenv("HOME", VANTOR_BENCH_SYSTEM_ROOT "/Users/demo", 1);
-    }
+    UseSampleSystemOnX();
     Application application(argc, argv);
-    Application::setApplicationName(QStringLiteral("Vantor Reri"));
-    App::Instance().SetBundleFolder(QStringLiteral(VANTOR_BENCH_BUNDLE_DIR));
-    InstallAppServices(ProgramServices());
-    Entry::RunAll();
+    if (!OpenMainWindow())
+        return 1;
     GlobalMethods::MakeOnlineCheckers(); // the update checker that offers the update
-    App::Instance().OpenMainWindow();
     Settle();
 
     std::vector<const Opener*> windows;

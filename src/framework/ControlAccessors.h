@@ -6,9 +6,7 @@
 //
 //   // wndExample.h
 //   // clang-format off
-//   #define VANTOR_EXAMPLE_CONTROLS(X) \
-//       X(PushButton, btnOK)           \
-//       X(Label,      lblTitle)
+//   #define VANTOR_EXAMPLE_CONTROLS(X)  X(PushButton, btnOK)  X(Label, lblTitle)
 //   // clang-format on
 //   class wndExample : public WindowXPN {
 //   public:
