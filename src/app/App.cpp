@@ -15,7 +15,6 @@
 #include "platform/AppVersion.h"
 #include "platform/DebugLog.h"
 #include "platform/ProgramBundle.h"
-#include "platform/SUUpdaterMBS.h"
 #include "settings/Engine.h"
 #include "ui/windows/WindowXPN.h"
 
@@ -180,9 +179,8 @@ void App::Event_Open() {
     OpenMainWindow();
     if (CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup))
         Services().showCheckForUpdates(false);
-    if (GlobalMethods::xAppcastChecker)
-        GlobalMethods::xAppcastChecker->setAutomaticallyChecksForUpdates(
-            CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup));
+    Services().setAppcastAutomaticChecks(
+        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup));
     GlobalMethods::AskToRate();
     Services().checkForWebNotices();
 }

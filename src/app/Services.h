@@ -3,7 +3,6 @@
 #include <exception>
 #include <functional>
 
-class SUUpdaterMBS;
 class Window;
 
 // What the start-up, the menus and the quit need from the folders above this
@@ -16,13 +15,15 @@ struct AppServices {
     std::function<bool(const Window*)> isMainWindow;
     // online/GlobalMethodsOnline.h: GlobalMethods::HandleException,
     // ShowCheckForUpdates, CheckForWebNotices, CrashLogCheck,
-    // MakeOnlineCheckers, NewAppcastUpdater, ShowReportABug.
+    // MakeOnlineCheckers, LoadAppcastFramework, SetAppcastAutomaticChecks,
+    // ShowReportABug.
     std::function<bool(std::exception_ptr)> handleException;
     std::function<void(bool userStarted)> showCheckForUpdates;
     std::function<void()> checkForWebNotices;
     std::function<void()> crashLogCheck;
     std::function<void()> makeOnlineCheckers;
-    std::function<SUUpdaterMBS*()> newAppcastUpdater;
+    std::function<void()> loadAppcastFramework;
+    std::function<void(bool enabled)> setAppcastAutomaticChecks;
     std::function<void()> showReportABug;
     // prefs/GlobalMethodsPrefs.h: GlobalMethods::ShowPreferencesWindow.
     std::function<void()> showPreferencesWindow;

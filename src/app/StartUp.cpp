@@ -4,30 +4,19 @@
 #include "app/Services.h"
 #include "app/wndSuggestUpgrade.h"
 #include "core/CorePreferences.h"
-#include "core/FolderItemExtension.h"
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
 #include "framework/FolderItem.h"
 #include "framework/MenuItem.h"
 #include "framework/MenuItems.h"
 #include "platform/DebugLog.h"
-#include "platform/MakerWebServer.h"
-#include "platform/SUUpdaterMBS.h"
 #include "platform/SystemVersion.h"
 
 namespace GlobalMethods {
 
-bool AppcastLoaded = false;
-SUUpdaterMBS* xAppcastChecker = nullptr;
-
 namespace {
 
 bool gSetupQuit = false;
-
-const QString kAppcastScript = QStringLiteral("/updates/appcast.php");
-// The appcast update framework's bundle in the program's Frameworks folder.
-const QString kAppcastFramework = QStringLiteral("TarvelAppcast.framework");
-const QString kAppcastHeadline = QStringLiteral("The Tarvel appcast update framework failed to load.");
 
 // A check of the bundle failed: the headline goes to the debug log and, with
 // the advice, into a message box.
@@ -39,39 +28,8 @@ bool CheckFailed(const QString& headline, const QString& advice) {
 
 } // namespace
 
-void LoadAppcastFramework() {
-    const FolderItem framework = FolderItemExtension::GetFramework(kAppcastFramework);
-    if (framework.IsNull() || !framework.Exists()) {
-        System::DebugLog(QStringLiteral("The Tarvel appcast update framework could not be found."));
-        return;
-    }
-    try {
-        AppcastLoaded = SUUpdaterMBS::LoadFramework(framework.NativePath());
-        if (AppcastLoaded) {
-            xAppcastChecker = Services().newAppcastUpdater();
-            xAppcastChecker->setAutomaticallyChecksForUpdates(false);
-            xAppcastChecker->setFeedURL(AppcastFeedURL());
-        }
-    } catch (const NSExceptionMBS& error) {
-        System::DebugLog(kAppcastHeadline);
-        MsgBoxXPN(kAppcastHeadline + QStringLiteral("\n\nError Name: \n") + error.Name +
-                      QStringLiteral("\n\nError Message: \n") + error.Message +
-                      QStringLiteral("\n\nError Reason: \n") + error.Reason +
-                      QStringLiteral("\n\nProgram Stack: \n") + error.Stack.join(QLatin1Char('\n')),
-                  false, true);
-    }
-}
-
 bool SetupAssistantQuit() {
     return gSetupQuit;
-}
-
-QString AppcastFeedURL() {
-    return MakerWebServer::Address(kAppcastScript,
-                                   {{QStringLiteral("appname"), QStringLiteral("vantorlite")},
-                                    {QStringLiteral("appversion"), App::Instance().ShortVersion()},
-                                    {QStringLiteral("sysplatform"), SystemVersion::ProductName()},
-                                    {QStringLiteral("sysversion"), SystemVersion::ProductVersion()}});
 }
 
 bool StandardInitialize() {
@@ -113,7 +71,7 @@ bool StandardInitialize() {
         !IsSupportedOnOS())
         Window::New<wndSuggestUpgrade>()->ShowModal();
 
-    LoadAppcastFramework();
+    Services().loadAppcastFramework();
     App::Instance().EventLoadedPrefs();
     Services().crashLogCheck();
     return true;

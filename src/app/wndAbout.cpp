@@ -56,15 +56,10 @@ constexpr int kSmallSize = 10;
 wndAbout::wndAbout() : WindowXPN(kWindow) {
     BuildControls(Controls());
     TextFit::Condense(*this);
-    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
-    lblAppName = Control<Label>(QStringLiteral("lblAppName"));
-    lblAppVersion = Control<Label>(QStringLiteral("lblAppVersion"));
-    lblAppInfo = Control<Label>(QStringLiteral("lblAppInfo"));
-    lblCopyright = Control<Label>(QStringLiteral("lblCopyright"));
-    lblAppName->SetTextSize(kNameSize);
-    lblAppVersion->SetTextSize(kSmallSize);
-    lblCopyright->SetTextSize(kSmallSize);
-    for (Label* label : {lblAppName, lblAppVersion, lblAppInfo, lblCopyright}) {
+    lblAppName()->SetTextSize(kNameSize);
+    lblAppVersion()->SetTextSize(kSmallSize);
+    lblCopyright()->SetTextSize(kSmallSize);
+    for (Label* label : {lblAppName(), lblAppVersion(), lblAppInfo(), lblCopyright()}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAutoFillBackground(true);
     }
@@ -72,11 +67,11 @@ wndAbout::wndAbout() : WindowXPN(kWindow) {
 
 void wndAbout::Event_Open() {
     IncludeInWindowMenu = false;
-    lblAppVersion->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
-    lblAppName->setText(AppVersion::ProductName);
-    lblCopyright->setText(QStringLiteral("Copyright © 2026 Tarvel Software.\nAll rights reserved."));
-    lblAppInfo->setText(QStringLiteral("This edition shows and changes the hidden settings of Mac OS X "
-                                       "and of the applications that come with it."));
+    lblAppVersion()->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
+    lblAppName()->setText(AppVersion::ProductName);
+    lblCopyright()->setText(QStringLiteral("Copyright © 2026 Tarvel Software.\nAll rights reserved."));
+    lblAppInfo()->setText(QStringLiteral("This edition shows and changes the hidden settings of Mac OS X "
+                                         "and of the applications that come with it."));
 }
 
 namespace GlobalMethods {
@@ -92,3 +87,6 @@ void ShowAboutWindow() {
 }
 
 } // namespace GlobalMethods
+
+#define VANTOR_CONTROLS_OWNER wndAbout
+VANTOR_ABOUT_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,9 +1,20 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 class ApplicationIconCanvas;
 class Label;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_ABOUT_CONTROLS(X)            \
+    X(ApplicationIconCanvas, cvsAppIcon)    \
+    X(Label,                 lblAppName)    \
+    X(Label,                 lblAppVersion) \
+    X(Label,                 lblAppInfo)    \
+    X(Label,                 lblCopyright)
+// clang-format on
 
 // The About window: the program's icon, name and version, a sentence about
 // this edition and the copyright notice, in a small fixed window without a
@@ -13,11 +24,7 @@ class wndAbout : public WindowXPN {
 public:
     wndAbout();
 
-    ApplicationIconCanvas* cvsAppIcon;
-    Label* lblAppName;
-    Label* lblAppVersion;
-    Label* lblAppInfo;
-    Label* lblCopyright;
+    VANTOR_ABOUT_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
 protected:
     void Event_Open() override;

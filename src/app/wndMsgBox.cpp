@@ -62,13 +62,9 @@ constexpr int kBottomMargin = 20;
 
 MsgBoxWindow::MsgBoxWindow(const Layout& windowLayout) : WindowXPN(windowLayout) {
     BuildControls(Controls());
-    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
-    lblHeader = Control<Label>(QStringLiteral("lblHeader"));
-    lblDescription = Control<Label>(QStringLiteral("lblDescription"));
-    btnDismiss = Control<PushButton>(QStringLiteral("btnDismiss"));
-    for (Label* label : {lblHeader, lblDescription})
+    for (Label* label : {lblHeader(), lblDescription()})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnDismiss->SetDefault(true);
+    btnDismiss()->SetDefault(true);
 }
 
 void MsgBoxWindow::Event_Open() {
@@ -81,19 +77,20 @@ void MsgBoxWindow::btnDismiss_Action() {
 
 void MsgBoxWindow::SetMessage(const QString& header, const QString& description) {
     if (header.isEmpty()) {
-        lblHeader->setVisible(false);
-        lblDescription->move(lblDescription->x(), lblHeader->y());
+        lblHeader()->setVisible(false);
+        lblDescription()->move(lblDescription()->x(), lblHeader()->y());
     } else {
-        lblHeader->setText(header);
-        lblHeader->resize(lblHeader->width(), UniversalExtension::GetBestHeightXPN(*lblHeader));
-        lblDescription->move(lblDescription->x(), lblHeader->y() + lblHeader->height() + kHeaderGap);
+        lblHeader()->setText(header);
+        lblHeader()->resize(lblHeader()->width(), UniversalExtension::GetBestHeightXPN(*lblHeader()));
+        lblDescription()->move(lblDescription()->x(), lblHeader()->y() + lblHeader()->height() + kHeaderGap);
     }
-    lblDescription->setText(description);
-    lblDescription->resize(lblDescription->width(), UniversalExtension::GetBestHeightXPN(*lblDescription));
-    const int buttonTop = qMax(lblDescription->y() + lblDescription->height() + kButtonGap,
-                               cvsAppIcon->y() + cvsAppIcon->height() + kButtonGap);
-    btnDismiss->move(btnDismiss->x(), buttonTop);
-    SetHeight(buttonTop + btnDismiss->height() + kBottomMargin);
+    lblDescription()->setText(description);
+    lblDescription()->resize(lblDescription()->width(),
+                             UniversalExtension::GetBestHeightXPN(*lblDescription()));
+    const int buttonTop = qMax(lblDescription()->y() + lblDescription()->height() + kButtonGap,
+                               cvsAppIcon()->y() + cvsAppIcon()->height() + kButtonGap);
+    btnDismiss()->move(btnDismiss()->x(), buttonTop);
+    SetHeight(buttonTop + btnDismiss()->height() + kBottomMargin);
 }
 
 wndMsgBox::wndMsgBox() : MsgBoxWindow(kBox) {}
@@ -111,3 +108,6 @@ void ShowMsgBoxWindow(const QString& header, const QString& description, bool mo
         box->Show();
     }
 }
+
+#define VANTOR_CONTROLS_OWNER MsgBoxWindow
+VANTOR_MSG_BOX_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 class ApplicationIconCanvas;
 class Label;
 class PushButton;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_MSG_BOX_CONTROLS(X)           \
+    X(ApplicationIconCanvas, cvsAppIcon)     \
+    X(Label,                 lblHeader)      \
+    X(Label,                 lblDescription) \
+    X(PushButton,            btnDismiss)
+// clang-format on
 
 // The program's message box: the program icon at the left, the header in bold
 // with the description in smaller text below it, and "OK" under the lower of
@@ -15,10 +25,7 @@ class PushButton;
 class MsgBoxWindow : public WindowXPN {
     Q_OBJECT
 public:
-    ApplicationIconCanvas* cvsAppIcon;
-    Label* lblHeader;
-    Label* lblDescription;
-    PushButton* btnDismiss;
+    VANTOR_MSG_BOX_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
     // Shows the texts, an empty header hidden, each label as high as its
     // wrapped text, and fits "OK" and the window below them.

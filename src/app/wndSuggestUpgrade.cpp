@@ -61,21 +61,15 @@ void MakeInfoLabel(Label* label) {
 wndSuggestUpgrade::wndSuggestUpgrade() : WindowXPN(kWindow) {
     BuildControls(Controls());
     TextFit::Condense(*this);
-    cvsAppIcon = Control<Canvas>(QStringLiteral("cvsAppIcon"));
-    lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));
-    lblSmallInfo = Control<Label>(QStringLiteral("lblSmallInfo"));
-    chkTigerWarning = Control<CheckBox>(QStringLiteral("chkTigerWarning"));
-    btnQuit = Control<PushButton>(QStringLiteral("btnQuit"));
-    btnSubmitReport = Control<PushButton>(QStringLiteral("btnSubmitReport"));
 
-    MakeInfoLabel(lblBigBoldInfo);
-    MakeInfoLabel(lblSmallInfo);
-    QFont bold = lblBigBoldInfo->font();
+    MakeInfoLabel(lblBigBoldInfo());
+    MakeInfoLabel(lblSmallInfo());
+    QFont bold = lblBigBoldInfo()->font();
     bold.setBold(true);
-    lblBigBoldInfo->setFont(bold);
+    lblBigBoldInfo()->setFont(bold);
     // Neither button is the default or cancel button.
-    btnQuit->setAutoDefault(false);
-    btnSubmitReport->setAutoDefault(false);
+    btnQuit()->setAutoDefault(false);
+    btnSubmitReport()->setAutoDefault(false);
 }
 
 void wndSuggestUpgrade::btnQuit_Action() {
@@ -88,7 +82,7 @@ void wndSuggestUpgrade::btnSubmitReport_Action() {
 
 bool wndSuggestUpgrade::Event_CancelClose() {
     CorePreferences::SetPrefsValue(CorePreferences::Key::ShowUnsupportedWarning,
-                                   chkTigerWarning->isChecked());
+                                   chkTigerWarning()->isChecked());
     return false;
 }
 
@@ -103,3 +97,6 @@ void wndSuggestUpgrade::showEvent(QShowEvent* event) {
     }
     WindowXPN::showEvent(event);
 }
+
+#define VANTOR_CONTROLS_OWNER wndSuggestUpgrade
+VANTOR_SUGGEST_UPGRADE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

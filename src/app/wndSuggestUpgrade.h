@@ -1,11 +1,23 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 class Canvas;
 class CheckBox;
 class Label;
 class PushButton;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_SUGGEST_UPGRADE_CONTROLS(X) \
+    X(Canvas,     cvsAppIcon)              \
+    X(Label,      lblBigBoldInfo)          \
+    X(Label,      lblSmallInfo)            \
+    X(CheckBox,   chkTigerWarning)         \
+    X(PushButton, btnQuit)                 \
+    X(PushButton, btnSubmitReport)
+// clang-format on
 
 // The warning shown at start-up on a system older than the program supports:
 // the user quits at once or continues, and the check box decides whether the
@@ -15,12 +27,7 @@ class wndSuggestUpgrade : public WindowXPN {
 public:
     wndSuggestUpgrade();
 
-    Canvas* cvsAppIcon;
-    Label* lblBigBoldInfo;
-    Label* lblSmallInfo;
-    CheckBox* chkTigerWarning;
-    PushButton* btnQuit;
-    PushButton* btnSubmitReport;
+    VANTOR_SUGGEST_UPGRADE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
 public slots:
     // Quit: ends the program at once; nothing is stored.

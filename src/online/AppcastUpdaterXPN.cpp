@@ -6,7 +6,6 @@
 #include "core/XMLExtension.h"
 #include "framework/Date.h"
 #include "framework/Dialogs.h"
-#include "framework/Label.h"
 #include "online/GlobalMethodsOnline.h"
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
@@ -53,10 +52,7 @@ void AppcastUpdaterXPN::UpdateGUI(const QString& result) {
     CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastCheck, now.TotalSeconds());
     const QString shown = CorePreferences::GetPrefsStrValue(Key::SoftwareUpdateLastMsg);
     const QString when = XMLExtension::NiceDateXPN(now, true);
-    ccSoftwareUpdate::ForEachOpen([&](ccSoftwareUpdate& pane) {
-        pane.lblLastThisCheck()->setText(shown);
-        pane.lblLastChecked()->setText(when);
-    });
+    ccSoftwareUpdate::ForEachOpen([&](ccSoftwareUpdate& pane) { pane.ShowLastCheck(shown, when); });
 }
 
 void AppcastUpdaterXPN::Report(const QString& result, bool userStarted) {

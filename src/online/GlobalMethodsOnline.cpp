@@ -1,8 +1,8 @@
 #include "online/GlobalMethodsOnline.h"
 
 #include "app/App.h"
-#include "app/StartUp.h"
 #include "core/CorePreferences.h"
+#include "core/FolderItemExtension.h"
 #include "core/GlobalMethods.h"
 #include "core/UniversalExtension.h"
 #include "framework/Date.h"
@@ -33,11 +33,18 @@ TarvelWebNotices* xWebNoticeChecker = nullptr;
 TimerWebNoticeCheck* tmrWebNoticeCheck = nullptr;
 TarvelUpdates* xUpdateChecker = nullptr;
 HTTPSocketXPN* xCrashLogsSocket = nullptr;
+bool AppcastLoaded = false;
+SUUpdaterMBS* xAppcastChecker = nullptr;
 
 namespace {
 
 // Six hours, in milliseconds.
 constexpr int kWebNoticePeriod = 21600000;
+
+const QString kAppcastScript = QStringLiteral("/updates/appcast.php");
+// The appcast update framework's bundle in the program's Frameworks folder.
+const QString kAppcastFramework = QStringLiteral("TarvelAppcast.framework");
+const QString kAppcastHeadline = QStringLiteral("The Tarvel appcast update framework failed to load.");
 
 } // namespace
 
@@ -49,7 +56,7 @@ bool HandleException(std::exception_ptr exception) {
     System::DebugLog(AppVersion::ProductName + QStringLiteral(": unhandled exception: ") + details.type +
                      QStringLiteral(": ") + details.message);
     wndCrashReporter* reporter = Window::New<wndCrashReporter>();
-    reporter->txtCrashReport->SetText(CrashReport::Text(details));
+    reporter->txtCrashReport()->SetText(CrashReport::Text(details));
     reporter->ShowModal();
     ForceQuit(kExitFailure);
     return true;
@@ -177,11 +184,7 @@ void CrashLogCheck() {
 }
 
 void ShowReportABug() {
-    wndReportABug* window = Window::New<wndReportABug>();
-    window->txtFeatureID->setVisible(false);
-    window->lblID->setVisible(false);
-    window->txtNameOfFeature->resize(window->txtEMail->width(), window->txtNameOfFeature->height());
-    window->Show();
+    Window::New<wndReportABug>()->ShowForm();
 }
 
 void MakeOnlineCheckers() {
@@ -193,8 +196,40 @@ void MakeOnlineCheckers() {
     xUpdateChecker->Yield = true;
 }
 
-SUUpdaterMBS* NewAppcastUpdater() {
-    return new AppcastUpdaterXPN;
+void LoadAppcastFramework() {
+    const FolderItem framework = FolderItemExtension::GetFramework(kAppcastFramework);
+    if (framework.IsNull() || !framework.Exists()) {
+        System::DebugLog(QStringLiteral("The Tarvel appcast update framework could not be found."));
+        return;
+    }
+    try {
+        AppcastLoaded = SUUpdaterMBS::LoadFramework(framework.NativePath());
+        if (AppcastLoaded) {
+            xAppcastChecker = new AppcastUpdaterXPN;
+            xAppcastChecker->setAutomaticallyChecksForUpdates(false);
+            xAppcastChecker->setFeedURL(AppcastFeedURL());
+        }
+    } catch (const NSExceptionMBS& error) {
+        System::DebugLog(kAppcastHeadline);
+        MsgBoxXPN(kAppcastHeadline + QStringLiteral("\n\nError Name: \n") + error.Name +
+                      QStringLiteral("\n\nError Message: \n") + error.Message +
+                      QStringLiteral("\n\nError Reason: \n") + error.Reason +
+                      QStringLiteral("\n\nProgram Stack: \n") + error.Stack.join(QLatin1Char('\n')),
+                  false, true);
+    }
+}
+
+QString AppcastFeedURL() {
+    return MakerWebServer::Address(kAppcastScript,
+                                   {{QStringLiteral("appname"), QStringLiteral("vantorlite")},
+                                    {QStringLiteral("appversion"), App::Instance().ShortVersion()},
+                                    {QStringLiteral("sysplatform"), SystemVersion::ProductName()},
+                                    {QStringLiteral("sysversion"), SystemVersion::ProductVersion()}});
+}
+
+void SetAppcastAutomaticChecks(bool enabled) {
+    if (xAppcastChecker)
+        xAppcastChecker->setAutomaticallyChecksForUpdates(enabled);
 }
 
 } // namespace GlobalMethods

@@ -24,6 +24,9 @@ extern TimerWebNoticeCheck* tmrWebNoticeCheck;
 extern TarvelUpdates* xUpdateChecker;
 // Made at the first crash-log submission of the run, kept until the program ends.
 extern HTTPSocketXPN* xCrashLogsSocket;
+// The appcast update framework has loaded; its updater, else nil.
+extern bool AppcastLoaded;
+extern SUUpdaterMBS* xAppcastChecker;
 
 // Reports an exception that nothing caught (the first of a run; later ones are
 // dropped) and ends the program. Always true: the exception has been handled.
@@ -47,8 +50,19 @@ void CrashLogCheck();
 // Makes the web-notice socket, its timer (every 6 hours) and the update-check
 // socket, which yields while it waits.
 void MakeOnlineCheckers();
-// A new updater of the appcast update framework, once that has loaded.
-SUUpdaterMBS* NewAppcastUpdater();
+// Loads the appcast update framework when the bundle carries it and makes its
+// updater, automatic checking off, with the feed address; otherwise the
+// program's own update check serves. A missing framework writes one debug-log
+// line; one that refuses to load, or is of another version, shows why.
+void LoadAppcastFramework();
+
+// The address of the appcast feed, with the program's name and version and
+// the system's name and version as its query.
+QString AppcastFeedURL();
+
+// Switches the appcast updater's own automatic checks on or off, when it has
+// loaded.
+void SetAppcastAutomaticChecks(bool enabled);
 // Opens a new bug report form.
 void ShowReportABug();
 // 1 when version a is newer than b, -1 when older, 0 when equal. Versions are

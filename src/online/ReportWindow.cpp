@@ -14,14 +14,11 @@ ReportWindow::ReportWindow(const Layout& windowLayout, const QString& successMes
     : WindowXPN(windowLayout), mSuccessMessage(successMessage), mCloseBoxWhenIdle(windowLayout.closeBox) {}
 
 void ReportWindow::AttachReportControls() {
-    sktReport = Control<HTTPSocketXPN>(QStringLiteral("sktReport"));
-    arwBusy = Control<ProgressWheel>(QStringLiteral("arwBusy"));
-    btnSubmitReport = Control<PushButton>(QStringLiteral("btnSubmitReport"));
-    arwBusy->setVisible(false);
-    btnSubmitReport->setAutoDefault(false);
-    sktReport->OnPageReceived = [this](const QString&, int32_t status, const InternetHeaders&,
-                                       const QString& body) { sktReport_PageReceived(status, body); };
-    sktReport->OnError = [this](int32_t code) { sktReport_Error(code); };
+    arwBusy()->setVisible(false);
+    btnSubmitReport()->setAutoDefault(false);
+    sktReport()->OnPageReceived = [this](const QString&, int32_t status, const InternetHeaders&,
+                                         const QString& body) { sktReport_PageReceived(status, body); };
+    sktReport()->OnError = [this](int32_t code) { sktReport_Error(code); };
 }
 
 void ReportWindow::PrepareDescriptionArea(TextAreaUndo* area) {
@@ -36,7 +33,7 @@ void ReportWindow::PrepareDescriptionArea(TextAreaUndo* area) {
 
 void ReportWindow::SendReport(const QString& address) {
     SetSending(true);
-    sktReport->Get(address);
+    sktReport()->Get(address);
 }
 
 void ReportWindow::sktReport_PageReceived(int32_t status, const QString& body) {
@@ -66,15 +63,15 @@ void ReportWindow::sktReport_Error(int32_t code) {
 
 void ReportWindow::SetSending(bool sending) {
     mSending = sending;
-    arwBusy->setVisible(sending);
-    btnSubmitReport->setEnabled(!sending);
+    arwBusy()->setVisible(sending);
+    btnSubmitReport()->setEnabled(!sending);
     if (mCloseBoxWhenIdle)
         SetHasCloseBoxXPN(!sending);
 }
 
 void ReportWindow::Event_Close() {
     mSending = false;
-    sktReport->CloseXPN();
+    sktReport()->CloseXPN();
 }
 
 namespace ReportRows {
@@ -97,3 +94,6 @@ LayoutRow OptionalNote(int left, int top, int width, int index) {
 }
 
 } // namespace ReportRows
+
+#define VANTOR_CONTROLS_OWNER ReportWindow
+VANTOR_REPORT_WINDOW_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <QString>
@@ -10,6 +11,14 @@ class HTTPSocketXPN;
 class ProgressWheel;
 class PushButton;
 class TextAreaUndo;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_REPORT_WINDOW_CONTROLS(X) \
+    X(HTTPSocketXPN, sktReport)          \
+    X(ProgressWheel, arwBusy)            \
+    X(PushButton,    btnSubmitReport)
+// clang-format on
 
 // The sending half shared by the crash reporter and the bug report window:
 // the socket sktReport, the busy wheel arwBusy and the button
@@ -24,9 +33,7 @@ class TextAreaUndo;
 class ReportWindow : public WindowXPN {
     Q_OBJECT
 public:
-    HTTPSocketXPN* sktReport;
-    ProgressWheel* arwBusy;
-    PushButton* btnSubmitReport;
+    VANTOR_REPORT_WINDOW_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
     // A report is being sent.
     bool IsSending() const { return mSending; }

@@ -5,14 +5,11 @@
 #include "core/ErrorCodeHandler.h"
 #include "core/XMLData.h"
 #include "core/XMLExtension.h"
-#include "framework/CheckBox.h"
 #include "framework/Date.h"
-#include "framework/Label.h"
 #include "framework/Window.h"
 #include "online/GlobalMethodsOnline.h"
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
-#include "ui/controls/HTMLViewerXPN.h"
 
 #include <cmath>
 
@@ -26,38 +23,11 @@ const QString kNotFound = QStringLiteral("Software not found in Software Update 
 const QString kSame = QStringLiteral("No new software updates were available.");
 const QString kOlder = QStringLiteral("This copy is newer than posted on our site!");
 
-// The page the release notes are shown in: the server's HTML fragment as the
-// body, unchanged.
-QString ReleaseNotesPage(const QString& releaseNotes) {
-    return QStringLiteral("<html><head><title>Update Available</title>"
-                          "<style type='text/css'>body {font-family:Verdana;font-size:11px;padding:0px;"
-                          "margin:10px;}</style>"
-                          "</head><body bgcolor='#FFFFFF'>") +
-           releaseNotes + QStringLiteral("</body></html>");
-}
-
 // The running program's version as the server's versions are written: major,
 // minor and bug-fix number joined by ".".
 QString RunningVersion() {
     const App& app = App::Instance();
     return QStringLiteral("%1.%2.%3").arg(app.MajorVersion()).arg(app.MinorVersion()).arg(app.BugVersion());
-}
-
-// Offers the newer version in a new Update Available window, shown without
-// waiting for it.
-void OfferUpdate(const QString& version, const QString& downloadURL, const QString& releaseNotes) {
-    wndUpdateAvailable* window = Window::New<wndUpdateAvailable>();
-    window->lblCurrentVersion->setText(
-        window->lblCurrentVersion->text().replace(QStringLiteral("^0"), version));
-    window->downloadURL = downloadURL;
-    window->foundVersion = version;
-    const bool wasAssigning = window->assigningValues;
-    window->assigningValues = true;
-    if (GlobalMethods::IsIgnoredVersion(version))
-        window->chkDoNotRemind->setChecked(true);
-    window->assigningValues = wasAssigning;
-    window->htmlReleaseNotes->LoadTemporaryPageXPN(ReleaseNotesPage(releaseNotes));
-    window->Show();
 }
 
 } // namespace
@@ -82,8 +52,10 @@ QString TarvelUpdates::ParsePage(const QString& body) {
             break;
         default:
             if (showAllNotices || !GlobalMethods::IsIgnoredVersion(version))
-                OfferUpdate(version, product.GetRawString(QStringLiteral("macpath"), QString()),
-                            product.GetRawString(QStringLiteral("releasenotes"), QString()));
+                // A new window of its own, shown without waiting for it.
+                Window::New<wndUpdateAvailable>()->Offer(
+                    version, product.GetRawString(QStringLiteral("macpath"), QString()),
+                    product.GetRawString(QStringLiteral("releasenotes"), QString()));
             return QStringLiteral("An update to version ") + version + QStringLiteral(" is available.");
         }
     }

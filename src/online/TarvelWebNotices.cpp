@@ -1,13 +1,10 @@
 #include "online/TarvelWebNotices.h"
 
-#include "core/CorePreferences.h"
-#include "framework/CheckBox.h"
 #include "framework/Window.h"
 #include "online/WebNoticeData.h"
 #include "online/wndWebNotice.h"
 #include "platform/DebugLog.h"
 #include "platform/SocketErrorCodes.h"
-#include "ui/controls/HTMLViewerXPN.h"
 
 namespace {
 
@@ -34,15 +31,7 @@ void TarvelWebNotices::ParsePage(const QString& body) {
     const WebNoticeData::Notice& notice = *reply.notice;
     if ((notice.id && WebNoticeData::IsAnswered(*notice.id)) || IsOnScreen(notice))
         return;
-    wndWebNotice* window = Window::New<wndWebNotice>();
-    window->AssigningValues = true;
-    window->ThisUUID = notice.id;
-    window->NoticeHTML = notice.message;
-    window->htmlMessage->LoadTemporaryPageXPN(notice.message);
-    window->chkShowAnnouncements->setChecked(
-        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::WebNoticesCheckEnabled));
-    window->AssigningValues = false;
-    window->Show();
+    Window::New<wndWebNotice>()->ShowNotice(notice);
 }
 
 void TarvelWebNotices::LogError(int32_t code) {

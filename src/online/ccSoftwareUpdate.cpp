@@ -61,16 +61,9 @@ ccSoftwareUpdate::ccSoftwareUpdate(QWidget* parent) : ContainerXPN(parent) {
     btnUpdateCheck()->setAutoDefault(false);
 }
 
-// clang-format off
-Label* ccSoftwareUpdate::lblDescription() const { return Control<Label>(QStringLiteral("lblDescription")); }
-CheckBox* ccSoftwareUpdate::chkSUCheckAtStartup() const { return Control<CheckBox>(QStringLiteral("chkSUCheckAtStartup")); }
-PushButton* ccSoftwareUpdate::btnUpdateCheck() const { return Control<PushButton>(QStringLiteral("btnUpdateCheck")); }
-Separator* ccSoftwareUpdate::Separator1() const { return Control<Separator>(QStringLiteral("Separator1")); }
-Label* ccSoftwareUpdate::lblBigInfo(int index) const { return Control<Label>(QStringLiteral("lblBigInfo"), index); }
-Label* ccSoftwareUpdate::lblLastThisCheck() const { return Control<Label>(QStringLiteral("lblLastThisCheck")); }
-ProgressBar* ccSoftwareUpdate::progUpdates() const { return Control<ProgressBar>(QStringLiteral("progUpdates")); }
-Label* ccSoftwareUpdate::lblLastChecked() const { return Control<Label>(QStringLiteral("lblLastChecked")); }
-// clang-format on
+Label* ccSoftwareUpdate::lblBigInfo(int index) const {
+    return Control<Label>(QStringLiteral("lblBigInfo"), index);
+}
 
 void ccSoftwareUpdate::LoadSettings() {
     const bool wasAssigning = assigningValues;
@@ -108,6 +101,15 @@ void ccSoftwareUpdate::ShowCheckEnded(const QString& result, const std::optional
     lblLastChecked()->show();
 }
 
+void ccSoftwareUpdate::ShowLastCheck(const QString& result, const QString& checkedAt) {
+    lblLastThisCheck()->setText(result);
+    lblLastChecked()->setText(checkedAt);
+}
+
+void ccSoftwareUpdate::ShowCheckAtStartup(bool checked) {
+    chkSUCheckAtStartup()->setChecked(checked);
+}
+
 void ccSoftwareUpdate::ForEachOpen(const std::function<void(ccSoftwareUpdate&)>& action) {
     for (const QPointer<Window>& window : App::WindowSnapshot()) {
         if (window && !window->IsClosed()) {
@@ -139,3 +141,6 @@ void ccSoftwareUpdate::CentreButton() {
     if (PushButton* button = btnUpdateCheck())
         button->move((width() - button->width()) / 2, button->y());
 }
+
+#define VANTOR_CONTROLS_OWNER ccSoftwareUpdate
+VANTOR_SOFTWARE_UPDATE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

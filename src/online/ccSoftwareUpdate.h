@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/ContainerXPN.h"
 
 #include <QString>
@@ -12,6 +13,18 @@ class ProgressBar;
 class PushButton;
 class Separator;
 
+// The controls that are not in an array, each with its class.
+// clang-format off
+#define VANTOR_SOFTWARE_UPDATE_CONTROLS(X) \
+    X(Label,       lblDescription)         \
+    X(CheckBox,    chkSUCheckAtStartup)    \
+    X(PushButton,  btnUpdateCheck)         \
+    X(Separator,   Separator1)             \
+    X(Label,       lblLastThisCheck)       \
+    X(ProgressBar, progUpdates)            \
+    X(Label,       lblLastChecked)
+// clang-format on
+
 // The Software Update pane of the preferences window: what the last update
 // check found and when, the automatic check at launch, and "Check Now". A
 // pane of 481 x 215 pixels. The update check shows its progress and result in
@@ -21,14 +34,8 @@ class ccSoftwareUpdate : public ContainerXPN {
 public:
     explicit ccSoftwareUpdate(QWidget* parent = nullptr);
 
-    Label* lblDescription() const;
-    CheckBox* chkSUCheckAtStartup() const;
-    PushButton* btnUpdateCheck() const;
-    Separator* Separator1() const;
+    VANTOR_SOFTWARE_UPDATE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
     Label* lblBigInfo(int index) const;
-    Label* lblLastThisCheck() const;
-    ProgressBar* progUpdates() const;
-    Label* lblLastChecked() const;
 
     // Shows the stored result of the last check, its time and the launch
     // setting; writes nothing.
@@ -41,6 +48,13 @@ public:
     void ShowCheckStarted();
     void ShowCheckProgress(int value, int maximum);
     void ShowCheckEnded(const QString& result, const std::optional<QString>& checkedAt);
+
+    // The appcast updater's writer: the result and the time of the check,
+    // nothing else.
+    void ShowLastCheck(const QString& result, const QString& checkedAt);
+    // Ticks or clears the launch check box as if the user had clicked it,
+    // which stores the setting.
+    void ShowCheckAtStartup(bool checked);
 
     // Runs the action on the Software Update pane of every open window, from
     // the first window of the list to the last, letting the event loop run

@@ -213,25 +213,9 @@ void wndCrashLogSubmitter::btnIgnore_Action() {
     Close();
 }
 
-#define VANTOR_LOG_REQUEST_CONTROL(Class, name)                                                              \
-    Class* wndCrashLogSubmitter::name() const {                                                              \
-        return Control<Class>(QStringLiteral(#name));                                                        \
-    }
-VANTOR_LOG_REQUEST_CONTROL(SidebarListbox, lstNavigation)
-VANTOR_LOG_REQUEST_CONTROL(PagePanel, panMain)
-VANTOR_LOG_REQUEST_CONTROL(Label, lblBigBoldInfo)
-VANTOR_LOG_REQUEST_CONTROL(Label, lblSmallInfo)
-VANTOR_LOG_REQUEST_CONTROL(TextFieldUndo, txtName)
-VANTOR_LOG_REQUEST_CONTROL(TextFieldUndo, txtEMail)
-VANTOR_LOG_REQUEST_CONTROL(TextAreaUndo, txtUserReport)
-VANTOR_LOG_REQUEST_CONTROL(AlertCanvas, cvsAlert)
-VANTOR_LOG_REQUEST_CONTROL(Label, lblSmallBlueInfo1)
-VANTOR_LOG_REQUEST_CONTROL(TextAreaUndo, txtCrashReport)
-VANTOR_LOG_REQUEST_CONTROL(PushButton, btnSubmit)
-VANTOR_LOG_REQUEST_CONTROL(PushButton, btnIgnore)
-VANTOR_LOG_REQUEST_CONTROL(CheckBox, chkRemberChoice)
-#undef VANTOR_LOG_REQUEST_CONTROL
-
 Label* wndCrashLogSubmitter::lblSmallBoldInfo(int index) const {
     return Control<Label>(QStringLiteral("lblSmallBoldInfo"), index);
 }
+
+#define VANTOR_CONTROLS_OWNER wndCrashLogSubmitter
+VANTOR_LOG_REQUEST_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "framework/Picture.h"
 #include "ui/windows/WindowXPN.h"
 
@@ -13,6 +14,24 @@ class PushButton;
 class SidebarListbox;
 class TextAreaUndo;
 class TextFieldUndo;
+
+// The controls that are not in an array, each with its class.
+// clang-format off
+#define VANTOR_LOG_REQUEST_CONTROLS(X)   \
+    X(SidebarListbox, lstNavigation)     \
+    X(PagePanel,      panMain)           \
+    X(Label,          lblBigBoldInfo)    \
+    X(Label,          lblSmallInfo)      \
+    X(TextFieldUndo,  txtName)           \
+    X(TextFieldUndo,  txtEMail)          \
+    X(TextAreaUndo,   txtUserReport)     \
+    X(AlertCanvas,    cvsAlert)          \
+    X(Label,          lblSmallBlueInfo1) \
+    X(TextAreaUndo,   txtCrashReport)    \
+    X(PushButton,     btnSubmit)         \
+    X(PushButton,     btnIgnore)         \
+    X(CheckBox,       chkRemberChoice)
+// clang-format on
 
 // The "Log Request" window, in which the crash-log offer asks the user
 // whether to send the program's newest crash log. Its sidebar switches
@@ -36,20 +55,8 @@ public:
     // and the log's text.
     void ConfigureControls(const QString& logText);
 
-    SidebarListbox* lstNavigation() const;
-    PagePanel* panMain() const;
-    Label* lblBigBoldInfo() const;
-    Label* lblSmallInfo() const;
+    VANTOR_LOG_REQUEST_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
     Label* lblSmallBoldInfo(int index) const;
-    TextFieldUndo* txtName() const;
-    TextFieldUndo* txtEMail() const;
-    TextAreaUndo* txtUserReport() const;
-    AlertCanvas* cvsAlert() const;
-    Label* lblSmallBlueInfo1() const;
-    TextAreaUndo* txtCrashReport() const;
-    PushButton* btnSubmit() const;
-    PushButton* btnIgnore() const;
-    CheckBox* chkRemberChoice() const;
 
 public slots:
     void lstNavigation_Change();

@@ -91,38 +91,26 @@ wndCrashReporter::wndCrashReporter()
     BuildControls(Controls());
     TextFit::Condense(*this);
     AttachReportControls();
-    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
-    lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));
-    lblSmallInfo = Control<Label>(QStringLiteral("lblSmallInfo"));
-    tabCrashReporter = Control<TabPanel>(kTabs);
-    txtName = Control<TextFieldUndo>(QStringLiteral("txtName"));
-    txtEMail = Control<TextFieldUndo>(QStringLiteral("txtEMail"));
-    txtActivity = Control<TextAreaUndo>(QStringLiteral("txtActivity"));
-    txtCrashReport = Control<TextAreaUndo>(QStringLiteral("txtCrashReport"));
-    cvsAlert = Control<AlertCanvas>(QStringLiteral("cvsAlert"));
-    lblSmallBlueInfo1 = Control<Label>(QStringLiteral("lblSmallBlueInfo1"));
-    chkAlreadySubmitted = Control<CheckBox>(QStringLiteral("chkAlreadySubmitted"));
-    btnQuit = Control<PushButton>(QStringLiteral("btnQuit"));
 
-    cvsAppIcon->setFocusPolicy(Qt::NoFocus);
-    btnQuit->setAutoDefault(false);
-    PrepareDescriptionArea(txtActivity);
-    txtCrashReport->SetMultiLine(true);
-    txtCrashReport->SetStyled(false);
-    txtCrashReport->setReadOnly(true);
-    txtCrashReport->setLineWrapMode(QTextEdit::NoWrap);
-    txtCrashReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtCrashReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cvsAppIcon()->setFocusPolicy(Qt::NoFocus);
+    btnQuit()->setAutoDefault(false);
+    PrepareDescriptionArea(txtActivity());
+    txtCrashReport()->SetMultiLine(true);
+    txtCrashReport()->SetStyled(false);
+    txtCrashReport()->setReadOnly(true);
+    txtCrashReport()->setLineWrapMode(QTextEdit::NoWrap);
+    txtCrashReport()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCrashReport()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 QString wndCrashReporter::ReportAddress() const {
     return ReportRequest::Address(
-        {.name = txtName->Text(), .email = txtEMail->Text(), .message = txtActivity->Text()},
-        {{QStringLiteral("crashlog"), txtCrashReport->Text()}});
+        {.name = txtName()->Text(), .email = txtEMail()->Text(), .message = txtActivity()->Text()},
+        {{QStringLiteral("crashlog"), txtCrashReport()->Text()}});
 }
 
 void wndCrashReporter::btnSubmitReport_Action() {
-    if (chkAlreadySubmitted->isChecked()) {
+    if (chkAlreadySubmitted()->isChecked()) {
         GlobalMethods::MsgBoxXPN(
             QStringLiteral("Please only submit the same crash report once.\n\nThank you for your interest in "
                            "improving our products; however, unfortunately, additional identical crash logs "
@@ -138,3 +126,6 @@ void wndCrashReporter::btnSubmitReport_Action() {
 void wndCrashReporter::btnQuit_Action() {
     Close();
 }
+
+#define VANTOR_CONTROLS_OWNER wndCrashReporter
+VANTOR_CRASH_REPORTER_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

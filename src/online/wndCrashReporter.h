@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "online/ReportWindow.h"
 
 class AlertCanvas;
@@ -9,6 +10,23 @@ class Label;
 class TabPanel;
 class TextAreaUndo;
 class TextFieldUndo;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_CRASH_REPORTER_CONTROLS(X)         \
+    X(ApplicationIconCanvas, cvsAppIcon)          \
+    X(Label,                 lblBigBoldInfo)      \
+    X(Label,                 lblSmallInfo)        \
+    X(TabPanel,              tabCrashReporter)    \
+    X(TextFieldUndo,         txtName)             \
+    X(TextFieldUndo,         txtEMail)            \
+    X(TextAreaUndo,          txtActivity)         \
+    X(TextAreaUndo,          txtCrashReport)      \
+    X(AlertCanvas,           cvsAlert)            \
+    X(Label,                 lblSmallBlueInfo1)   \
+    X(CheckBox,              chkAlreadySubmitted) \
+    X(PushButton,            btnQuit)
+// clang-format on
 
 // The "Crash Reporter": shown modally when an exception reached the program
 // uncaught. The "Your Details" tab takes the user's name, e-mail address and
@@ -21,18 +39,7 @@ class wndCrashReporter : public ReportWindow {
 public:
     wndCrashReporter();
 
-    ApplicationIconCanvas* cvsAppIcon;
-    Label* lblBigBoldInfo;
-    Label* lblSmallInfo;
-    TabPanel* tabCrashReporter;
-    TextFieldUndo* txtName;
-    TextFieldUndo* txtEMail;
-    TextAreaUndo* txtActivity;
-    TextAreaUndo* txtCrashReport;
-    AlertCanvas* cvsAlert;
-    Label* lblSmallBlueInfo1;
-    CheckBox* chkAlreadySubmitted;
-    PushButton* btnQuit;
+    VANTOR_CRASH_REPORTER_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
     // The address the report is sent to, from the current texts.
     QString ReportAddress() const;

@@ -106,33 +106,32 @@ wndReportABug::wndReportABug()
     BuildControls(Controls());
     TextFit::Condense(*this);
     AttachReportControls();
-    lblBigBoldInfo = Control<Label>(QStringLiteral("lblBigBoldInfo"));
-    txtName = Control<TextFieldUndo>(QStringLiteral("txtName"));
-    txtEMail = Control<TextFieldUndo>(QStringLiteral("txtEMail"));
-    txtNameOfFeature = Control<TextFieldUndo>(QStringLiteral("txtNameOfFeature"));
-    lblID = Control<Label>(QStringLiteral("lblID"));
-    txtFeatureID = Control<TextFieldUndo>(QStringLiteral("txtFeatureID"));
-    txtReproducing = Control<TextAreaUndo>(QStringLiteral("txtReproducing"));
-    chkAlreadySubmitted = Control<CheckBox>(QStringLiteral("chkAlreadySubmitted"));
 
-    PrepareDescriptionArea(txtReproducing);
+    PrepareDescriptionArea(txtReproducing());
+}
+
+void wndReportABug::ShowForm() {
+    txtFeatureID()->setVisible(false);
+    lblID()->setVisible(false);
+    txtNameOfFeature()->resize(txtEMail()->width(), txtNameOfFeature()->height());
+    Show();
 }
 
 QString wndReportABug::ReportAddress() const {
     return ReportRequest::Address(
-        {.name = txtName->Text(), .email = txtEMail->Text(), .message = txtReproducing->Text()},
-        {{QStringLiteral("featurebroken"), txtNameOfFeature->Text()},
+        {.name = txtName()->Text(), .email = txtEMail()->Text(), .message = txtReproducing()->Text()},
+        {{QStringLiteral("featurebroken"), txtNameOfFeature()->Text()},
          {QStringLiteral("reporttype"), QStringLiteral("bugreport")},
-         {QStringLiteral("featurebrokenid"), txtFeatureID->Text()}});
+         {QStringLiteral("featurebrokenid"), txtFeatureID()->Text()}});
 }
 
 void wndReportABug::btnSubmitReport_Action() {
     const QString* failed = nullptr;
-    if (txtNameOfFeature->Text().trimmed().isEmpty())
+    if (txtNameOfFeature()->Text().trimmed().isEmpty())
         failed = &kNoSummary;
-    else if (txtReproducing->Text().trimmed().isEmpty())
+    else if (txtReproducing()->Text().trimmed().isEmpty())
         failed = &kNoDetails;
-    else if (chkAlreadySubmitted->isChecked())
+    else if (chkAlreadySubmitted()->isChecked())
         failed = &kAlreadySubmitted;
     if (failed) {
         Dialogs::Current().MsgBox(*failed, Dialogs::ButtonsOK, QString());
@@ -148,3 +147,6 @@ bool wndReportABug::Event_CancelClose() {
                              false, true);
     return true;
 }
+
+#define VANTOR_CONTROLS_OWNER wndReportABug
+VANTOR_REPORT_A_BUG_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

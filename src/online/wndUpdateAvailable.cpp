@@ -37,6 +37,16 @@ const int kBottomLeft = Lock::Left | Lock::Bottom;
 const int kBottomRight = Lock::Right | Lock::Bottom;
 const int kAllSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 
+// The page the release notes are shown in: the server's HTML fragment as the
+// body, unchanged.
+QString ReleaseNotesPage(const QString& releaseNotes) {
+    return QStringLiteral("<html><head><title>Update Available</title>"
+                          "<style type='text/css'>body {font-family:Verdana;font-size:11px;padding:0px;"
+                          "margin:10px;}</style>"
+                          "</head><body bgcolor='#FFFFFF'>") +
+           releaseNotes + QStringLiteral("</body></html>");
+}
+
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>("cvsAppIcon", 20, 15, 64, 64).Tab(0),
@@ -98,30 +108,20 @@ const QString kAppName = QStringLiteral("$APPNAME");
 wndUpdateAvailable::wndUpdateAvailable() : WindowXPN(kWindow) {
     BuildControls(Controls());
     TextFit::Condense(*this);
-    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
-    lblMessage = Control<Label>(QStringLiteral("lblMessage"));
-    lblDetails = Control<Label>(QStringLiteral("lblDetails"));
-    lblThixVersionName = Control<Label>(QStringLiteral("lblThixVersionName"));
-    lblCurrentVersion = Control<Label>(QStringLiteral("lblCurrentVersion"));
-    chkUpdates = Control<CheckBox>(QStringLiteral("chkUpdates"));
-    chkDoNotRemind = Control<CheckBox>(QStringLiteral("chkDoNotRemind"));
-    btnIgnore = Control<PushButton>(QStringLiteral("btnIgnore"));
-    btnClose = Control<PushButton>(QStringLiteral("btnClose"));
-    htmlReleaseNotes = Control<HTMLViewerXPN>(QStringLiteral("htmlReleaseNotes"));
 
-    for (Label* label : {lblMessage, lblDetails, lblThixVersionName})
+    for (Label* label : {lblMessage(), lblDetails(), lblThixVersionName()})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont versionFont = lblCurrentVersion->font();
+    QFont versionFont = lblCurrentVersion()->font();
     versionFont.setPixelSize(kCurrentVersionSize);
-    lblCurrentVersion->setFont(versionFont);
-    cvsAppIcon->setFocusPolicy(Qt::NoFocus);
-    btnIgnore->setAutoDefault(false);
-    btnIgnore->SetCancel(true);
-    btnClose->SetDefault(true);
+    lblCurrentVersion()->setFont(versionFont);
+    cvsAppIcon()->setFocusPolicy(Qt::NoFocus);
+    btnIgnore()->setAutoDefault(false);
+    btnIgnore()->SetCancel(true);
+    btnClose()->SetDefault(true);
     // The notes come from the server: a link in them is not followed inside
     // the view (which runs no scripts and loads nothing from the network).
-    htmlReleaseNotes->setOpenLinks(false);
-    htmlReleaseNotes->setFrameShape(QFrame::NoFrame);
+    htmlReleaseNotes()->setOpenLinks(false);
+    htmlReleaseNotes()->setFrameShape(QFrame::NoFrame);
 }
 
 QString wndUpdateAvailable::DownloadAddress(const QString& downloadURL) {
@@ -133,10 +133,23 @@ QString wndUpdateAvailable::DownloadAddress(const QString& downloadURL) {
     return MakerWebServer::HomePage();
 }
 
+void wndUpdateAvailable::Offer(const QString& version, const QString& url, const QString& releaseNotes) {
+    lblCurrentVersion()->setText(lblCurrentVersion()->text().replace(QStringLiteral("^0"), version));
+    downloadURL = url;
+    foundVersion = version;
+    const bool wasAssigning = assigningValues;
+    assigningValues = true;
+    if (GlobalMethods::IsIgnoredVersion(version))
+        chkDoNotRemind()->setChecked(true);
+    assigningValues = wasAssigning;
+    htmlReleaseNotes()->LoadTemporaryPageXPN(ReleaseNotesPage(releaseNotes));
+    Show();
+}
+
 void wndUpdateAvailable::Event_Open() {
-    lblThixVersionName->setText(QStringLiteral("This Version: ") + App::Instance().ShortVersion());
-    lblMessage->setText(lblMessage->text().replace(kAppName, AppVersion::ProductName));
-    lblCurrentVersion->setText(lblCurrentVersion->text().replace(kAppName, AppVersion::ProductName));
+    lblThixVersionName()->setText(QStringLiteral("This Version: ") + App::Instance().ShortVersion());
+    lblMessage()->setText(lblMessage()->text().replace(kAppName, AppVersion::ProductName));
+    lblCurrentVersion()->setText(lblCurrentVersion()->text().replace(kAppName, AppVersion::ProductName));
 }
 
 void wndUpdateAvailable::lblCurrentVersion_Open() {}
@@ -144,20 +157,20 @@ void wndUpdateAvailable::lblCurrentVersion_Open() {}
 void wndUpdateAvailable::chkUpdates_Open() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
-    chkUpdates->setChecked(CorePreferences::GetPrefsBoolValue(Key::CheckUpdatesAtStartup));
+    chkUpdates()->setChecked(CorePreferences::GetPrefsBoolValue(Key::CheckUpdatesAtStartup));
     assigningValues = wasAssigning;
 }
 
 void wndUpdateAvailable::chkUpdates_Action() {
     if (assigningValues)
         return;
-    const bool value = chkUpdates->isChecked();
+    const bool value = chkUpdates()->isChecked();
     const int count = Window::WindowCount();
     for (int i = 0; i < count; ++i) {
         const QPointer<Window> window = Window::WindowAt(i);
         ccSoftwareUpdate* pane = window ? window->findChild<ccSoftwareUpdate*>() : nullptr;
         if (pane) {
-            pane->chkSUCheckAtStartup()->setChecked(value);
+            pane->ShowCheckAtStartup(value);
             break;
         }
         DoEvents();
@@ -168,7 +181,7 @@ void wndUpdateAvailable::chkUpdates_Action() {
 void wndUpdateAvailable::chkDoNotRemind_Action() {
     if (assigningValues)
         return;
-    if (chkDoNotRemind->isChecked()) {
+    if (chkDoNotRemind()->isChecked()) {
         CorePreferences::SetPrefsValue(Key::SoftwareUpdateIgnoreVersion, foundVersion);
         return;
     }
@@ -190,8 +203,11 @@ void wndUpdateAvailable::Event_Paint(QPainter& g) {
     const QPen previous = g.pen();
     g.setPen(SystemColors::DarkBevelColor());
     g.setBrush(Qt::NoBrush);
-    const QRect view = htmlReleaseNotes->geometry();
+    const QRect view = htmlReleaseNotes()->geometry();
     // A one-pixel frame just outside the view on all four sides.
     g.drawRect(view.left() - 1, view.top() - 1, view.width() + 1, view.height() + 1);
     g.setPen(previous);
 }
+
+#define VANTOR_CONTROLS_OWNER wndUpdateAvailable
+VANTOR_UPDATE_AVAILABLE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

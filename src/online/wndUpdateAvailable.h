@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <QString>
@@ -9,6 +10,21 @@ class CheckBox;
 class HTMLViewerXPN;
 class Label;
 class PushButton;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_UPDATE_AVAILABLE_CONTROLS(X)      \
+    X(ApplicationIconCanvas, cvsAppIcon)         \
+    X(Label,                 lblMessage)         \
+    X(Label,                 lblDetails)         \
+    X(Label,                 lblThixVersionName) \
+    X(Label,                 lblCurrentVersion)  \
+    X(CheckBox,              chkUpdates)         \
+    X(CheckBox,              chkDoNotRemind)     \
+    X(PushButton,            btnIgnore)          \
+    X(PushButton,            btnClose)           \
+    X(HTMLViewerXPN,         htmlReleaseNotes)
+// clang-format on
 
 // Offers a newer version of the program: the running and the offered
 // version, the offered version's release notes, "Download" (opens the
@@ -29,16 +45,13 @@ public:
     // While true the check boxes' handlers write nothing.
     bool assigningValues = false;
 
-    ApplicationIconCanvas* cvsAppIcon;
-    Label* lblMessage;
-    Label* lblDetails;
-    Label* lblThixVersionName;
-    Label* lblCurrentVersion;
-    CheckBox* chkUpdates;
-    CheckBox* chkDoNotRemind;
-    PushButton* btnIgnore;
-    PushButton* btnClose;
-    HTMLViewerXPN* htmlReleaseNotes;
+    VANTOR_UPDATE_AVAILABLE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
+
+    // Offers the version: its number in the offer's text, the address
+    // "Download" opens, the reminder box ticked (without writing) when the
+    // version is the ignored one, the release notes (an HTML fragment); then
+    // shows the window.
+    void Offer(const QString& version, const QString& url, const QString& releaseNotes);
 
     // The address "Download" opens for a download address: the address itself
     // when it is http or https, else the maker's home page.

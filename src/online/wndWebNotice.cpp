@@ -66,26 +66,30 @@ std::span<const LayoutRow> Controls() {
 wndWebNotice::wndWebNotice() : WindowXPN(kWindow) {
     BuildControls(Controls());
     TextFit::Condense(*this);
-    cvsAppIcon = Control<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"));
-    lblBigInfo = Control<Label>(QStringLiteral("lblBigInfo"));
-    htmlMessage = Control<HTMLViewerXPN>(QStringLiteral("htmlMessage"));
-    chkShowAnnouncements = Control<CheckBox>(QStringLiteral("chkShowAnnouncements"));
-    btnIgnore = Control<PushButton>(QStringLiteral("btnIgnore"));
-    btnRemindMeLater = Control<PushButton>(QStringLiteral("btnRemindMeLater"));
-    btnDone = Control<PushButton>(QStringLiteral("btnDone"));
 
-    lblBigInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cvsAppIcon->setFocusPolicy(Qt::NoFocus);
-    btnIgnore->setAutoDefault(false);
-    btnRemindMeLater->setAutoDefault(false);
-    btnRemindMeLater->SetCancel(true);
-    btnDone->SetDefault(true);
+    lblBigInfo()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cvsAppIcon()->setFocusPolicy(Qt::NoFocus);
+    btnIgnore()->setAutoDefault(false);
+    btnRemindMeLater()->setAutoDefault(false);
+    btnRemindMeLater()->SetCancel(true);
+    btnDone()->SetDefault(true);
     // The notice comes from the server: the view follows no link itself.
-    htmlMessage->setOpenLinks(false);
-    htmlMessage->setFrameShape(QFrame::NoFrame);
-    connect(htmlMessage, &QTextBrowser::anchorClicked, this, &wndWebNotice::htmlMessage_AnchorClicked);
+    htmlMessage()->setOpenLinks(false);
+    htmlMessage()->setFrameShape(QFrame::NoFrame);
+    connect(htmlMessage(), &QTextBrowser::anchorClicked, this, &wndWebNotice::htmlMessage_AnchorClicked);
     // Centred on the main screen, a third of the way down.
     SetWindowCenterXPN();
+}
+
+void wndWebNotice::ShowNotice(const WebNoticeData::Notice& notice) {
+    AssigningValues = true;
+    ThisUUID = notice.id;
+    NoticeHTML = notice.message;
+    htmlMessage()->LoadTemporaryPageXPN(notice.message);
+    chkShowAnnouncements()->setChecked(
+        CorePreferences::GetPrefsBoolValue(CorePreferences::Key::WebNoticesCheckEnabled));
+    AssigningValues = false;
+    Show();
 }
 
 bool wndWebNotice::Shows(const WebNoticeData::Notice& notice) const {
@@ -115,7 +119,7 @@ void wndWebNotice::btnIgnore_Action() {
 void wndWebNotice::chkShowAnnouncements_Action() {
     if (AssigningValues)
         return;
-    CorePreferences::SetPrefsValue(Key::WebNoticesCheckEnabled, chkShowAnnouncements->isChecked());
+    CorePreferences::SetPrefsValue(Key::WebNoticesCheckEnabled, chkShowAnnouncements()->isChecked());
 }
 
 void wndWebNotice::htmlMessage_AnchorClicked(const QUrl& link) {
@@ -126,8 +130,11 @@ void wndWebNotice::htmlMessage_AnchorClicked(const QUrl& link) {
 }
 
 void wndWebNotice::Event_Paint(QPainter& g) {
-    const QRect view = htmlMessage->geometry();
+    const QRect view = htmlMessage()->geometry();
     g.setPen(kBoxBorder);
     g.setBrush(Qt::white);
     g.drawRect(view.adjusted(-1, -1, 0, 0));
 }
+
+#define VANTOR_CONTROLS_OWNER wndWebNotice
+VANTOR_WEB_NOTICE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <QString>
@@ -16,6 +17,18 @@ class QUrl;
 namespace WebNoticeData {
 struct Notice;
 }
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_WEB_NOTICE_CONTROLS(X)              \
+    X(ApplicationIconCanvas, cvsAppIcon)           \
+    X(Label,                 lblBigInfo)           \
+    X(HTMLViewerXPN,         htmlMessage)          \
+    X(CheckBox,              chkShowAnnouncements) \
+    X(PushButton,            btnIgnore)            \
+    X(PushButton,            btnRemindMeLater)     \
+    X(PushButton,            btnDone)
+// clang-format on
 
 // Shows one of the maker's announcements ("web notice") and records the
 // user's answer: "Done" and "Ignore" close it for good (its id joins the
@@ -37,14 +50,11 @@ public:
     // The notice's HTML as the server sent it.
     QString NoticeHTML;
 
-    ApplicationIconCanvas* cvsAppIcon;
-    Label* lblBigInfo;
-    HTMLViewerXPN* htmlMessage;
-    CheckBox* chkShowAnnouncements;
-    PushButton* btnIgnore;
-    PushButton* btnRemindMeLater;
-    PushButton* btnDone;
+    VANTOR_WEB_NOTICE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
+    // Fills the new window with the notice (its id, its HTML, the check box
+    // from the settings, without writing) and shows it.
+    void ShowNotice(const WebNoticeData::Notice& notice);
     // The window shows that notice: the same id, or for a notice without a
     // usable id, the same text.
     bool Shows(const WebNoticeData::Notice& notice) const;

@@ -157,10 +157,6 @@ ccDebugSettings::ccDebugSettings(QWidget* parent) : ContainerXPN(parent), Settin
     }
 }
 
-TabPanel* ccDebugSettings::tabAdvanced() const {
-    return Control<TabPanel>(QStringLiteral("tabAdvanced"));
-}
-
 void ccDebugSettings::LoadSettings() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
@@ -191,3 +187,6 @@ void ccDebugSettings::Store(ProgramSettingField& field) {
     if (!assigningValues && field.Edited())
         field.SaveValueToSystem();
 }
+
+#define VANTOR_CONTROLS_OWNER ccDebugSettings
+VANTOR_DEBUG_SETTINGS_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
 class ProgramSettingCheckBox;
 class ProgramSettingField;
 class TabPanel;
+
+// The pane's controls, each with its class.
+// clang-format off
+#define VANTOR_DEBUG_SETTINGS_CONTROLS(X) \
+    X(TabPanel, tabAdvanced)
+// clang-format on
 
 // The preferences window's Debug pane: program settings on its tabs, check
 // boxes and text fields, each bound to its key in the layout table. A settings page whose every control
@@ -28,7 +35,7 @@ public:
     // stored (the window calls it as it closes).
     void FinishEditing();
 
-    TabPanel* tabAdvanced() const;
+    VANTOR_DEBUG_SETTINGS_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
 private:
     void Store(ProgramSettingCheckBox& box);

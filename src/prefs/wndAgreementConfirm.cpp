@@ -47,10 +47,7 @@ std::span<const LayoutRow> Controls() {
 wndAgreementConfirm::wndAgreementConfirm() : WindowXPN(kWindow) {
     BuildControls(Controls());
     TextFit::Condense(*this);
-    btnReadLicense = Control<PushButton>(QStringLiteral("btnReadLicense"));
-    btnDisagree = Control<PushButton>(QStringLiteral("btnDisagree"));
-    btnAgree = Control<PushButton>(QStringLiteral("btnAgree"));
-    for (PushButton* button : {btnReadLicense, btnDisagree, btnAgree})
+    for (PushButton* button : {btnReadLicense(), btnDisagree(), btnAgree()})
         button->setAutoDefault(false);
     IncludeInWindowMenu = false;
 }
@@ -82,3 +79,6 @@ void wndAgreementConfirm::showEvent(QShowEvent* event) {
     }
     WindowXPN::showEvent(event);
 }
+
+#define VANTOR_CONTROLS_OWNER wndAgreementConfirm
+VANTOR_AGREEMENT_CONFIRM_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <QPointer>
@@ -7,6 +8,14 @@
 class Label;
 class PushButton;
 class wndInitialSetup;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_AGREEMENT_CONFIRM_CONTROLS(X) \
+    X(PushButton, btnReadLicense)            \
+    X(PushButton, btnDisagree)               \
+    X(PushButton, btnAgree)
+// clang-format on
 
 // The sheet of the setup assistant that asks for agreement to the licence
 // agreement before setup goes on: "Read License" goes back to the agreement,
@@ -21,9 +30,7 @@ public:
     // The assistant that opened the sheet; set before the sheet is shown.
     QPointer<wndInitialSetup> wParent;
 
-    PushButton* btnReadLicense;
-    PushButton* btnDisagree;
-    PushButton* btnAgree;
+    VANTOR_AGREEMENT_CONFIRM_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
 public slots:
     void btnReadLicense_Action();

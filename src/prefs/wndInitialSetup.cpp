@@ -217,62 +217,41 @@ wndInitialSetup::wndInitialSetup() : WindowXPN(kWindow) {
     // Deleted by its maker after its modal run (see the class).
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildControls(Controls());
-    btnForward = Control<PushButton>(QStringLiteral("btnForward"));
-    btnBack = Control<PushButton>(QStringLiteral("btnBack"));
-    lblIntroduction = Control<Label>(QStringLiteral("lblIntroduction"));
-    lblLicenseAgreement = Control<Label>(QStringLiteral("lblLicenseAgreement"));
-    lblAdditional = Control<Label>(QStringLiteral("lblAdditional"));
-    cvsIntroduction = Control<Canvas>(QStringLiteral("cvsIntroduction"));
-    cvsLicenseAgreement = Control<Canvas>(QStringLiteral("cvsLicenseAgreement"));
-    cvsAdditional = Control<Canvas>(QStringLiteral("cvsAdditional"));
-    panMain = Control<PagePanel>(QStringLiteral("panMain"));
-    txtSLA = Control<TextAreaUndo>(QStringLiteral("txtSLA"));
-    chkSUCheckAtStartup = Control<CheckBox>(QStringLiteral("chkSUCheckAtStartup"));
-    lblSUDescrition = Control<Label>(QStringLiteral("lblSUDescrition"));
-    chkAutoSubmitCrashLogs = Control<CheckBox>(QStringLiteral("chkAutoSubmitCrashLogs"));
-    chkDebugEnabled = Control<CheckBox>(QStringLiteral("chkDebugEnabled"));
-    Canvas1 = Control<ApplicationIconCanvas>(QStringLiteral("Canvas1"));
-    lblApplicationName = Control<Label>(QStringLiteral("lblApplicationName"));
-    lblHelpURL = Control<Label>(QStringLiteral("lblHelpURL"));
-    lblAppVersion = Control<Label>(QStringLiteral("lblAppVersion"));
-    cvsReleaseNotes = Control<Canvas>(QStringLiteral("cvsReleaseNotes"));
-    lblReleaseNotes = Control<Label>(QStringLiteral("lblReleaseNotes"));
-    htmlPage = Control<HTMLViewerXPN>(QStringLiteral("htmlPage"));
 
     for (const char* name : kTwelvePointLabels)
         for (int i = 0; i < ControlCount(); ++i)
             if (Control(i)->objectName() == QLatin1String(name))
                 qobject_cast<Label*>(Control(i))->SetTextSize(kTwelvePoints);
-    lblAppVersion->SetTextSize(kVersionSize);
-    for (Label* step : {lblIntroduction, lblReleaseNotes, lblLicenseAgreement, lblAdditional})
+    lblAppVersion()->SetTextSize(kVersionSize);
+    for (Label* step : {lblIntroduction(), lblReleaseNotes(), lblLicenseAgreement(), lblAdditional()})
         SetEnabledTextBlack(step);
     for (int i = 0; i < ControlCount(); ++i)
         if (auto* label = qobject_cast<Label*>(Control(i)); label && label->parentWidget() != Content())
             SetEnabledTextBlack(label);
     TextFit::Condense(*this);
-    lblHelpURL->setText(MakerWebServer::SupportPage());
-    SetTextColour(lblHelpURL, kLinkColour);
-    QFont link = lblHelpURL->font();
+    lblHelpURL()->setText(MakerWebServer::SupportPage());
+    SetTextColour(lblHelpURL(), kLinkColour);
+    QFont link = lblHelpURL()->font();
     link.setUnderline(true);
-    lblHelpURL->setFont(link);
-    lblHelpURL->setCursor(Qt::PointingHandCursor);
+    lblHelpURL()->setFont(link);
+    lblHelpURL()->setCursor(Qt::PointingHandCursor);
 
-    btnForward->setAutoDefault(false);
-    btnBack->setAutoDefault(false);
-    btnBack->setVisible(false);
+    btnForward()->setAutoDefault(false);
+    btnBack()->setAutoDefault(false);
+    btnBack()->setVisible(false);
 
-    txtSLA->SetStyled(true);
-    txtSLA->setReadOnly(true);
-    txtSLA->setFrameShape(QFrame::NoFrame);
-    txtSLA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtSLA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette paper = txtSLA->palette();
+    txtSLA()->SetStyled(true);
+    txtSLA()->setReadOnly(true);
+    txtSLA()->setFrameShape(QFrame::NoFrame);
+    txtSLA()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtSLA()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette paper = txtSLA()->palette();
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
-    txtSLA->setPalette(paper);
-    txtSLA->SetText(kLicenseAgreement);
-    htmlPage->setFrameShape(QFrame::NoFrame);
-    htmlPage->document()->setDocumentMargin(kPageMargin);
+    txtSLA()->setPalette(paper);
+    txtSLA()->SetText(kLicenseAgreement);
+    htmlPage()->setFrameShape(QFrame::NoFrame);
+    htmlPage()->document()->setDocumentMargin(kPageMargin);
     PutReleaseNotesOutOfSight(true);
 }
 
@@ -283,23 +262,23 @@ void wndInitialSetup::Event_Open() {}
 void wndInitialSetup::ConfigureControls() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
-    lblApplicationName->setText(AppVersion::ProductName);
-    lblAppVersion->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
-    chkAutoSubmitCrashLogs->setChecked(
+    lblApplicationName()->setText(AppVersion::ProductName);
+    lblAppVersion()->setText(QStringLiteral("Version ") + App::Instance().ShortVersion());
+    chkAutoSubmitCrashLogs()->setChecked(
         CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CrashLogRemeberPrompt) &&
         CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CrashLogAlwaysSubmit));
-    chkAutoSubmitCrashLogs->setEnabled(true);
-    chkDebugEnabled->setChecked(CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowDebugMenu));
-    chkSUCheckAtStartup->setChecked(
+    chkAutoSubmitCrashLogs()->setEnabled(true);
+    chkDebugEnabled()->setChecked(CorePreferences::GetPrefsBoolValue(CorePreferences::Key::ShowDebugMenu));
+    chkSUCheckAtStartup()->setChecked(
         CorePreferences::GetPrefsBoolValue(CorePreferences::Key::CheckUpdatesAtStartup));
     // The title bar shows the bundle as the window's file where the window
     // system has such a thing. It has no mark for unsaved changes: the
     // assistant's title carries none.
     SetWindowFileXPN(App::Instance().BundleFolder());
     setWindowTitle(AppVersion::ProductName + QStringLiteral(" Setup"));
-    for (Canvas* mark : {cvsIntroduction, cvsReleaseNotes, cvsLicenseAgreement, cvsAdditional})
+    for (Canvas* mark : {cvsIntroduction(), cvsReleaseNotes(), cvsLicenseAgreement(), cvsAdditional()})
         mark->SetBackdrop(GlobalImages::picSetupFinishedNot());
-    for (Label* step : {lblIntroduction, lblReleaseNotes, lblLicenseAgreement, lblAdditional})
+    for (Label* step : {lblIntroduction(), lblReleaseNotes(), lblLicenseAgreement(), lblAdditional()})
         step->setEnabled(false);
     ResetUndo();
     ChangePane(0);
@@ -310,23 +289,23 @@ void wndInitialSetup::ChangePane(int32_t index) {
     if (index >= 0 && index < kStepCount) {
         const StepShape& step = kSteps[index];
         if (step.page < 0) {
-            panMain->setVisible(false);
-            htmlPage->move(panMain->pos());
-            htmlPage->setFocusPolicy(Qt::StrongFocus);
+            panMain()->setVisible(false);
+            htmlPage()->move(panMain()->pos());
+            htmlPage()->setFocusPolicy(Qt::StrongFocus);
             LoadReleaseNotes();
         } else {
-            panMain->SetValue(step.page);
-            panMain->setVisible(true);
+            panMain()->SetValue(step.page);
+            panMain()->setVisible(true);
             PutReleaseNotesOutOfSight(index == 0);
         }
-        btnBack->setVisible(step.back);
-        btnForward->setText(QString::fromLatin1(step.forward));
-        btnForward->SetDefault(step.forwardIsDefault);
+        btnBack()->setVisible(step.back);
+        btnForward()->setText(QString::fromLatin1(step.forward));
+        btnForward()->SetDefault(step.forwardIsDefault);
         const std::array<std::pair<Canvas*, Label*>, kStepCount> column = {{
-            {cvsIntroduction, lblIntroduction},
-            {cvsReleaseNotes, lblReleaseNotes},
-            {cvsLicenseAgreement, lblLicenseAgreement},
-            {cvsAdditional, lblAdditional},
+            {cvsIntroduction(), lblIntroduction()},
+            {cvsReleaseNotes(), lblReleaseNotes()},
+            {cvsLicenseAgreement(), lblLicenseAgreement()},
+            {cvsAdditional(), lblAdditional()},
         }};
         for (int i = 0; i < kStepCount; ++i) {
             column[i].first->SetBackdrop(i < index    ? GlobalImages::picSetupFinished()
@@ -340,11 +319,11 @@ void wndInitialSetup::ChangePane(int32_t index) {
 
 void wndInitialSetup::PutReleaseNotesOutOfSight(bool belowRight) {
     // Out of sight it takes no focus either, so that Tab never lands on it.
-    htmlPage->setFocusPolicy(Qt::NoFocus);
+    htmlPage()->setFocusPolicy(Qt::NoFocus);
     if (belowRight)
-        htmlPage->move(Width(), Height());
+        htmlPage()->move(Width(), Height());
     else
-        htmlPage->move(-htmlPage->width(), -htmlPage->height());
+        htmlPage()->move(-htmlPage()->width(), -htmlPage()->height());
 }
 
 void wndInitialSetup::LoadReleaseNotes() {
@@ -352,16 +331,16 @@ void wndInitialSetup::LoadReleaseNotes() {
                                                                       QStringLiteral("releasenotes.html"));
     QFile readable(notes.NativePath());
     if (notes.IsNull() || !notes.Exists() || !readable.open(QIODevice::ReadOnly)) {
-        htmlPage->LoadTemporaryPageXPN(kNoReleaseNotes);
+        htmlPage()->LoadTemporaryPageXPN(kNoReleaseNotes);
         return;
     }
     readable.close();
     // Loaded afresh every time the step shows.
     const QUrl page = QUrl::fromLocalFile(notes.NativePath());
-    if (htmlPage->source() == page)
-        htmlPage->reload();
+    if (htmlPage()->source() == page)
+        htmlPage()->reload();
     else
-        htmlPage->setSource(page);
+        htmlPage()->setSource(page);
 }
 
 void wndInitialSetup::btnForward_Action() {
@@ -402,36 +381,36 @@ void wndInitialSetup::StoreCheckBox(const CheckBox* box, std::initializer_list<c
 }
 
 void wndInitialSetup::chkSUCheckAtStartup_Action() {
-    StoreCheckBox(chkSUCheckAtStartup, {CorePreferences::Key::CheckUpdatesAtStartup});
+    StoreCheckBox(chkSUCheckAtStartup(), {CorePreferences::Key::CheckUpdatesAtStartup});
 }
 
 void wndInitialSetup::chkAutoSubmitCrashLogs_Action() {
-    StoreCheckBox(chkAutoSubmitCrashLogs,
+    StoreCheckBox(chkAutoSubmitCrashLogs(),
                   {CorePreferences::Key::CrashLogRemeberPrompt, CorePreferences::Key::CrashLogAlwaysSubmit});
 }
 
 void wndInitialSetup::chkDebugEnabled_Action() {
-    StoreCheckBox(chkDebugEnabled, {CorePreferences::Key::ShowDebugMenu});
+    StoreCheckBox(chkDebugEnabled(), {CorePreferences::Key::ShowDebugMenu});
 }
 
 bool wndInitialSetup::lblHelpURL_MouseDown(int /*x*/, int /*y*/) {
-    SetTextColour(lblHelpURL, kPressedLinkColour);
+    SetTextColour(lblHelpURL(), kPressedLinkColour);
     return true;
 }
 
 void wndInitialSetup::lblHelpURL_MouseUp(int x, int y) {
     // A press that is dragged off the link and released elsewhere opens nothing.
-    if (lblHelpURL->rect().contains(x, y))
-        Dialogs::Current().ShowURL(lblHelpURL->text());
-    SetTextColour(lblHelpURL, kLinkColour);
+    if (lblHelpURL()->rect().contains(x, y))
+        Dialogs::Current().ShowURL(lblHelpURL()->text());
+    SetTextColour(lblHelpURL(), kLinkColour);
 }
 
 bool wndInitialSetup::lblAppVersion_MouseDown(int /*x*/, int /*y*/) {
     const QString version = QStringLiteral("Version ") + App::Instance().ShortVersion();
-    if (lblAppVersion->text().compare(version, Qt::CaseInsensitive) == 0)
-        lblAppVersion->setText(kEasterEgg);
-    else if (lblAppVersion->text().compare(kEasterEgg, Qt::CaseInsensitive) == 0)
-        lblAppVersion->setText(version);
+    if (lblAppVersion()->text().compare(version, Qt::CaseInsensitive) == 0)
+        lblAppVersion()->setText(kEasterEgg);
+    else if (lblAppVersion()->text().compare(kEasterEgg, Qt::CaseInsensitive) == 0)
+        lblAppVersion()->setText(version);
     return false;
 }
 
@@ -440,7 +419,7 @@ void wndInitialSetup::Event_Paint(QPainter& g) {
     const int height = g.device()->height();
     // The rightmost column and the bottom row are left out.
     g.fillRect(0, 0, width - 1, height - 1, kBackground);
-    const QRect page(panMain->pos(), QSize(panMain->width(), panMain->height() - kPanelFooter));
+    const QRect page(panMain()->pos(), QSize(panMain()->width(), panMain()->height() - kPanelFooter));
     g.fillRect(page, kPageBackground);
     if (const PictureRef backdrop = GlobalImages::pApplicationBackdrop)
         g.drawImage(kBackdropLeft, (height - backdrop->height()) / 2, *backdrop);
@@ -483,3 +462,6 @@ void ShowInitialSetupModal() {
     assistant->ConfigureControls();
     assistant->ShowModal();
 }
+
+#define VANTOR_CONTROLS_OWNER wndInitialSetup
+VANTOR_INITIAL_SETUP_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

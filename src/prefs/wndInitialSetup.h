@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "framework/Dialogs.h"
 #include "ui/windows/WindowXPN.h"
 
@@ -14,6 +15,32 @@ class Label;
 class PagePanel;
 class PushButton;
 class TextAreaUndo;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_INITIAL_SETUP_CONTROLS(X)             \
+    X(PushButton,            btnForward)             \
+    X(PushButton,            btnBack)                \
+    X(Label,                 lblIntroduction)        \
+    X(Label,                 lblLicenseAgreement)    \
+    X(Label,                 lblAdditional)          \
+    X(Canvas,                cvsIntroduction)        \
+    X(Canvas,                cvsLicenseAgreement)    \
+    X(Canvas,                cvsAdditional)          \
+    X(PagePanel,             panMain)                \
+    X(TextAreaUndo,          txtSLA)                 \
+    X(CheckBox,              chkSUCheckAtStartup)    \
+    X(Label,                 lblSUDescrition)        \
+    X(CheckBox,              chkAutoSubmitCrashLogs) \
+    X(CheckBox,              chkDebugEnabled)        \
+    X(ApplicationIconCanvas, Canvas1)                \
+    X(Label,                 lblApplicationName)     \
+    X(Label,                 lblHelpURL)             \
+    X(Label,                 lblAppVersion)          \
+    X(Canvas,                cvsReleaseNotes)        \
+    X(Label,                 lblReleaseNotes)        \
+    X(HTMLViewerXPN,         htmlPage)
+// clang-format on
 
 // The first-run setup assistant. Its steps are listed in a column at the left
 // (Introduction, Release Notes, License Agreement, Additional), the step on
@@ -38,27 +65,7 @@ public:
     // The quit question while it is on show, else none.
     std::unique_ptr<MessageDialog> wMsg;
 
-    PushButton* btnForward;
-    PushButton* btnBack;
-    Label* lblIntroduction;
-    Label* lblLicenseAgreement;
-    Label* lblAdditional;
-    Canvas* cvsIntroduction;
-    Canvas* cvsLicenseAgreement;
-    Canvas* cvsAdditional;
-    PagePanel* panMain;
-    TextAreaUndo* txtSLA;
-    CheckBox* chkSUCheckAtStartup;
-    Label* lblSUDescrition;
-    CheckBox* chkAutoSubmitCrashLogs;
-    CheckBox* chkDebugEnabled;
-    ApplicationIconCanvas* Canvas1;
-    Label* lblApplicationName;
-    Label* lblHelpURL;
-    Label* lblAppVersion;
-    Canvas* cvsReleaseNotes;
-    Label* lblReleaseNotes;
-    HTMLViewerXPN* htmlPage;
+    VANTOR_INITIAL_SETUP_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
     // Fills the hidden window before it is shown (names, version, the check
     // boxes from the settings, without storing anything) and shows step 0.

@@ -102,25 +102,6 @@ wndPreferences::wndPreferences()
     AddMenuHandler(QStringLiteral("ViewHideShowToolbar"), [this] { return _ViewHideShowToolbar_Action(); });
 }
 
-PagePanel* wndPreferences::panMain() const {
-    return Control<PagePanel>(QStringLiteral("panMain"));
-}
-Label* wndPreferences::lblNoPrefsNotice() const {
-    return Control<Label>(QStringLiteral("lblNoPrefsNotice"));
-}
-ccSoftwareUpdate* wndPreferences::ccSoftwareUpdate1() const {
-    return Control<ccSoftwareUpdate>(QStringLiteral("ccSoftwareUpdate1"));
-}
-ccDebugSettings* wndPreferences::ccDebugSettings1() const {
-    return Control<ccDebugSettings>(QStringLiteral("ccDebugSettings1"));
-}
-TimerChangePaneCheck* wndPreferences::tmrChangePaneCheck() const {
-    return Control<TimerChangePaneCheck>(QStringLiteral("tmrChangePaneCheck"));
-}
-Toolbar* wndPreferences::xToolbar() const {
-    return Control<Toolbar>(QStringLiteral("xToolbar"));
-}
-
 void wndPreferences::ToolbarInitialize() {
     const WindowPrefs record = CorePreferences::GetPrefsWindowValue(QLatin1String(RecordKey));
     // Debugging mode counts as it is now: switching it later changes the
@@ -270,3 +251,6 @@ void wndPreferences::Event_Close() {
     CorePreferences::SetPrefsValue(QLatin1String(RecordKey), *this, ToolbarExtension::VisibleXPN(*xToolbar()),
                                    pane);
 }
+
+#define VANTOR_CONTROLS_OWNER wndPreferences
+VANTOR_PREFERENCES_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 #include <cstdint>
@@ -11,6 +12,17 @@ class Toolbar;
 class ToolButton;
 class ccDebugSettings;
 class ccSoftwareUpdate;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_PREFERENCES_CONTROLS(X)          \
+    X(PagePanel,            panMain)            \
+    X(Label,                lblNoPrefsNotice)   \
+    X(ccSoftwareUpdate,     ccSoftwareUpdate1)  \
+    X(ccDebugSettings,      ccDebugSettings1)   \
+    X(TimerChangePaneCheck, tmrChangePaneCheck) \
+    X(Toolbar,              xToolbar)
+// clang-format on
 
 // The program's own preferences window: a toolbar of pane buttons ("General",
 // "Software Update" and, in debugging mode, "Debug") over a page panel with
@@ -47,12 +59,7 @@ public:
     // and has its toolbar button, otherwise General.
     int32_t FirstPane(int32_t storedPane) const;
 
-    PagePanel* panMain() const;
-    Label* lblNoPrefsNotice() const;
-    ccSoftwareUpdate* ccSoftwareUpdate1() const;
-    ccDebugSettings* ccDebugSettings1() const;
-    TimerChangePaneCheck* tmrChangePaneCheck() const;
-    Toolbar* xToolbar() const;
+    VANTOR_PREFERENCES_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
 public slots:
     void tmrChangePaneCheck_Action();

@@ -76,7 +76,7 @@ void executeRootWithProgress(const QString& operationName, const QString& shownP
     if (auth.LastError() != 0)
         return halt(
             QStringLiteral("Operated halted: failed to obtain authorization: %1").arg(auth.LastError()));
-    window->tmrCheckStream->SetMode(Timer::ModeMultiple);
+    window->tmrCheckStream()->SetMode(Timer::ModeMultiple);
     auth.MakeStreamAsyncron();
 }
 

@@ -46,31 +46,26 @@ constexpr int32_t kGrowEasing = 3;
 wndProgress::wndProgress() : WindowXPN(kWindow) {
     BuildControls(Controls());
     TextFit::Condense(*this);
-    arwBusy = Control<ProgressWheel>(QStringLiteral("arwBusy"));
-    lblMessage = Control<Label>(QStringLiteral("lblMessage"));
-    btnStop = Control<PushButton>(QStringLiteral("btnStop"));
-    txtProgress = Control<TextAreaUndo>(QStringLiteral("txtProgress"));
-    tmrCheckStream = Control<Timer>(QStringLiteral("tmrCheckStream"));
 
-    QFont bold = lblMessage->font();
+    QFont bold = lblMessage()->font();
     bold.setBold(true);
-    lblMessage->setFont(bold);
-    lblMessage->setWordWrap(true);
-    mMessageLine = lblMessage->geometry();
-    QPalette black = lblMessage->palette();
+    lblMessage()->setFont(bold);
+    lblMessage()->setWordWrap(true);
+    mMessageLine = lblMessage()->geometry();
+    QPalette black = lblMessage()->palette();
     black.setColor(QPalette::WindowText, Qt::black);
-    lblMessage->setPalette(black);
-    btnStop->setAutoDefault(false);
-    txtProgress->setReadOnly(true);
-    txtProgress->setAcceptRichText(false);
-    txtProgress->setLineWrapMode(QTextEdit::WidgetWidth);
-    txtProgress->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtProgress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette blackOnWhite = txtProgress->palette();
+    lblMessage()->setPalette(black);
+    btnStop()->setAutoDefault(false);
+    txtProgress()->setReadOnly(true);
+    txtProgress()->setAcceptRichText(false);
+    txtProgress()->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtProgress()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProgress()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette blackOnWhite = txtProgress()->palette();
     blackOnWhite.setColor(QPalette::Base, Qt::white);
     blackOnWhite.setColor(QPalette::Text, Qt::black);
-    txtProgress->setPalette(blackOnWhite);
-    tmrCheckStream->SetPeriod(10);
+    txtProgress()->setPalette(blackOnWhite);
+    tmrCheckStream()->SetPeriod(10);
 }
 
 void wndProgress::tmrCheckStream_Action() {
@@ -92,8 +87,8 @@ void wndProgress::tmrCheckStream_Action() {
 void wndProgress::btnStop_Action() {
     if (bFinished)
         return;
-    btnStop->setEnabled(false);
-    tmrCheckStream->SetMode(Timer::ModeOff);
+    btnStop()->setEnabled(false);
+    tmrCheckStream()->SetMode(Timer::ModeOff);
     if (myAuth) {
         myAuth->CloseStream();
         myAuth.reset();
@@ -117,8 +112,8 @@ void wndProgress::SetOperationName(const QString& name) {
 }
 
 void wndProgress::ShowMessage(const QString& ending) {
-    const QFontMetrics metrics(lblMessage->font());
-    const int width = lblMessage->width();
+    const QFontMetrics metrics(lblMessage()->font());
+    const int width = lblMessage()->width();
     const int middle = mMessageLine.y() + mMessageLine.height() / 2;
     const int most = 2 * (middle - kMessageMargin);
     const auto needed = [&](const QString& message) {
@@ -133,8 +128,8 @@ void wndProgress::ShowMessage(const QString& ending) {
         size = needed(message);
     }
     const int height = qMax(size.height(), mMessageLine.height());
-    lblMessage->setGeometry(lblMessage->x(), middle - height / 2, width, height);
-    lblMessage->setText(message);
+    lblMessage()->setGeometry(lblMessage()->x(), middle - height / 2, width, height);
+    lblMessage()->setText(message);
 }
 
 void wndProgress::FinishRun(const QString& text, bool failed) {
@@ -147,29 +142,32 @@ void wndProgress::AddContent(const QString& text, bool finished, bool failed) {
         QString added = text;
         added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QTextCursor end = txtProgress->textCursor();
+        QTextCursor end = txtProgress()->textCursor();
         end.movePosition(QTextCursor::End);
-        if (!txtProgress->document()->isEmpty())
+        if (!txtProgress()->document()->isEmpty())
             end.insertText(QStringLiteral("\n"));
         end.insertText(added.trimmed());
-        txtProgress->verticalScrollBar()->setValue(txtProgress->verticalScrollBar()->maximum());
+        txtProgress()->verticalScrollBar()->setValue(txtProgress()->verticalScrollBar()->maximum());
     }
     if (finished) {
-        tmrCheckStream->SetMode(Timer::ModeOff);
+        tmrCheckStream()->SetMode(Timer::ModeOff);
         myAuth.reset();
-        arwBusy->setVisible(false);
-        btnStop->setVisible(false);
-        lblMessage->setGeometry(20, lblMessage->y(), Width() - 40, lblMessage->height());
+        arwBusy()->setVisible(false);
+        btnStop()->setVisible(false);
+        lblMessage()->setGeometry(20, lblMessage()->y(), Width() - 40, lblMessage()->height());
         ShowMessage(failed ? QStringLiteral(" failed.") : QStringLiteral(" completed."));
         bFinished = true;
         if (const auto ended = std::exchange(RunEnded, nullptr))
             ended(!failed);
     }
-    if (!txtProgress->document()->isEmpty()) {
-        const int wanted = txtProgress->y() + txtProgress->height() + 20;
+    if (!txtProgress()->document()->isEmpty()) {
+        const int wanted = txtProgress()->y() + txtProgress()->height() + 20;
         if (Height() != wanted && mGrowingTo != wanted) {
             mGrowingTo = wanted;
             AKCore::Animate(this, AKRect{Left(), Top(), Width(), wanted}, kGrowSeconds, kGrowEasing);
         }
     }
 }
+
+#define VANTOR_CONTROLS_OWNER wndProgress
+VANTOR_PROGRESS_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "framework/StreamLines.h"
 #include "platform/Authorization.h"
 #include "ui/windows/WindowXPN.h"
@@ -13,6 +14,16 @@ class ProgressWheel;
 class PushButton;
 class TextAreaUndo;
 class Timer;
+
+// The window's controls, each with its class.
+// clang-format off
+#define VANTOR_PROGRESS_CONTROLS(X)  \
+    X(ProgressWheel, arwBusy)        \
+    X(Label,         lblMessage)     \
+    X(PushButton,    btnStop)        \
+    X(TextAreaUndo,  txtProgress)    \
+    X(Timer,         tmrCheckStream)
+// clang-format on
 
 // Follows one tool run as root: shows the tool's output as it arrives, then
 // whether the operation completed or failed, and stays open until the user
@@ -38,11 +49,7 @@ public:
     // error or another exit status is a failure.
     std::function<void(bool completed)> RunEnded;
 
-    ProgressWheel* arwBusy;
-    Label* lblMessage;
-    PushButton* btnStop;
-    TextAreaUndo* txtProgress;
-    Timer* tmrCheckStream;
+    VANTOR_PROGRESS_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 
     // Names the operation: the title, sOperationName and the label.
     void SetOperationName(const QString& name);

@@ -28,11 +28,11 @@ TEST(About, ShowsTheProgramAndItsNotice) {
     QPointer<wndAbout> about = OpenAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->Visible());
-    EXPECT_EQ(about->lblAppName->text(), "Vantor Reri");
-    EXPECT_EQ(about->lblAppVersion->text(), "Version " + App::Instance().ShortVersion());
-    EXPECT_EQ(about->lblCopyright->text(), "Copyright © 2026 Tarvel Software.\nAll rights reserved.");
-    EXPECT_FALSE(about->lblAppInfo->text().isEmpty());
-    EXPECT_FALSE(about->lblAppInfo->text().contains('\n'));
+    EXPECT_EQ(about->lblAppName()->text(), "Vantor Reri");
+    EXPECT_EQ(about->lblAppVersion()->text(), "Version " + App::Instance().ShortVersion());
+    EXPECT_EQ(about->lblCopyright()->text(), "Copyright © 2026 Tarvel Software.\nAll rights reserved.");
+    EXPECT_FALSE(about->lblAppInfo()->text().isEmpty());
+    EXPECT_FALSE(about->lblAppInfo()->text().contains('\n'));
     EXPECT_FALSE(about->IncludeInWindowMenu);
     EXPECT_EQ(about->windowTitle(), "");
     EXPECT_EQ(QSize(about->Width(), about->Height()), QSize(284, 225));
@@ -40,20 +40,20 @@ TEST(About, ShowsTheProgramAndItsNotice) {
     EXPECT_FALSE(about->MinimizeButton());
     EXPECT_FALSE(about->MaximizeButton());
     EXPECT_TRUE(about->CloseBox());
-    EXPECT_EQ(about->cvsAppIcon->geometry(), QRect(110, 8, 64, 64));
+    EXPECT_EQ(about->cvsAppIcon()->geometry(), QRect(110, 8, 64, 64));
 
     // Every text fits its label: its lines, at its width, in its height.
     for (const Label* label :
-         {about->lblAppName, about->lblAppVersion, about->lblAppInfo, about->lblCopyright}) {
+         {about->lblAppName(), about->lblAppVersion(), about->lblAppInfo(), about->lblCopyright()}) {
         EXPECT_LE(label->heightForWidth(label->width()), label->height())
             << label->objectName().toStdString();
         EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
-    EXPECT_TRUE(about->lblAppName->font().bold());
-    EXPECT_EQ(about->lblAppName->font().pixelSize(), 14);
-    EXPECT_EQ(about->lblAppVersion->font().pixelSize(), 10);
-    EXPECT_EQ(about->lblAppInfo->font().pixelSize(), 11);
-    EXPECT_EQ(about->lblCopyright->font().pixelSize(), 10);
+    EXPECT_TRUE(about->lblAppName()->font().bold());
+    EXPECT_EQ(about->lblAppName()->font().pixelSize(), 14);
+    EXPECT_EQ(about->lblAppVersion()->font().pixelSize(), 10);
+    EXPECT_EQ(about->lblAppInfo()->font().pixelSize(), 11);
+    EXPECT_EQ(about->lblCopyright()->font().pixelSize(), 10);
     SaveGrab(about, "about");
 
     // Asked again, the open window comes to the front; once it has closed, a
@@ -68,6 +68,6 @@ TEST(About, ShowsTheProgramAndItsNotice) {
     GlobalMethods::ShowAboutWindow();
     QPointer<wndAbout> again = OpenAbout();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->lblCopyright->text(), "Copyright © 2026 Tarvel Software.\nAll rights reserved.");
+    EXPECT_EQ(again->lblCopyright()->text(), "Copyright © 2026 Tarvel Software.\nAll rights reserved.");
     again->Close();
 }

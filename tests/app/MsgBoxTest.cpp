@@ -71,22 +71,22 @@ TEST(MsgBox, LayoutFollowsTheText) {
         box->Show();
 
         EXPECT_EQ(box->Width(), 475);
-        EXPECT_EQ(box->lblHeader->isVisible(), !c.header.isEmpty());
-        const int descriptionTop = c.header.isEmpty() ? 15 : 15 + box->lblHeader->height() + 8;
-        EXPECT_EQ(box->lblDescription->geometry(),
-                  QRect(104, descriptionTop, 347, box->lblDescription->height()));
-        EXPECT_EQ(box->lblDescription->text(), c.description);
+        EXPECT_EQ(box->lblHeader()->isVisible(), !c.header.isEmpty());
+        const int descriptionTop = c.header.isEmpty() ? 15 : 15 + box->lblHeader()->height() + 8;
+        EXPECT_EQ(box->lblDescription()->geometry(),
+                  QRect(104, descriptionTop, 347, box->lblDescription()->height()));
+        EXPECT_EQ(box->lblDescription()->text(), c.description);
         if (c.description.isEmpty()) {
-            EXPECT_EQ(box->lblDescription->height(), OneLine(box->lblDescription));
+            EXPECT_EQ(box->lblDescription()->height(), OneLine(box->lblDescription()));
         }
-        const int buttonTop = qMax(descriptionTop + box->lblDescription->height() + 12, 15 + 64 + 12);
-        EXPECT_EQ(box->btnDismiss->geometry(), QRect(371, buttonTop, 80, 20));
+        const int buttonTop = qMax(descriptionTop + box->lblDescription()->height() + 12, 15 + 64 + 12);
+        EXPECT_EQ(box->btnDismiss()->geometry(), QRect(371, buttonTop, 80, 20));
         EXPECT_EQ(box->Height(), buttonTop + 20 + 20);
-        EXPECT_EQ(box->cvsAppIcon->geometry(), QRect(24, 15, 64, 64));
+        EXPECT_EQ(box->cvsAppIcon()->geometry(), QRect(24, 15, 64, 64));
         if (!c.header.isEmpty())
-            ExpectWholeTextInside(box->lblHeader);
+            ExpectWholeTextInside(box->lblHeader());
         if (!c.description.isEmpty())
-            ExpectWholeTextInside(box->lblDescription);
+            ExpectWholeTextInside(box->lblDescription());
         SaveGrab(box, c.name);
         box->Close();
     }
@@ -95,11 +95,11 @@ TEST(MsgBox, LayoutFollowsTheText) {
 TEST(MsgBox, ShortTextsKeepOkBelowTheIconAndLongOnesPushItDown) {
     QPointer<wndMsgBoxModal> box = Window::New<wndMsgBoxModal>();
     box->SetMessage("", "");
-    EXPECT_EQ(box->btnDismiss->y(), 91);
+    EXPECT_EQ(box->btnDismiss()->y(), 91);
     EXPECT_EQ(box->Height(), 131);
     box->SetMessage("Header", kLongDescription);
-    EXPECT_GT(box->lblDescription->height(), 5 * OneLine(box->lblDescription));
-    EXPECT_EQ(box->btnDismiss->y(), box->lblDescription->y() + box->lblDescription->height() + 12);
+    EXPECT_GT(box->lblDescription()->height(), 5 * OneLine(box->lblDescription()));
+    EXPECT_EQ(box->btnDismiss()->y(), box->lblDescription()->y() + box->lblDescription()->height() + 12);
     box->Close();
 }
 
@@ -117,14 +117,14 @@ TEST(MsgBox, WindowsOfTheTwoKinds) {
         EXPECT_FALSE(box->Resizeable());
         EXPECT_FALSE(box->MinimizeButton());
         EXPECT_FALSE(box->MaximizeButton());
-        EXPECT_EQ(box->btnDismiss->text(), "OK");
-        EXPECT_TRUE(box->btnDismiss->isDefault());
-        EXPECT_TRUE(box->lblHeader->font().bold());
-        EXPECT_FALSE(box->lblDescription->font().bold());
-        EXPECT_EQ(box->lblHeader->font().pixelSize(), 13);
-        EXPECT_EQ(box->lblDescription->font().pixelSize(), 11);
-        EXPECT_TRUE(box->lblHeader->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-        EXPECT_TRUE(box->lblDescription->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        EXPECT_EQ(box->btnDismiss()->text(), "OK");
+        EXPECT_TRUE(box->btnDismiss()->isDefault());
+        EXPECT_TRUE(box->lblHeader()->font().bold());
+        EXPECT_FALSE(box->lblDescription()->font().bold());
+        EXPECT_EQ(box->lblHeader()->font().pixelSize(), 13);
+        EXPECT_EQ(box->lblDescription()->font().pixelSize(), 11);
+        EXPECT_TRUE(box->lblHeader()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        EXPECT_TRUE(box->lblDescription()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         box->Close();
     }
 }
@@ -140,13 +140,13 @@ TEST(MsgBox, ModalBoxHoldsTheCallerUntilDismissed) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<wndMsgBoxModal*>(Window::WindowAt(0));
             ASSERT_NE(box, nullptr);
-            shownHeader = box->lblHeader->text();
+            shownHeader = box->lblHeader()->text();
             EXPECT_FALSE(callerWentOn);
             if (byReturn) {
                 QApplication::setActiveWindow(box);
                 QTest::keyClick(box, Qt::Key_Return);
             } else {
-                QTest::mouseClick(box->btnDismiss, Qt::LeftButton);
+                QTest::mouseClick(box->btnDismiss(), Qt::LeftButton);
             }
         });
         GlobalMethods::MsgBoxXPN("It's done.\r\n\r\nAll went well.", true, true);
@@ -160,6 +160,6 @@ TEST(MsgBox, ModalBoxHoldsTheCallerUntilDismissed) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Window::WindowCount(), before + 1);
     EXPECT_TRUE(box->Visible());
-    QTest::mouseClick(box->btnDismiss, Qt::LeftButton);
+    QTest::mouseClick(box->btnDismiss(), Qt::LeftButton);
     EXPECT_EQ(Window::WindowCount(), before);
 }

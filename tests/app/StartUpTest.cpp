@@ -250,10 +250,10 @@ TEST_F(StartUpTest, UnsupportedSystemWarningStoresTheCheckBoxOnContinue) {
         bool shown = false;
         whenShown<wndSuggestUpgrade>([&](wndSuggestUpgrade* warning) {
             shown = true;
-            EXPECT_FALSE(warning->chkTigerWarning->isChecked());
+            EXPECT_FALSE(warning->chkTigerWarning()->isChecked());
             if (c.tick)
-                QTest::mouseClick(warning->chkTigerWarning, Qt::LeftButton, {}, QPoint(6, 9));
-            QTest::mouseClick(warning->btnSubmitReport, Qt::LeftButton);
+                QTest::mouseClick(warning->chkTigerWarning(), Qt::LeftButton, {}, QPoint(6, 9));
+            QTest::mouseClick(warning->btnSubmitReport(), Qt::LeftButton);
         });
         EXPECT_TRUE(GlobalMethods::StandardInitialize());
         EXPECT_TRUE(shown);
@@ -265,7 +265,7 @@ TEST_F(StartUpTest, UnsupportedSystemWarningStoresTheCheckBoxOnContinue) {
 TEST_F(StartUpTest, UnsupportedSystemWarningQuitEndsWithSuccessAndStoresNothing) {
     fixture.setProductVersion("10.3.9");
     whenShown<wndSuggestUpgrade>([&](wndSuggestUpgrade* warning) {
-        QTest::mouseClick(warning->btnQuit, Qt::LeftButton);
+        QTest::mouseClick(warning->btnQuit(), Qt::LeftButton);
         EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitSuccess});
         EXPECT_TRUE(storedSetting("ShowUnsupportedWarning").IsNone());
         // The process would be gone here; close the window so that the test goes on.
@@ -450,10 +450,10 @@ TEST_F(StartUpTest, WarningWindowHasItsSizeAndControls) {
     EXPECT_FALSE(warning->CloseBox());
     EXPECT_FALSE(warning->Resizeable());
     EXPECT_FALSE(warning->Visible());
-    EXPECT_EQ(warning->chkTigerWarning->geometry(), QRect(96, 108, 346, 18));
-    EXPECT_EQ(warning->chkTigerWarning->text(), "Continue to show this warning");
-    EXPECT_EQ(warning->btnQuit->geometry(), QRect(96, 146, 69, 20));
-    EXPECT_EQ(warning->btnSubmitReport->geometry(), QRect(333, 146, 105, 20));
-    EXPECT_FALSE(warning->btnQuit->isDefault() || warning->btnSubmitReport->isDefault());
-    EXPECT_TRUE(warning->lblBigBoldInfo->font().bold());
+    EXPECT_EQ(warning->chkTigerWarning()->geometry(), QRect(96, 108, 346, 18));
+    EXPECT_EQ(warning->chkTigerWarning()->text(), "Continue to show this warning");
+    EXPECT_EQ(warning->btnQuit()->geometry(), QRect(96, 146, 69, 20));
+    EXPECT_EQ(warning->btnSubmitReport()->geometry(), QRect(333, 146, 105, 20));
+    EXPECT_FALSE(warning->btnQuit()->isDefault() || warning->btnSubmitReport()->isDefault());
+    EXPECT_TRUE(warning->lblBigBoldInfo()->font().bold());
 }

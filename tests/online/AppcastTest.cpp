@@ -1,12 +1,12 @@
 #include "OnlineFixture.h"
 
-#include "app/StartUp.h"
 #include "core/XMLExtension.h"
 #include "framework/Date.h"
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "online/AppcastUpdaterXPN.h"
+#include "online/GlobalMethodsOnline.h"
 #include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "platform/TarvelAppcastInterface.h"

@@ -23,8 +23,8 @@ protected:
     // A window with a summary and a description, ready to send.
     static wndReportABug* filled() {
         wndReportABug* window = opened();
-        QTest::keyClicks(window->txtNameOfFeature, "Crash on launch");
-        window->txtReproducing->SetText("Open it, it quits.");
+        QTest::keyClicks(window->txtNameOfFeature(), "Crash on launch");
+        window->txtReproducing()->SetText("Open it, it quits.");
         return window;
     }
 };
@@ -40,11 +40,11 @@ TEST_F(BugReport, EachUseOfTheMenuOpensANewFormWithoutTheIDColumn) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isModal());
         EXPECT_TRUE(window->CloseBox() && window->Resizeable());
-        EXPECT_FALSE(window->txtFeatureID->isVisible());
-        EXPECT_FALSE(window->lblID->isVisible());
-        EXPECT_EQ(window->txtNameOfFeature->geometry(), QRect(20, 197, 414, 22));
-        EXPECT_FALSE(window->arwBusy->isVisible());
-        EXPECT_TRUE(window->txtName->Text().isEmpty() && window->txtReproducing->Text().isEmpty());
+        EXPECT_FALSE(window->txtFeatureID()->isVisible());
+        EXPECT_FALSE(window->lblID()->isVisible());
+        EXPECT_EQ(window->txtNameOfFeature()->geometry(), QRect(20, 197, 414, 22));
+        EXPECT_FALSE(window->arwBusy()->isVisible());
+        EXPECT_TRUE(window->txtName()->Text().isEmpty() && window->txtReproducing()->Text().isEmpty());
     }
 
     // The form grows with the window: the description and the summary widen,
@@ -52,9 +52,9 @@ TEST_F(BugReport, EachUseOfTheMenuOpensANewFormWithoutTheIDColumn) {
     first->SetWidth(600);
     first->SetHeight(500);
     QApplication::processEvents();
-    EXPECT_EQ(first->txtNameOfFeature->geometry(), QRect(20, 197, 560, 22));
-    EXPECT_EQ(first->txtReproducing->geometry(), QRect(20, 243, 560, 176));
-    EXPECT_EQ(first->btnSubmitReport->geometry(), QRect(457, 461, 123, 20));
+    EXPECT_EQ(first->txtNameOfFeature()->geometry(), QRect(20, 197, 560, 22));
+    EXPECT_EQ(first->txtReproducing()->geometry(), QRect(20, 243, 560, 176));
+    EXPECT_EQ(first->btnSubmitReport()->geometry(), QRect(457, 461, 123, 20));
 }
 
 TEST_F(BugReport, ChecksRunSummaryDescriptionThenTheBoxAndSendNothing) {
@@ -78,15 +78,15 @@ TEST_F(BugReport, ChecksRunSummaryDescriptionThenTheBoxAndSendNothing) {
         SCOPED_TRACE(c.header.toStdString());
         dialogs.shown.clear();
         wndReportABug* window = opened();
-        window->txtNameOfFeature->setText(c.summary);
-        window->txtReproducing->SetText(c.details);
-        window->chkAlreadySubmitted->setChecked(c.alreadySubmitted);
-        QTest::mouseClick(window->btnSubmitReport, Qt::LeftButton);
+        window->txtNameOfFeature()->setText(c.summary);
+        window->txtReproducing()->SetText(c.details);
+        window->chkAlreadySubmitted()->setChecked(c.alreadySubmitted);
+        QTest::mouseClick(window->btnSubmitReport(), Qt::LeftButton);
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.shown[0].header, c.header);
         EXPECT_EQ(dialogs.shown[0].code, Dialogs::ButtonsOK); // the framework's plain box
         EXPECT_FALSE(window->IsSending());
-        EXPECT_TRUE(window->btnSubmitReport->isEnabled());
+        EXPECT_TRUE(window->btnSubmitReport()->isEnabled());
     }
     EXPECT_EQ(
         dialogs.shown.last().description,
@@ -99,9 +99,9 @@ TEST_F(BugReport, ChecksRunSummaryDescriptionThenTheBoxAndSendNothing) {
 TEST_F(BugReport, TheRequestCarriesEveryFieldInOrderEachValueEncoded) {
     replyWith(200, "success");
     wndReportABug* window = opened();
-    window->txtName->setText(QString::fromUtf8("Zoë O'Neil"));
-    window->txtNameOfFeature->setText(" Tools & #tabs ");
-    window->txtReproducing->SetText(QString::fromUtf8("100% sure?\nYes=yes+1 — ✓"));
+    window->txtName()->setText(QString::fromUtf8("Zoë O'Neil"));
+    window->txtNameOfFeature()->setText(" Tools & #tabs ");
+    window->txtReproducing()->SetText(QString::fromUtf8("100% sure?\nYes=yes+1 — ✓"));
     submit(window);
 
     ASSERT_EQ(server.requests.size(), 1);
@@ -152,9 +152,9 @@ TEST_F(BugReport, OnlyA2xxReplyWithTheWordSuccessIsAccepted) {
         } else {
             EXPECT_EQ(messages()[0], Message("Report failed to be submitted!", QString::fromUtf8(c.body)));
             ASSERT_TRUE(window && !window->IsClosed());
-            EXPECT_EQ(window->txtNameOfFeature->Text(), "Crash on launch");
-            EXPECT_EQ(window->txtReproducing->Text(), "Open it, it quits.");
-            EXPECT_TRUE(window->btnSubmitReport->isEnabled());
+            EXPECT_EQ(window->txtNameOfFeature()->Text(), "Crash on launch");
+            EXPECT_EQ(window->txtReproducing()->Text(), "Open it, it quits.");
+            EXPECT_TRUE(window->btnSubmitReport()->isEnabled());
             EXPECT_TRUE(window->CloseBox());
         }
     }
@@ -170,7 +170,7 @@ TEST_F(BugReport, UnsuccessfulReplyIsAFailure) {
 
     // Sent again, with what the fields hold now.
     replyWith(200, "success");
-    window->txtReproducing->SetText("Open it twice.");
+    window->txtReproducing()->SetText("Open it twice.");
     submit(window);
     ASSERT_EQ(server.requests.size(), 2);
     EXPECT_EQ(valueOf(server.requests[1], "message"), "Open it twice.");
@@ -195,7 +195,7 @@ TEST_F(BugReport, ASocketErrorIsReportedWithItsCodeAndTheFormKept) {
     wndReportABug* window = filled();
     submit(window);
     EXPECT_EQ(messages(), QList<Message>({{"Report failed to be submitted!", "Error Code: 109"}}));
-    EXPECT_EQ(window->txtNameOfFeature->Text(), "Crash on launch");
+    EXPECT_EQ(window->txtNameOfFeature()->Text(), "Crash on launch");
     EXPECT_TRUE(window->CloseBox());
 
     // The transfer time-out ends a request the server never answers.
@@ -205,7 +205,7 @@ TEST_F(BugReport, ASocketErrorIsReportedWithItsCodeAndTheFormKept) {
     dialogs.shown.clear();
     submit(window);
     EXPECT_EQ(messages(), QList<Message>({{"Report failed to be submitted!", "Error Code: 110"}}));
-    EXPECT_TRUE(window->btnSubmitReport->isEnabled());
+    EXPECT_TRUE(window->btnSubmitReport()->isEnabled());
     EXPECT_TRUE(window->Close());
 }
 
@@ -215,16 +215,16 @@ TEST_F(BugReport, WhileSendingTheWindowStaysAndAQuitIsAbandonedAfterOneMessage) 
     server.reply(kScript, {.answer = false});
     HTTPSocketXPN::SetTransferTimeout(3000);
     const QPointer<wndReportABug> window(filled());
-    QTest::mouseClick(window->btnSubmitReport, Qt::LeftButton);
+    QTest::mouseClick(window->btnSubmitReport(), Qt::LeftButton);
     ASSERT_TRUE(RunEventsUntil([&] { return server.requests.size() == 1; }));
     EXPECT_TRUE(window->IsSending());
-    EXPECT_TRUE(window->arwBusy->isVisible());
-    EXPECT_FALSE(window->btnSubmitReport->isEnabled());
+    EXPECT_TRUE(window->arwBusy()->isVisible());
+    EXPECT_FALSE(window->btnSubmitReport()->isEnabled());
     EXPECT_FALSE(window->CloseBox());
-    EXPECT_TRUE(window->txtReproducing->isEnabled() && window->chkAlreadySubmitted->isEnabled());
+    EXPECT_TRUE(window->txtReproducing()->isEnabled() && window->chkAlreadySubmitted()->isEnabled());
 
     // Another press while sending starts nothing: the button is disabled.
-    QTest::mouseClick(window->btnSubmitReport, Qt::LeftButton);
+    QTest::mouseClick(window->btnSubmitReport(), Qt::LeftButton);
 
     EXPECT_FALSE(App::Instance().PerformAlmostQuit());
     EXPECT_EQ(messages(), QList<Message>({{"Cannot close this window until the report has been sent.", ""}}));

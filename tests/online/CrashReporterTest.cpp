@@ -109,16 +109,16 @@ TEST_F(CrashReporter, AnUncaughtExceptionShowsTheReporterOnceThenEndsWithFailure
         EXPECT_EQ(reporter->Content()->size(), QSize(550, 515));
         EXPECT_TRUE(reporter->isModal());
         EXPECT_FALSE(reporter->CloseBox() || reporter->Resizeable());
-        EXPECT_EQ(reporter->tabCrashReporter->Value(), 0);
-        const QString report = reporter->txtCrashReport->Text();
+        EXPECT_EQ(reporter->tabCrashReporter()->Value(), 0);
+        const QString report = reporter->txtCrashReport()->Text();
         EXPECT_TRUE(report.startsWith("Error Type: NilObjectException\n")) << report.toStdString();
         EXPECT_TRUE(report.endsWith("\n\nno such object")) << report.toStdString();
         EXPECT_GT(report.count('\n'), 3); // the stack where the exception was caught
-        EXPECT_TRUE(reporter->txtCrashReport->isReadOnly());
-        EXPECT_TRUE(reporter->txtName->Text().isEmpty() && reporter->txtEMail->Text().isEmpty());
+        EXPECT_TRUE(reporter->txtCrashReport()->isReadOnly());
+        EXPECT_TRUE(reporter->txtName()->Text().isEmpty() && reporter->txtEMail()->Text().isEmpty());
 
         // Tab runs through the details, then "Quit Now" before "Submit Report".
-        reporter->txtName->setFocus();
+        reporter->txtName()->setFocus();
         QStringList focused;
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(reporter->focusWidget(), Qt::Key_Tab);
@@ -133,7 +133,7 @@ TEST_F(CrashReporter, AnUncaughtExceptionShowsTheReporterOnceThenEndsWithFailure
         QApplication::processEvents();
         EXPECT_EQ(openReporters(), 1);
         EXPECT_TRUE(exitStatuses.isEmpty());
-        QTest::mouseClick(reporter->btnQuit, Qt::LeftButton);
+        QTest::mouseClick(reporter->btnQuit(), Qt::LeftButton);
     });
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -144,12 +144,12 @@ TEST_F(CrashReporter, AnUncaughtExceptionShowsTheReporterOnceThenEndsWithFailure
 TEST_F(CrashReporter, AnAcceptedReportSendsEveryFieldAndEndsTheProgram) {
     replyWith(200, "success");
     crash(std::make_exception_ptr(std::runtime_error("disk & #full")), [this](wndCrashReporter* reporter) {
-        QTest::keyClicks(reporter->txtName, "Ann Lee");
-        reporter->txtActivity->SetText("Opened\nthe Tools page");
-        QTest::mouseClick(reporter->btnSubmitReport, Qt::LeftButton);
-        EXPECT_TRUE(reporter->arwBusy->isVisible());
-        EXPECT_FALSE(reporter->btnSubmitReport->isEnabled());
-        EXPECT_TRUE(reporter->btnQuit->isEnabled());
+        QTest::keyClicks(reporter->txtName(), "Ann Lee");
+        reporter->txtActivity()->SetText("Opened\nthe Tools page");
+        QTest::mouseClick(reporter->btnSubmitReport(), Qt::LeftButton);
+        EXPECT_TRUE(reporter->arwBusy()->isVisible());
+        EXPECT_FALSE(reporter->btnSubmitReport()->isEnabled());
+        EXPECT_TRUE(reporter->btnQuit()->isEnabled());
     });
     EXPECT_EQ(messages(), QList<Message>{kSent});
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
@@ -169,7 +169,7 @@ TEST_F(CrashReporter, AnAcceptedReportSendsEveryFieldAndEndsTheProgram) {
 
 TEST_F(CrashReporter, AFailedReportKeepsTheWindowOpenUntilTheUserQuits) {
     crash(std::make_exception_ptr(std::runtime_error("boom")), [this](wndCrashReporter* reporter) {
-        reporter->txtEMail->setText("ann@example.com");
+        reporter->txtEMail()->setText("ann@example.com");
         const struct {
             int status;
             QByteArray body;
@@ -186,18 +186,18 @@ TEST_F(CrashReporter, AFailedReportKeepsTheWindowOpenUntilTheUserQuits) {
             submit(reporter);
             EXPECT_EQ(messages(), QList<Message>({{"Report failed to be submitted!", f.shown}}));
             EXPECT_TRUE(reporter->isVisible());
-            EXPECT_TRUE(reporter->btnSubmitReport->isEnabled());
-            EXPECT_FALSE(reporter->arwBusy->isVisible());
-            EXPECT_EQ(reporter->txtEMail->Text(), "ann@example.com");
+            EXPECT_TRUE(reporter->btnSubmitReport()->isEnabled());
+            EXPECT_FALSE(reporter->arwBusy()->isVisible());
+            EXPECT_EQ(reporter->txtEMail()->Text(), "ann@example.com");
         }
         EXPECT_TRUE(exitStatuses.isEmpty());
 
         // Already submitted: a notice on every press, nothing sent.
         const qsizetype sent = server.requests.size();
-        reporter->chkAlreadySubmitted->setChecked(true);
+        reporter->chkAlreadySubmitted()->setChecked(true);
         dialogs.shown.clear();
-        QTest::mouseClick(reporter->btnSubmitReport, Qt::LeftButton);
-        QTest::mouseClick(reporter->btnSubmitReport, Qt::LeftButton);
+        QTest::mouseClick(reporter->btnSubmitReport(), Qt::LeftButton);
+        QTest::mouseClick(reporter->btnSubmitReport(), Qt::LeftButton);
         ASSERT_EQ(dialogs.shown.size(), 2);
         EXPECT_EQ(dialogs.shown[1].header, "Please only submit the same crash report once.");
         EXPECT_TRUE(dialogs.shown[1].description.endsWith("crash logs cannot help us resolve the bug. If you "
@@ -205,15 +205,15 @@ TEST_F(CrashReporter, AFailedReportKeepsTheWindowOpenUntilTheUserQuits) {
                                                           "other crash report, please visit the applicable "
                                                           "support ticket and append a reply."));
         EXPECT_EQ(server.requests.size(), sent);
-        EXPECT_FALSE(reporter->arwBusy->isVisible());
+        EXPECT_FALSE(reporter->arwBusy()->isVisible());
 
         // Refused, then the user quits.
-        reporter->chkAlreadySubmitted->setChecked(false);
+        reporter->chkAlreadySubmitted()->setChecked(false);
         dialogs.shown.clear();
         qputenv("VANTOR_SERVER_URL", LocalHttpServer::closedAddress().toUtf8());
         submit(reporter);
         EXPECT_EQ(messages(), QList<Message>({{"Report failed to be submitted!", "Error Code: 109"}}));
-        QTest::mouseClick(reporter->btnQuit, Qt::LeftButton);
+        QTest::mouseClick(reporter->btnQuit(), Qt::LeftButton);
     });
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
 }
@@ -222,9 +222,9 @@ TEST_F(CrashReporter, QuittingWhileSendingAbandonsTheReportSilently) {
     server.reply(kScript, {.body = "success", .delayMilliseconds = 20});
     server.reply("/probe", {.body = "later", .delayMilliseconds = 200});
     crash(std::make_exception_ptr(std::runtime_error("boom")), [this](wndCrashReporter* reporter) {
-        QTest::mouseClick(reporter->btnSubmitReport, Qt::LeftButton);
+        QTest::mouseClick(reporter->btnSubmitReport(), Qt::LeftButton);
         ASSERT_TRUE(RunEventsUntil([&] { return server.requests.size() == 1; }));
-        QTest::mouseClick(reporter->btnQuit, Qt::LeftButton);
+        QTest::mouseClick(reporter->btnQuit(), Qt::LeftButton);
     });
     EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitFailure});
 

@@ -27,7 +27,7 @@ protected:
     // (the window left the sending state, or closed).
     static void submit(ReportWindow* window) {
         const QPointer<ReportWindow> guarded(window);
-        QTest::mouseClick(window->btnSubmitReport, Qt::LeftButton);
+        QTest::mouseClick(window->btnSubmitReport(), Qt::LeftButton);
         ASSERT_TRUE(RunEventsUntil([&] { return !guarded || !guarded->IsSending(); }));
     }
 

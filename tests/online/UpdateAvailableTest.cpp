@@ -39,7 +39,7 @@ TEST_F(UpdateAvailable, DownloadOpensOnlyWebAddressesElseTheHomePage) {
         SCOPED_TRACE(c.offered.toStdString());
         dialogs.urls.clear();
         const QPointer<wndUpdateAvailable> window = offered("99.0", c.offered);
-        QTest::mouseClick(window->btnClose, Qt::LeftButton);
+        QTest::mouseClick(window->btnClose(), Qt::LeftButton);
         EXPECT_EQ(dialogs.urls, QStringList{c.opened});
         EXPECT_TRUE(!window || window->IsClosed());
     }
@@ -47,17 +47,17 @@ TEST_F(UpdateAvailable, DownloadOpensOnlyWebAddressesElseTheHomePage) {
 
 TEST_F(UpdateAvailable, DoNotRemindStoresAndClearsOnlyItsOwnVersion) {
     wndUpdateAvailable* first = offered("99.0");
-    EXPECT_FALSE(first->chkDoNotRemind->isChecked());
-    QTest::mouseClick(first->chkDoNotRemind, Qt::LeftButton);
+    EXPECT_FALSE(first->chkDoNotRemind()->isChecked());
+    QTest::mouseClick(first->chkDoNotRemind(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::SoftwareUpdateIgnoreVersion), "99.0");
-    QTest::mouseClick(first->chkDoNotRemind, Qt::LeftButton);
+    QTest::mouseClick(first->chkDoNotRemind(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::SoftwareUpdateIgnoreVersion), "");
 
     // A second window stored its version meanwhile: clearing the first's box keeps it.
-    QTest::mouseClick(first->chkDoNotRemind, Qt::LeftButton);
+    QTest::mouseClick(first->chkDoNotRemind(), Qt::LeftButton);
     wndUpdateAvailable* second = offered("99.1");
-    QTest::mouseClick(second->chkDoNotRemind, Qt::LeftButton);
-    QTest::mouseClick(first->chkDoNotRemind, Qt::LeftButton);
+    QTest::mouseClick(second->chkDoNotRemind(), Qt::LeftButton);
+    QTest::mouseClick(first->chkDoNotRemind(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::SoftwareUpdateIgnoreVersion), "99.1");
 
     // The tick survives closing the window.
@@ -68,14 +68,14 @@ TEST_F(UpdateAvailable, DoNotRemindStoresAndClearsOnlyItsOwnVersion) {
 TEST_F(UpdateAvailable, LaunchCheckBoxWritesAndKeepsAnOpenPaneInStep) {
     CorePreferences::SetPrefsValue(Key::CheckUpdatesAtStartup, false);
     wndUpdateAvailable* alone = offered("99.0");
-    EXPECT_FALSE(alone->chkUpdates->isChecked());
-    QTest::mouseClick(alone->chkUpdates, Qt::LeftButton);
+    EXPECT_FALSE(alone->chkUpdates()->isChecked());
+    QTest::mouseClick(alone->chkUpdates(), Qt::LeftButton);
     EXPECT_TRUE(CorePreferences::GetPrefsBoolValue(Key::CheckUpdatesAtStartup));
 
     ccSoftwareUpdate* pane = openPane();
     wndUpdateAvailable* window = offered("99.0");
-    EXPECT_TRUE(window->chkUpdates->isChecked());
-    QTest::mouseClick(window->chkUpdates, Qt::LeftButton);
+    EXPECT_TRUE(window->chkUpdates()->isChecked());
+    QTest::mouseClick(window->chkUpdates(), Qt::LeftButton);
     EXPECT_FALSE(pane->chkSUCheckAtStartup()->isChecked());
     EXPECT_FALSE(CorePreferences::GetPrefsBoolValue(Key::CheckUpdatesAtStartup));
 }
@@ -85,9 +85,9 @@ TEST_F(UpdateAvailable, ResizingKeepsTheButtonsAtTheBottomAndTheNotesGrow) {
     window->SetWidth(700);
     window->SetHeight(600);
     QApplication::processEvents();
-    EXPECT_EQ(window->htmlReleaseNotes->geometry(), QRect(104, 170, 576, 315));
-    EXPECT_EQ(window->btnClose->geometry(), QRect(576, 560, 104, 20));
-    EXPECT_EQ(window->btnIgnore->geometry(), QRect(104, 560, 75, 20));
-    EXPECT_EQ(window->chkDoNotRemind->geometry(), QRect(104, 522, 376, 18));
-    EXPECT_EQ(window->lblMessage->width(), 576);
+    EXPECT_EQ(window->htmlReleaseNotes()->geometry(), QRect(104, 170, 576, 315));
+    EXPECT_EQ(window->btnClose()->geometry(), QRect(576, 560, 104, 20));
+    EXPECT_EQ(window->btnIgnore()->geometry(), QRect(104, 560, 75, 20));
+    EXPECT_EQ(window->chkDoNotRemind()->geometry(), QRect(104, 522, 376, 18));
+    EXPECT_EQ(window->lblMessage()->width(), 576);
 }

@@ -29,9 +29,9 @@ TEST_F(UpdateCheck, VersionsCompareOnEveryPartAsNumbers) {
         const char* b;
         int32_t result;
     } cases[] = {
-        {"2.1", "2.1.0", 0},      {"2.1.0.7", "2.1.0", 1}, {"2.1.0", "2.1.0.7", -1}, {"2.10.0", "2.9.0", 1},
-        {"2.x", "2.0.0", 0},      {"2.1b3", "2.1.0", 0},   {"1.0.0", "1.0.1", -1},   {"", "0.0.0", 0},
-        {"3", "2.99.99", 1},      {"1.0.0.0.1", "1", 1},
+        {"2.1", "2.1.0", 0}, {"2.1.0.7", "2.1.0", 1}, {"2.1.0", "2.1.0.7", -1}, {"2.10.0", "2.9.0", 1},
+        {"2.x", "2.0.0", 0}, {"2.1b3", "2.1.0", 0},   {"1.0.0", "1.0.1", -1},   {"", "0.0.0", 0},
+        {"3", "2.99.99", 1}, {"1.0.0.0.1", "1", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GlobalMethods::CompareVersions(c.a, c.b), c.result) << c.a << " vs " << c.b;
@@ -47,9 +47,10 @@ TEST_F(UpdateCheck, TheRequestNamesProductVersionAndSystemEncoded) {
     ASSERT_EQ(server.requests.size(), 1);
     const LocalHttpServer::Request& request = server.requests[0];
     EXPECT_EQ(request.method, "GET");
-    EXPECT_EQ(request.target, "/versions.php?fullappname=Vantor%20Reri&appversion=" + App::Instance().ShortVersion() +
-                                  "&sysplatform=Mac%20OS%20X%20%26%20%23%C3%9Cn%C3%AF"
-                                  "&sysversion=10.6.8%20%28a%2Bb%29");
+    EXPECT_EQ(request.target,
+              "/versions.php?fullappname=Vantor%20Reri&appversion=" + App::Instance().ShortVersion() +
+                  "&sysplatform=Mac%20OS%20X%20%26%20%23%C3%9Cn%C3%AF"
+                  "&sysversion=10.6.8%20%28a%2Bb%29");
     const QUrlQuery query(request.query());
     QStringList keys;
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
@@ -117,7 +118,7 @@ TEST_F(UpdateCheck, AnIgnoredVersionIsOfferedOnlyWhenTheUserAsks) {
     check(true);
     ASSERT_EQ(updateWindows().size(), 1);
     wndUpdateAvailable* window = updateWindows()[0];
-    EXPECT_TRUE(window->chkDoNotRemind->isChecked());
+    EXPECT_TRUE(window->chkDoNotRemind()->isChecked());
     EXPECT_FALSE(window->assigningValues);
     EXPECT_EQ(storedText(Key::SoftwareUpdateIgnoreVersion), "99.0"); // the tick wrote nothing
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -126,24 +127,26 @@ TEST_F(UpdateCheck, AnIgnoredVersionIsOfferedOnlyWhenTheUserAsks) {
     offer("99.0.1");
     check(false);
     ASSERT_EQ(updateWindows().size(), 2);
-    EXPECT_FALSE(updateWindows()[0]->chkDoNotRemind->isChecked());
+    EXPECT_FALSE(updateWindows()[0]->chkDoNotRemind()->isChecked());
     EXPECT_EQ(updateWindows()[0]->foundVersion, "99.0.1");
 }
 
 TEST_F(UpdateCheck, TheOfferShowsVersionsAddressAndReleaseNotes) {
-    offer("99.1", "https://example.com/get?v=99.1", "<h1>New</h1><p>Works <a href='https://example.com/'>"
-                                                     "better</a>.</p>");
+    offer("99.1", "https://example.com/get?v=99.1",
+          "<h1>New</h1><p>Works <a href='https://example.com/'>"
+          "better</a>.</p>");
     check(true);
     ASSERT_EQ(updateWindows().size(), 1);
     wndUpdateAvailable* window = updateWindows()[0];
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->lblCurrentVersion->text(), "What's new in Vantor Reri 99.1:");
-    EXPECT_EQ(window->lblThixVersionName->text(), "This Version: " + App::Instance().ShortVersion());
-    EXPECT_EQ(window->lblMessage->text(), "There is an update for Vantor Reri available and ready for download!");
+    EXPECT_EQ(window->lblCurrentVersion()->text(), "What's new in Vantor Reri 99.1:");
+    EXPECT_EQ(window->lblThixVersionName()->text(), "This Version: " + App::Instance().ShortVersion());
+    EXPECT_EQ(window->lblMessage()->text(),
+              "There is an update for Vantor Reri available and ready for download!");
     EXPECT_EQ(window->downloadURL, "https://example.com/get?v=99.1");
     EXPECT_EQ(window->foundVersion, "99.1");
-    EXPECT_EQ(window->htmlReleaseNotes->toPlainText(), "New\nWorks better.");
-    EXPECT_FALSE(window->htmlReleaseNotes->openLinks());
+    EXPECT_EQ(window->htmlReleaseNotes()->toPlainText(), "New\nWorks better.");
+    EXPECT_FALSE(window->htmlReleaseNotes()->openLinks());
 }
 
 TEST_F(UpdateCheck, FailuresEndTheCheckWithTheErrorAndKeepTheTime) {
@@ -169,7 +172,8 @@ TEST_F(UpdateCheck, FailuresEndTheCheckWithTheErrorAndKeepTheTime) {
         EXPECT_TRUE(pane->btnUpdateCheck()->isEnabled());
         EXPECT_FALSE(pane->progUpdates()->isVisibleTo(pane));
         EXPECT_TRUE(pane->lblLastChecked()->isVisibleTo(pane));
-        EXPECT_EQ(pane->lblLastChecked()->text(), XMLExtension::NiceDateXPN(Date::FromTotalSeconds(1234), true));
+        EXPECT_EQ(pane->lblLastChecked()->text(),
+                  XMLExtension::NiceDateXPN(Date::FromTotalSeconds(1234), true));
     }
     EXPECT_EQ(CorePreferences::GetPrefsNumberValue(Key::SoftwareUpdateLastCheck), 1234.0);
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -225,10 +229,12 @@ TEST_F(UpdateCheck, WithoutItsSocketTheCopyIsDamaged) {
 TEST_F(UpdateCheck, EveryOpenPaneFollowsTheCheck) {
     const QByteArray body = "<v><vantorlite><version>0.5</version><releasenotes>" + QByteArray(4000, 'n') +
                             "</releasenotes></vantorlite></v>";
-    server.reply("/versions.php", {.body = body, .delayMilliseconds = 100, .pieces = 4, .pieceDelayMilliseconds = 40});
+    server.reply("/versions.php",
+                 {.body = body, .delayMilliseconds = 100, .pieces = 4, .pieceDelayMilliseconds = 40});
     const QList<ccSoftwareUpdate*> panes = {openPane(), openPane()};
     QList<int> values;
-    QObject::connect(panes[1]->progUpdates(), &QProgressBar::valueChanged, [&](int value) { values.append(value); });
+    QObject::connect(panes[1]->progUpdates(), &QProgressBar::valueChanged,
+                     [&](int value) { values.append(value); });
     GlobalMethods::ShowCheckForUpdates(false);
     for (ccSoftwareUpdate* pane : panes) {
         EXPECT_EQ(pane->lblLastThisCheck()->text(), "Checking...");

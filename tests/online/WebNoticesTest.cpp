@@ -87,8 +87,8 @@ TEST_F(WebNotices, NewNoticeOpensFilledWithoutWritingAnything) {
     EXPECT_EQ(window->ThisUUID, 42);
     EXPECT_EQ(window->windowTitle(), "Vantor Reri");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->htmlMessage->toPlainText(), "Our new version");
-    EXPECT_TRUE(window->chkShowAnnouncements->isChecked());
+    EXPECT_EQ(window->htmlMessage()->toPlainText(), "Our new version");
+    EXPECT_TRUE(window->chkShowAnnouncements()->isChecked());
     EXPECT_FALSE(window->AssigningValues);
     // Filling the check box stored nothing.
     EXPECT_TRUE(StoredPreferences(fixture, kProgramDomain).Value(Key::WebNoticesCheckEnabled).IsNone());
@@ -141,11 +141,12 @@ TEST_F(WebNotices, NoticeWithoutIdIsNeverStored) {
     const std::optional<QString> ids[] = {std::nullopt, "", "abc", "0", "12.5", "4294967296", "-2147483649"};
     for (const std::optional<QString>& id : ids) {
         SCOPED_TRACE(id.value_or("(missing)").toStdString());
-        for (PushButton* wndWebNotice::*button : {&wndWebNotice::btnDone, &wndWebNotice::btnIgnore}) {
+        for (PushButton* (wndWebNotice::*button)() const :
+             {&wndWebNotice::btnDone, &wndWebNotice::btnIgnore}) {
             wndWebNotice* window = shown(id);
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(window->ThisUUID, std::nullopt);
-            QTest::mouseClick(window->*button, Qt::LeftButton);
+            QTest::mouseClick((window->*button)(), Qt::LeftButton);
             EXPECT_TRUE(window->IsClosed());
             EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "");
             EXPECT_EQ(storedText(Key::WebNoticesIgnored), "0");
@@ -154,13 +155,13 @@ TEST_F(WebNotices, NoticeWithoutIdIsNeverStored) {
 }
 
 TEST_F(WebNotices, AnswersAreRecordedOnceInTheOrderGiven) {
-    QTest::mouseClick(shown("42")->btnDone, Qt::LeftButton);
+    QTest::mouseClick(shown("42")->btnDone(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "42");
-    QTest::mouseClick(shown("7")->btnDone, Qt::LeftButton);
+    QTest::mouseClick(shown("7")->btnDone(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "42,7");
-    QTest::mouseClick(shown(" -3 ")->btnIgnore, Qt::LeftButton);
+    QTest::mouseClick(shown(" -3 ")->btnIgnore(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesIgnored), "-3");
-    QTest::mouseClick(shown("9")->btnRemindMeLater, Qt::LeftButton);
+    QTest::mouseClick(shown("9")->btnRemindMeLater(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "42,7");
     EXPECT_EQ(storedText(Key::WebNoticesIgnored), "-3");
     // Remind Me Later: the next check shows the notice again.
@@ -173,8 +174,8 @@ TEST_F(WebNotices, TwoAnswersOfOneNotice) {
     wndWebNotice* second = Window::New<wndWebNotice>();
     second->ThisUUID = 5;
     second->Show();
-    QTest::mouseClick(first->btnDone, Qt::LeftButton);
-    QTest::mouseClick(second->btnIgnore, Qt::LeftButton);
+    QTest::mouseClick(first->btnDone(), Qt::LeftButton);
+    QTest::mouseClick(second->btnIgnore(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "5");
     EXPECT_EQ(storedText(Key::WebNoticesIgnored), "5");
 
@@ -183,7 +184,7 @@ TEST_F(WebNotices, TwoAnswersOfOneNotice) {
     wndWebNotice* third = Window::New<wndWebNotice>();
     third->ThisUUID = 5;
     third->Show();
-    QTest::mouseClick(third->btnDone, Qt::LeftButton);
+    QTest::mouseClick(third->btnDone(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "5,6");
 }
 
@@ -201,13 +202,13 @@ TEST_F(WebNotices, StoredListsAreReadStrictly) {
     }
     // Recording keeps only what could be read.
     CorePreferences::SetPrefsValue(Key::WebNoticesAcknowledged, "42,junk");
-    QTest::mouseClick(shown("7")->btnDone, Qt::LeftButton);
+    QTest::mouseClick(shown("7")->btnDone(), Qt::LeftButton);
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "42,7");
 }
 
 TEST_F(WebNotices, CheckBoxSwitchesTheChecksOffAndOn) {
     wndWebNotice* window = shown("42");
-    QTest::mouseClick(window->chkShowAnnouncements, Qt::LeftButton);
+    QTest::mouseClick(window->chkShowAnnouncements(), Qt::LeftButton);
     EXPECT_FALSE(CorePreferences::GetPrefsBoolValue(Key::WebNoticesCheckEnabled));
     window->Close();
     EXPECT_FALSE(check());
@@ -216,8 +217,8 @@ TEST_F(WebNotices, CheckBoxSwitchesTheChecksOffAndOn) {
     CorePreferences::SetPrefsValue(Key::WebNoticesCheckEnabled, true);
     window = shown("43");
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window->chkShowAnnouncements, Qt::LeftButton);
-    QTest::mouseClick(window->chkShowAnnouncements, Qt::LeftButton);
+    QTest::mouseClick(window->chkShowAnnouncements(), Qt::LeftButton);
+    QTest::mouseClick(window->chkShowAnnouncements(), Qt::LeftButton);
     EXPECT_TRUE(CorePreferences::GetPrefsBoolValue(Key::WebNoticesCheckEnabled));
 }
 
@@ -293,12 +294,12 @@ TEST_F(WebNotices, WindowKeysLinksAndSize) {
     EXPECT_EQ(window->MinWidth(), 640);
     EXPECT_EQ(window->MinHeight(), 475);
     EXPECT_EQ(TextFit::Cut(*window), QStringList());
-    const QString page = window->htmlMessage->source().toString();
+    const QString page = window->htmlMessage()->source().toString();
     for (const char* link :
          {"https://www.tarvelsw.com/news", "file:///etc/passwd", "javascript:alert(1)", "other.html"})
-        emit window->htmlMessage->anchorClicked(QUrl(link));
+        emit window->htmlMessage()->anchorClicked(QUrl(link));
     EXPECT_EQ(dialogs.urls, QStringList{"https://www.tarvelsw.com/news"});
-    EXPECT_EQ(window->htmlMessage->source().toString(), page);
+    EXPECT_EQ(window->htmlMessage()->source().toString(), page);
 
     // Return is "Done", Escape "Remind Me Later".
     QTest::keyClick(window, Qt::Key_Return);

@@ -73,15 +73,15 @@ Seen SeenOf(wndInitialSetup& assistant) {
     Seen seen{assistant.CurrentIndex(),
               {},
               {},
-              assistant.btnBack->isVisibleTo(&assistant),
-              assistant.btnForward->text(),
-              assistant.btnForward->isDefault(),
+              assistant.btnBack()->isVisibleTo(&assistant),
+              assistant.btnForward()->text(),
+              assistant.btnForward()->isDefault(),
               -1};
     const std::pair<Canvas*, Label*> column[] = {
-        {assistant.cvsIntroduction, assistant.lblIntroduction},
-        {assistant.cvsReleaseNotes, assistant.lblReleaseNotes},
-        {assistant.cvsLicenseAgreement, assistant.lblLicenseAgreement},
-        {assistant.cvsAdditional, assistant.lblAdditional}};
+        {assistant.cvsIntroduction(), assistant.lblIntroduction()},
+        {assistant.cvsReleaseNotes(), assistant.lblReleaseNotes()},
+        {assistant.cvsLicenseAgreement(), assistant.lblLicenseAgreement()},
+        {assistant.cvsAdditional(), assistant.lblAdditional()}};
     for (const auto& [mark, label] : column) {
         const PictureRef shown = mark->Backdrop();
         seen.marks += shown == GlobalImages::picSetupActive()        ? "A"
@@ -90,17 +90,17 @@ Seen SeenOf(wndInitialSetup& assistant) {
                                                                      : "?";
         seen.labels += label->isEnabled() ? "1" : "0";
     }
-    if (assistant.panMain->isVisibleTo(&assistant))
-        seen.page = assistant.panMain->Value();
+    if (assistant.panMain()->isVisibleTo(&assistant))
+        seen.page = assistant.panMain()->Value();
     return seen;
 }
 
 // The HTML view lies over the page area, or wholly outside the content area.
 bool ReleaseNotesOverThePageArea(wndInitialSetup& assistant) {
-    return assistant.htmlPage->geometry() == QRect(181, 37, 418, 331);
+    return assistant.htmlPage()->geometry() == QRect(181, 37, 418, 331);
 }
 bool ReleaseNotesOutOfSight(wndInitialSetup& assistant) {
-    return !assistant.htmlPage->geometry().intersects(QRect(0, 0, 621, 418));
+    return !assistant.htmlPage()->geometry().intersects(QRect(0, 0, 621, 418));
 }
 
 // Where Tab moves the keyboard focus from the widget.
@@ -160,8 +160,8 @@ protected:
     }
     // Walks from the Introduction to the License Agreement.
     static void continueToTheAgreement(wndInitialSetup& assistant) {
-        Click(assistant.btnForward);
-        Click(assistant.btnForward);
+        Click(assistant.btnForward());
+        Click(assistant.btnForward());
         ASSERT_EQ(assistant.CurrentIndex(), 2);
     }
     // The quit questions shown so far.
@@ -222,54 +222,54 @@ TEST_F(SetupAssistant, FreshAssistantShowsTheIntroductionAndFillingStoresNothing
         file.close();
 
         const std::unique_ptr<wndInitialSetup> assistant = newAssistant();
-        EXPECT_EQ(assistant->chkAutoSubmitCrashLogs->isChecked(), c.ticked);
-        EXPECT_TRUE(assistant->chkAutoSubmitCrashLogs->isEnabled());
-        EXPECT_TRUE(assistant->chkDebugEnabled->isChecked());
-        EXPECT_FALSE(assistant->chkSUCheckAtStartup->isChecked());
+        EXPECT_EQ(assistant->chkAutoSubmitCrashLogs()->isChecked(), c.ticked);
+        EXPECT_TRUE(assistant->chkAutoSubmitCrashLogs()->isEnabled());
+        EXPECT_TRUE(assistant->chkDebugEnabled()->isChecked());
+        EXPECT_FALSE(assistant->chkSUCheckAtStartup()->isChecked());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), before);
 
         EXPECT_EQ(assistant->windowTitle(), "Vantor Reri Setup");
         EXPECT_EQ(QSize(assistant->Width(), assistant->Height()), QSize(621, 418));
-        EXPECT_EQ(assistant->lblApplicationName->text(), "Vantor Reri");
-        EXPECT_EQ(assistant->lblAppVersion->text(), "Version " + App::Instance().ShortVersion());
+        EXPECT_EQ(assistant->lblApplicationName()->text(), "Vantor Reri");
+        EXPECT_EQ(assistant->lblAppVersion()->text(), "Version " + App::Instance().ShortVersion());
         EXPECT_EQ(SeenOf(*assistant), (Seen{0, "A---", "1000", false, "Continue", false, 0}));
         EXPECT_TRUE(ReleaseNotesOutOfSight(*assistant));
-        EXPECT_EQ(assistant->htmlPage->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(assistant->htmlPage()->focusPolicy(), Qt::NoFocus);
         for (const Label* label : assistant->findChildren<Label*>())
             EXPECT_TRUE(label->TextFits()) << label->objectName().toStdString();
-        EXPECT_TRUE(assistant->txtSLA->isReadOnly());
-        EXPECT_TRUE(assistant->txtSLA->Text().startsWith("VANTOR RERI LICENSE AGREEMENT"));
+        EXPECT_TRUE(assistant->txtSLA()->isReadOnly());
+        EXPECT_TRUE(assistant->txtSLA()->Text().startsWith("VANTOR RERI LICENSE AGREEMENT"));
     }
 }
 
 TEST_F(SetupAssistant, ContinueAndGoBackWalkTheStepsAndAskForAgreementOnce) {
     const std::unique_ptr<wndInitialSetup> assistant = newAssistant();
-    Click(assistant->btnForward);
+    Click(assistant->btnForward());
     EXPECT_EQ(SeenOf(*assistant), (Seen{1, "FA--", "1100", true, "Continue", false, -1}));
     EXPECT_TRUE(ReleaseNotesOverThePageArea(*assistant));
-    EXPECT_EQ(assistant->htmlPage->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(assistant->htmlPage()->focusPolicy(), Qt::StrongFocus);
 
-    Click(assistant->btnForward);
+    Click(assistant->btnForward());
     EXPECT_EQ(SeenOf(*assistant), (Seen{2, "FFA-", "1110", true, "Continue", false, 1}));
     EXPECT_TRUE(ReleaseNotesOutOfSight(*assistant));
-    EXPECT_EQ(assistant->htmlPage->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(assistant->htmlPage()->focusPolicy(), Qt::NoFocus);
 
-    inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree); });
-    Click(assistant->btnForward);
+    inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree()); });
+    Click(assistant->btnForward());
     EXPECT_EQ(sheetsShown, 1);
     EXPECT_TRUE(assistant->HasAgreed);
     EXPECT_EQ(SeenOf(*assistant), (Seen{3, "FFFA", "1111", true, "Done", true, 2}));
 
-    Click(assistant->btnBack);
+    Click(assistant->btnBack());
     EXPECT_EQ(SeenOf(*assistant), (Seen{2, "FFA-", "1110", true, "Continue", false, 1}));
     // Agreed before: no sheet this time.
-    Click(assistant->btnForward);
+    Click(assistant->btnForward());
     EXPECT_EQ(sheetsShown, 1);
     EXPECT_EQ(assistant->CurrentIndex(), 3);
 
     for (int step = 2; step >= 0; --step) {
-        Click(assistant->btnBack);
+        Click(assistant->btnBack());
         EXPECT_EQ(assistant->CurrentIndex(), step);
     }
     EXPECT_EQ(SeenOf(*assistant), (Seen{0, "A---", "1000", false, "Continue", false, 0}));
@@ -295,22 +295,22 @@ TEST_F(SetupAssistant, ReadLicenseAndCloseLeaveTheSheetWithoutAgreement) {
             EXPECT_TRUE(label->TextFits()) << label->objectName().toStdString();
         // Return and Escape press no button; the tab order runs Read
         // License, Agree, Disagree.
-        for (PushButton* button : {sheet->btnReadLicense, sheet->btnAgree, sheet->btnDisagree})
+        for (PushButton* button : {sheet->btnReadLicense(), sheet->btnAgree(), sheet->btnDisagree()})
             EXPECT_FALSE(button->isDefault() || button->autoDefault());
         QTest::keyClick(sheet, Qt::Key_Return);
         QTest::keyClick(sheet, Qt::Key_Escape);
         EXPECT_FALSE(sheet->IsClosed());
-        EXPECT_EQ(NextTabStop(sheet->btnReadLicense), sheet->btnAgree);
-        EXPECT_EQ(NextTabStop(sheet->btnAgree), sheet->btnDisagree);
-        Click(sheet->btnReadLicense);
+        EXPECT_EQ(NextTabStop(sheet->btnReadLicense()), sheet->btnAgree());
+        EXPECT_EQ(NextTabStop(sheet->btnAgree()), sheet->btnDisagree());
+        Click(sheet->btnReadLicense());
     });
-    Click(assistant->btnForward);
+    Click(assistant->btnForward());
     EXPECT_EQ(assistant->CurrentIndex(), 2);
     EXPECT_FALSE(assistant->HasAgreed);
 
     // A new sheet each time; File > Close does what Read License does.
     inSheet([](wndAgreementConfirm* sheet) { sheet->Close(); });
-    Click(assistant->btnForward);
+    Click(assistant->btnForward());
     EXPECT_EQ(sheetsShown, 2);
     EXPECT_EQ(assistant->CurrentIndex(), 2);
     EXPECT_FALSE(assistant->HasAgreed);
@@ -322,8 +322,8 @@ TEST_F(SetupAssistant, DisagreeThenResumeKeepsTheAgreementStepWithTheSetupUndone
     const std::unique_ptr<wndInitialSetup> assistant = newAssistant();
     continueToTheAgreement(*assistant);
     dialogs.answer(Dialogs::OK); // Resume Setup
-    inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree); });
-    Click(assistant->btnForward);
+    inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree()); });
+    Click(assistant->btnForward());
 
     ASSERT_EQ(dialogs.shown.size(), 1);
     const DialogResponder::Shown& question = dialogs.shown.first();
@@ -338,8 +338,8 @@ TEST_F(SetupAssistant, DisagreeThenResumeKeepsTheAgreementStepWithTheSetupUndone
     EXPECT_FALSE(assistant->wMsg);
 
     // Continue asks again.
-    inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree); });
-    Click(assistant->btnForward);
+    inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree()); });
+    Click(assistant->btnForward());
     EXPECT_EQ(sheetsShown, 2);
     EXPECT_EQ(assistant->CurrentIndex(), 3);
 }
@@ -378,14 +378,14 @@ TEST_F(SetupAssistant, CheckBoxesStoreTheirSettingsAtOnceAndKeepThemWhenSetupIsQ
     assistant->HasAgreed = true;
     assistant->ChangePane(3);
     // Top to bottom as the keyboard focus moves.
-    EXPECT_EQ(NextTabStop(assistant->chkAutoSubmitCrashLogs), assistant->chkDebugEnabled);
-    EXPECT_EQ(NextTabStop(assistant->chkDebugEnabled), assistant->chkSUCheckAtStartup);
+    EXPECT_EQ(NextTabStop(assistant->chkAutoSubmitCrashLogs()), assistant->chkDebugEnabled());
+    EXPECT_EQ(NextTabStop(assistant->chkDebugEnabled()), assistant->chkSUCheckAtStartup());
 
     // clang-format off
     const struct { CheckBox* box; QStringList keys; } boxes[] = {
-        {assistant->chkSUCheckAtStartup,    {"CheckUpdatesAtStartup"}},
-        {assistant->chkAutoSubmitCrashLogs, {"CrashLogRemeberPrompt", "CrashLogAlwaysSubmit"}},
-        {assistant->chkDebugEnabled,        {"ShowDebugMenu"}},
+        {assistant->chkSUCheckAtStartup(),    {"CheckUpdatesAtStartup"}},
+        {assistant->chkAutoSubmitCrashLogs(), {"CrashLogRemeberPrompt", "CrashLogAlwaysSubmit"}},
+        {assistant->chkDebugEnabled(),        {"ShowDebugMenu"}},
     };
     // clang-format on
     for (const auto& [box, keys] : boxes) {
@@ -397,7 +397,7 @@ TEST_F(SetupAssistant, CheckBoxesStoreTheirSettingsAtOnceAndKeepThemWhenSetupIsQ
                     << key.toStdString();
         }
     }
-    Click(assistant->chkDebugEnabled);
+    Click(assistant->chkDebugEnabled());
     dialogs.answer(Dialogs::Cancel); // Quit
     EXPECT_TRUE(assistant->Close());
     EXPECT_EQ(stored("ShowDebugMenu"), "true");
@@ -414,7 +414,7 @@ TEST_F(SetupAssistant, LicenseNamesTheSwitchesOfItsOnlineServices) {
     wndWebNotice* notice = Window::New<wndWebNotice>();
 
     // The clause on online services quotes each control that switches them.
-    const QString license = assistant->txtSLA->Text();
+    const QString license = assistant->txtSLA()->Text();
     const qsizetype start = license.indexOf("3. Online services.");
     ASSERT_GE(start, 0);
     const QString clause = license.mid(start, license.indexOf('\n', start) - start);
@@ -454,8 +454,8 @@ TEST_F(SetupAssistant, ReleaseNotesComeFromTheBundleOrSayTheyAreUnavailable) {
     const std::unique_ptr<wndInitialSetup> assistant = newAssistant();
     const auto showNotes = [&] {
         assistant->ChangePane(0);
-        Click(assistant->btnForward);
-        return assistant->htmlPage->toPlainText().trimmed();
+        Click(assistant->btnForward());
+        return assistant->htmlPage()->toPlainText().trimmed();
     };
     EXPECT_EQ(showNotes(), kUnavailable);
 
@@ -481,7 +481,7 @@ TEST_F(SetupAssistant, SupportLinkOpensWhenReleasedOverItAndVersionLabelToggles)
     qputenv("VANTOR_SERVER_URL", "http://127.0.0.1:9");
     const std::unique_ptr<wndInitialSetup> assistant = newAssistant();
     qunsetenv("VANTOR_SERVER_URL");
-    Label* link = assistant->lblHelpURL;
+    Label* link = assistant->lblHelpURL();
     EXPECT_EQ(link->text(), "http://127.0.0.1:9/support/");
     EXPECT_TRUE(link->font().underline());
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -500,14 +500,14 @@ TEST_F(SetupAssistant, SupportLinkOpensWhenReleasedOverItAndVersionLabelToggles)
 
     const QString version = "Version " + App::Instance().ShortVersion();
     for (const QString& expected : {QString("Kerfunkle! Easter-Egg Alert!"), version}) {
-        QTest::mousePress(assistant->lblAppVersion, Qt::LeftButton);
-        QTest::mouseRelease(assistant->lblAppVersion, Qt::LeftButton);
-        EXPECT_EQ(assistant->lblAppVersion->text(), expected);
+        QTest::mousePress(assistant->lblAppVersion(), Qt::LeftButton);
+        QTest::mouseRelease(assistant->lblAppVersion(), Qt::LeftButton);
+        EXPECT_EQ(assistant->lblAppVersion()->text(), expected);
     }
     // Before the window is filled, the placeholder stays.
     const std::unique_ptr<wndInitialSetup> unfilled(Window::New<wndInitialSetup>());
-    QTest::mousePress(unfilled->lblAppVersion, Qt::LeftButton);
-    EXPECT_EQ(unfilled->lblAppVersion->text(), "Version ^0");
+    QTest::mousePress(unfilled->lblAppVersion(), Qt::LeftButton);
+    EXPECT_EQ(unfilled->lblAppVersion()->text(), "Version ^0");
 }
 
 TEST_F(SetupAssistant, BackgroundPageAreaFrameAndBackdrop) {
@@ -537,12 +537,12 @@ TEST_F(SetupAssistant, BackgroundPageAreaFrameAndBackdrop) {
 
 TEST_F(SetupAssistantStart, DoneCompletesTheSetupAndTheStartGoesOn) {
     whenAssistantShown([this](wndInitialSetup* assistant) {
-        Click(assistant->btnForward);
-        Click(assistant->btnForward);
-        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree); });
-        Click(assistant->btnForward);
-        ASSERT_EQ(assistant->btnForward->text(), "Done");
-        Click(assistant->btnForward);
+        Click(assistant->btnForward());
+        Click(assistant->btnForward());
+        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree()); });
+        Click(assistant->btnForward());
+        ASSERT_EQ(assistant->btnForward()->text(), "Done");
+        Click(assistant->btnForward());
     });
     App::Instance().Event_Open();
     EXPECT_TRUE(exitStatuses.isEmpty());
@@ -561,8 +561,8 @@ TEST_F(SetupAssistantStart, DisagreeThenQuitEndsTheStartWithoutAMessage) {
     whenAssistantShown([this](wndInitialSetup* assistant) {
         continueToTheAgreement(*assistant);
         dialogs.answer(Dialogs::Cancel); // Quit
-        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree); });
-        Click(assistant->btnForward);
+        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree()); });
+        Click(assistant->btnForward());
         // Every handler has returned to a window that is still there.
         EXPECT_TRUE(assistant->IsClosed());
         EXPECT_EQ(assistant->CurrentIndex(), 2);
@@ -590,8 +590,8 @@ TEST_F(SetupAssistantStart, EveryQuitChosenInTheAssistantEndsTheStartWithSuccess
         {"Disagree, then Quit",
          [this](wndInitialSetup* assistant) {
              continueToTheAgreement(*assistant);
-             inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree); });
-             Click(assistant->btnForward);
+             inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnDisagree()); });
+             Click(assistant->btnForward());
          }},
         {"the close box, then Quit", [](wndInitialSetup* assistant) { assistant->close(); }},
         {"File > Close, then Escape", [](wndInitialSetup* assistant) { Choose("FileClose", assistant); }},
@@ -625,9 +625,9 @@ TEST_F(SetupAssistantStart, AQuitRefusedInTheAssistantLeavesTheProgramQuittable)
         EXPECT_EQ(questions(), 2);
         ASSERT_FALSE(assistant->IsClosed());
         continueToTheAgreement(*assistant);
-        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree); });
-        Click(assistant->btnForward);
-        Click(assistant->btnForward); // Done
+        inSheet([](wndAgreementConfirm* sheet) { Click(sheet->btnAgree()); });
+        Click(assistant->btnForward());
+        Click(assistant->btnForward()); // Done
     });
     App::Instance().Event_Open();
     EXPECT_TRUE(exitStatuses.isEmpty());
@@ -655,7 +655,7 @@ TEST_F(SetupAssistantStart, SampleTreeShowsTheAssistant) {
         shown = true;
         EXPECT_EQ(assistant->windowTitle(), "Vantor Reri Setup");
         // The sample system keeps the automatic update check off.
-        EXPECT_FALSE(assistant->chkSUCheckAtStartup->isChecked());
+        EXPECT_FALSE(assistant->chkSUCheckAtStartup()->isChecked());
         dialogs.answer(Dialogs::Cancel); // Quit
         assistant->Close();
     });

@@ -54,7 +54,7 @@ protected:
             AKCore::AnimTimer()->Event_Action();
         }
     }
-    static QString text(wndProgress* window) { return window->txtProgress->toPlainText(); }
+    static QString text(wndProgress* window) { return window->txtProgress()->toPlainText(); }
 
     FixtureRoot fixture;
     DialogResponder dialogs;
@@ -84,17 +84,17 @@ TEST_F(ProgressWindowTest, ARunWithoutOutputKeepsTheWindowSmall) {
     EXPECT_EQ(window->Height(), 50);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(window->MaximizeButton());
-    EXPECT_EQ(window->tmrCheckStream->Period(), 10);
-    EXPECT_EQ(window->txtProgress->geometry(), QRect(20, 50, 460, 250));
-    EXPECT_EQ(window->btnStop->geometry(), QRect(400, 14, 80, 20));
-    EXPECT_EQ(window->btnStop->text(), "Stop");
-    EXPECT_TRUE(window->txtProgress->isReadOnly());
+    EXPECT_EQ(window->tmrCheckStream()->Period(), 10);
+    EXPECT_EQ(window->txtProgress()->geometry(), QRect(20, 50, 460, 250));
+    EXPECT_EQ(window->btnStop()->geometry(), QRect(400, 14, 80, 20));
+    EXPECT_EQ(window->btnStop()->text(), "Stop");
+    EXPECT_TRUE(window->txtProgress()->isReadOnly());
 
     ASSERT_TRUE(RunEventsUntil([&] { return window->bFinished; }));
-    EXPECT_EQ(window->lblMessage->text(), "Running daily script completed.");
-    EXPECT_EQ(window->lblMessage->geometry(), QRect(20, 16, 460, 16));
-    EXPECT_FALSE(window->arwBusy->isVisible());
-    EXPECT_FALSE(window->btnStop->isVisible());
+    EXPECT_EQ(window->lblMessage()->text(), "Running daily script completed.");
+    EXPECT_EQ(window->lblMessage()->geometry(), QRect(20, 16, 460, 16));
+    EXPECT_FALSE(window->arwBusy()->isVisible());
+    EXPECT_FALSE(window->btnStop()->isVisible());
     EXPECT_EQ(text(window), "");
     EXPECT_EQ(AKCore::AnimTimer(), nullptr);
     EXPECT_EQ(window->Height(), 50);
@@ -131,7 +131,7 @@ TEST_F(ProgressWindowTest, OutputArrivesInWholeLinesAndGrowsTheWindowOnce) {
     EXPECT_EQ(text(window),
               QString::fromUtf8("first line\ncaf\xc3\xa9 au lait\nlast\nCommand completed with code: 3."));
     // A tool that ended with an error code did not complete its work.
-    EXPECT_EQ(window->lblMessage->text(), "Running daily script failed.");
+    EXPECT_EQ(window->lblMessage()->text(), "Running daily script failed.");
     EXPECT_EQ(AKCore::AnimTimer(), nullptr);
     EXPECT_EQ(window->Height(), 320);
 }
@@ -142,8 +142,8 @@ TEST_F(ProgressWindowTest, ACancelledRequestFailsAtOnce) {
     wndProgress* window = start("Erase .DS_Store files");
     EXPECT_TRUE(window->bFinished);
     EXPECT_EQ(text(window), "Operated halted: failed to obtain authorization.");
-    EXPECT_EQ(window->lblMessage->text(), "Erase .DS_Store files failed.");
-    EXPECT_FALSE(window->btnStop->isVisible());
+    EXPECT_EQ(window->lblMessage()->text(), "Erase .DS_Store files failed.");
+    EXPECT_FALSE(window->btnStop()->isVisible());
     EXPECT_TRUE(fixture.toolRuns().isEmpty());
     finishAnimations();
     EXPECT_EQ(window->Height(), 320);
@@ -160,7 +160,7 @@ TEST_F(ProgressWindowTest, APromptDismissedWhenTheToolStartsHaltsTheRun) {
     wndProgress* window = start();
     ASSERT_TRUE(RunEventsUntil([&] { return window->bFinished; }));
     EXPECT_EQ(text(window), "Operated halted: failed to obtain authorization.");
-    EXPECT_EQ(window->lblMessage->text(), "Running daily script failed.");
+    EXPECT_EQ(window->lblMessage()->text(), "Running daily script failed.");
     for (const FixtureRoot::Run& run : fixture.toolRuns())
         EXPECT_NE(run.tool, kTool);
 }
@@ -177,12 +177,12 @@ TEST_F(ProgressWindowTest, StopLeavesTheToolRunningAndAllowsClosing) {
     EXPECT_EQ(dialogs.shown[0].header, "Cannot close this window until the task has completed.");
     EXPECT_TRUE(window->isVisible());
 
-    QTest::mouseClick(window->btnStop, Qt::LeftButton);
+    QTest::mouseClick(window->btnStop(), Qt::LeftButton);
     EXPECT_TRUE(window->bFinished);
     EXPECT_EQ(text(window), "working\nOperated halted by user!");
-    EXPECT_EQ(window->lblMessage->text(), "Running daily script failed.");
-    EXPECT_FALSE(window->btnStop->isVisible());
-    EXPECT_FALSE(window->arwBusy->isVisible());
+    EXPECT_EQ(window->lblMessage()->text(), "Running daily script failed.");
+    EXPECT_FALSE(window->btnStop()->isVisible());
+    EXPECT_FALSE(window->arwBusy()->isVisible());
     window->btnStop_Action();
     EXPECT_EQ(text(window), "working\nOperated halted by user!");
 

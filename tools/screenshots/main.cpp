@@ -506,7 +506,7 @@ int main(int argc, char* argv[]) {
     // The crash reporter as an uncaught exception opens it (shown here
     // without its modal loop), on each of its tabs.
     wndCrashReporter* reporter = Window::New<wndCrashReporter>();
-    reporter->txtCrashReport->SetText(CrashReport::Text(CrashReport::Describe(
+    reporter->txtCrashReport()->SetText(CrashReport::Text(CrashReport::Describe(
         std::make_exception_ptr(NilObjectException(QStringLiteral("The profile has no graphics card list."))),
         {QStringLiteral("0   Vantor Reri  ccMain_Tools::LoadGraphicsList(CFDictionaryMBS const&) + 212"),
          QStringLiteral("1   Vantor Reri  ccMain_Tools::btnLoadDetails_Action() + 96"),
@@ -515,7 +515,7 @@ int main(int argc, char* argv[]) {
     reporter->Show();
     if (!Save(reporter, output, QStringLiteral("crash-reporter")))
         return 1;
-    reporter->tabCrashReporter->SetValue(1);
+    reporter->tabCrashReporter()->SetValue(1);
     if (!Save(reporter, output, QStringLiteral("crash-reporter-crash-report")))
         return 1;
     reporter->Close();

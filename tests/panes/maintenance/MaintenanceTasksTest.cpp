@@ -161,8 +161,8 @@ TEST_F(MaintenanceTasksTest, EachTaskRunsTheToolsOfTheSystemVersion) {
                                           : QStringList{bundle.script("vt_periodic") + " 1"}));
         EXPECT_EQ(ProgressWindows::All().size(), windows + 3);
         for (wndProgress* window : ProgressWindows::All().mid(0, 3))
-            EXPECT_TRUE(window->lblMessage->text().endsWith(" completed."))
-                << window->lblMessage->text().toStdString();
+            EXPECT_TRUE(window->lblMessage()->text().endsWith(" completed."))
+                << window->lblMessage()->text().toStdString();
         EXPECT_TRUE(dialogs.shown.isEmpty());
     }
 }
@@ -205,10 +205,10 @@ TEST_F(MaintenanceTasksTest, TheLastRunLabelChangesOnlyAfterARunThatCompleted) {
         ASSERT_TRUE(ProgressWindows::WaitForRuns());
 
         EXPECT_EQ(window->windowTitle(), "Running daily script");
-        EXPECT_TRUE(window->txtProgress->toPlainText().endsWith(c.windowText))
-            << window->txtProgress->toPlainText().toStdString();
+        EXPECT_TRUE(window->txtProgress()->toPlainText().endsWith(c.windowText))
+            << window->txtProgress()->toPlainText().toStdString();
         const bool completed = c.label.isEmpty();
-        EXPECT_EQ(window->lblMessage->text(),
+        EXPECT_EQ(window->lblMessage()->text(),
                   completed ? "Running daily script completed." : "Running daily script failed.");
         if (completed)
             EXPECT_TRUE(label.text() == "Last Run: " + XMLExtension::NiceDateXPN(before, false) ||

@@ -358,7 +358,7 @@ TEST_F(ToolsCommands, TheDSStoreEraseWindowShowsTheEndOfItsSentenceForALongName)
         wndProgress* window = ProgressWindows::All().front();
         EXPECT_EQ(window->windowTitle(), "Erasing .DS_Store files from " + name);
         // The message's start and end, whole, within the window's first size.
-        const auto expectShown = [message = window->lblMessage](const QString& end) {
+        const auto expectShown = [message = window->lblMessage()](const QString& end) {
             EXPECT_TRUE(message->TextFits()) << message->text().toStdString();
             EXPECT_TRUE(QRect(0, 0, 500, 50).contains(message->geometry()));
             EXPECT_TRUE(message->text().startsWith("Erasing .DS_Store files"));
