@@ -1,11 +1,23 @@
 #include "settings/PageRows.h"
 
+#include "framework/CheckBox.h"
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFPopupMenuXPN.h"
 #include "settings/CFTextFieldXPN.h"
 #include "ui/controls/TexturedButtonXPN.h"
+
+namespace {
+
+LayoutRow SmallText(const At& at, int index, int left, int top, int width, int height, const QString& text) {
+    return Placed(at, Row<Label>(QStringLiteral("lblSmallInfo"), left, top, width, height)
+                          .Font(QStringLiteral("SmallSystem"))
+                          .Caption(text)
+                          .Index(index));
+}
+
+} // namespace
 
 LayoutRow Placed(const At& at, const LayoutRow& row) {
     LayoutRow placed = row.Tab(at.order);
@@ -15,6 +27,10 @@ LayoutRow Placed(const At& at, const LayoutRow& row) {
 LayoutRow Box(const At& at, const QString& name, int left, int top, int width, const QString& caption,
               const Binding& binding) {
     return Placed(at, Row<CFCheckboxXPN>(name, left, top, width, 18).Caption(caption).Bind(binding));
+}
+
+LayoutRow Check(const At& at, const QString& name, int left, int top, int width, const QString& caption) {
+    return Placed(at, Row<CheckBox>(name, left, top, width, 18).Caption(caption));
 }
 
 LayoutRow Field(const At& at, const QString& name, int left, int top, int width, const Binding& binding,
@@ -37,11 +53,11 @@ LayoutRow Unit(const At& at, int index, int left, int top, int width, const QStr
 }
 
 LayoutRow Help(const At& at, int index, int left, int top, int width, int height, const QString& text) {
-    return Placed(at, Row<Label>(QStringLiteral("lblSmallInfo"), left, top, width, height)
-                          .Font(QStringLiteral("SmallSystem"))
-                          .Caption(text)
-                          .Index(index)
-                          .Multiline());
+    return SmallText(at, index, left, top, width, height, text).Multiline();
+}
+
+LayoutRow Note(const At& at, int index, int left, int top, int width, const QString& text) {
+    return SmallText(at, index, left, top, width, 13, text);
 }
 
 LayoutRow Rule(const At& at, const QString& name, int index, int left, int top, int width) {

@@ -24,6 +24,9 @@ LayoutRow Placed(const At& at, const LayoutRow& row);
 LayoutRow Box(const At& at, const QString& name, int left, int top, int width, const QString& caption,
               const Binding& binding);
 
+// A check box that stands for a choice of the page's own (nothing stored).
+LayoutRow Check(const At& at, const QString& name, int left, int top, int width, const QString& caption);
+
 // A text field bound to its key; made by make when the field needs more than
 // its binding (a mask, a length).
 LayoutRow Field(const At& at, const QString& name, int left, int top, int width, const Binding& binding,
@@ -41,6 +44,8 @@ LayoutRow Unit(const At& at, int index, int left, int top, int width, const QStr
 // A member of the lblSmallInfo array: a help text in the small font, over as
 // many lines as it needs.
 LayoutRow Help(const At& at, int index, int left, int top, int width, int height, const QString& text);
+// A member of the lblSmallInfo array that stays on its one line.
+LayoutRow Note(const At& at, int index, int left, int top, int width, const QString& text);
 
 // A separator line.
 LayoutRow Rule(const At& at, const QString& name, int index, int left, int top, int width);

@@ -30,14 +30,14 @@ std::span<const LayoutRow> Controls() {
             "Force Dictionary to open in one window",
             PageKey(kDictionary, "ProhibitNewWindowForRequest", false)),
         Placed({kTabs, 0, 3}, Row<AlertCanvas>("cvsAlertSpotlight", 176, 130, 16, 16)),
-        Help({kTabs, 0, 4}, 18, 200, 131, 376, 13, "The features above may require a restart.")
+        Note({kTabs, 0, 4}, 18, 200, 131, 376, "The features above may require a restart.")
             .Align(Qt::AlignLeft)
             .Color(kBlack),
 
         Button({kTabs, 1, 0}, "btnSpotlightEnable", 282, 48, 186, "Enable Spotlight Indexing"),
         Button({kTabs, 1, 1}, "btnSpotlightDisable", 282, 78, 186, "Disable Spotlight Indexing"),
         Placed({kTabs, 1, 2}, Row<AlertCanvas>("cvsAlertSpotlightIndexing", 235, 112, 16, 16)),
-        Help({kTabs, 1, 3}, 19, 259, 113, 238, 13, "The features above take effect immediately.")
+        Note({kTabs, 1, 3}, 19, 259, 113, 238, "The features above take effect immediately.")
             .Align(Qt::AlignLeft)
             .Color(kBlack),
     };

@@ -54,7 +54,7 @@ std::span<const LayoutRow> Controls() {
         Button({kTabs, Features, 10}, "btnSystemInstallArchivesPane", 129, 236, 194,
                "Install Archives Prefs Pane"),
         Placed({kTabs, Features, 11}, Row<AlertCanvas>("cvsAlertSystem", 76, 270, 16, 16)),
-        Help({kTabs, Features, 12}, 0, 100, 271, 273, 13, "The two features above take effect immediately."),
+        Note({kTabs, Features, 12}, 0, 100, 271, 273, "The two features above take effect immediately."),
 
         Caption({kTabs, Appearance, 0}, 3, 24, 50, 119, "Scroll arrow style:"),
         Menu({kTabs, Appearance, 1}, "popSystemScrollArrowStyle", 151, 48, 190,
