@@ -16,8 +16,8 @@ const QString kKillall = QStringLiteral("/usr/bin/killall");
 
 // A control the page's description names: a missing one is an error in the
 // description, found by the first test that uses the page.
-template <class T> T* Named(const ControlOwner& holder, const QString& name) {
-    auto* control = dynamic_cast<T*>(holder.Control(name));
+template <class T> T* Named(const ControlOwner& holder, const QString& name, int index = -1) {
+    auto* control = dynamic_cast<T*>(holder.Control(name, index));
     if (!control)
         qFatal("The page has no control \"%s\" of the kind it needs", qPrintable(name));
     return control;
@@ -51,11 +51,12 @@ SettingsPage::SettingsPage(ControlOwner& holder, const SettingsPageDescription& 
     : mHolder(holder), mHolderObject(holder.OwnerObject()), mDescription(description) {}
 
 QList<BoundControl*> SettingsPage::BoundControlsInOrder() const {
-    if (mDescription.boundControls.isEmpty())
+    if (!mDescription.controls)
         return mHolder.BoundControls();
     QList<BoundControl*> controls;
-    for (const QString& name : mDescription.boundControls)
-        controls.append(Named<BoundControl>(mHolder, name));
+    for (const LayoutRow& row : mDescription.controls())
+        if (row.binding.IsBound())
+            controls.append(Named<BoundControl>(mHolder, row.name, row.index));
     return controls;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "framework/BoundControl.h"
+#include "framework/Control.h"
+#include "settings/SelectablePage.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 
 class ApplicationXPN;
 class ControlOwner;
@@ -47,14 +50,23 @@ inline Binding PageKey(const QString& domain, const char* key, const Variant& sh
             .Inverted = inverted};
 }
 
+// A numeric field's key: a whole number, shown as its digits, and the text
+// shown when the key is absent (empty: none).
+inline Binding PageNumber(const QString& domain, const char* key, const char* shown) {
+    Binding binding = PageKey(domain, key, QString::fromUtf8(shown));
+    binding.TypeIsNumeric = true;
+    return binding;
+}
+
 // A settings page as data: the preference domains its load and save
 // synchronise (for the current user and any host), its bound controls, how a
 // save reaches the owning processes, and the pop-up menus its load fills.
 struct SettingsPageDescription {
     QStringList domains;
-    // The names of the bound controls, in the order every operation visits
-    // them; empty: every bound control of the holder, in its table's order.
-    QStringList boundControls;
+    // The page's own layout table: its bound rows are the page's bound
+    // controls, in the order every operation visits them; none: every bound
+    // control of the holder, in its table's order.
+    std::span<const LayoutRow> (*controls)() = nullptr;
     // A page with an application: the canvas that shows its 64-pixel icon and
     // the label that shows its version (none when empty).
     QString iconCanvas;
@@ -79,12 +91,18 @@ struct SettingsPageDescription {
 // page busy: while it is, another operation is ignored, a load leaves the
 // controls as the user set them (the save that is waiting writes them), and
 // after each wait the page goes on only while its holder still exists.
-class SettingsPage {
+//
+// The window that shows the page loads it through LoadPage, which runs the
+// page's LoadSettings: Load, unless the page guards its load.
+class SettingsPage : public SelectablePage {
 public:
     SettingsPage(ControlOwner& holder, const SettingsPageDescription& description);
-    virtual ~SettingsPage() = default;
+    ~SettingsPage() override = default;
     SettingsPage(const SettingsPage&) = delete;
     SettingsPage& operator=(const SettingsPage&) = delete;
+
+    void LoadPage() override { LoadSettings(); }
+    virtual void LoadSettings() { Load(); }
 
     // Shows the application's 64-pixel icon and version (when the page has a
     // frame for them and an application), fills the pop-up menus' rows,
@@ -107,6 +125,8 @@ public:
 
     bool Busy() const { return bBusy; }
     const SettingsPageDescription& Description() const { return mDescription; }
+    // The page's bound controls, in the order every operation visits them.
+    QList<BoundControl*> BoundControlsInOrder() const;
 
     // Synchronises the domains, stores every control's value and synchronises
     // them again. When every domain was written, ends the processes with
@@ -142,7 +162,6 @@ protected:
     }
 
 private:
-    QList<BoundControl*> BoundControlsInOrder() const;
     // Asks the page's question; false when it is not answered Yes or the
     // holder went away meanwhile.
     bool Confirmed();

@@ -88,11 +88,11 @@ struct Pages {
 };
 
 // The boxes of a page whose check marks are ticked, in the page's order.
-QStringList Ticked(const Pages& pages, const ApplicationPage& page) {
+QStringList Ticked(const ApplicationPage& page) {
     QStringList ticked;
-    for (const QString& name : page.Description().boundControls)
-        if (auto* box = pages.host->Find<CFCheckboxXPN>(name); box && box->isChecked())
-            ticked << name;
+    for (BoundControl* control : page.BoundControlsInOrder())
+        if (auto* box = dynamic_cast<CFCheckboxXPN*>(control); box && box->isChecked())
+            ticked << box->objectName();
     return ticked;
 }
 
@@ -176,7 +176,7 @@ TEST(DockPage, SaveFromAnEmptyDomainWritesElevenBooleansAndNoEffect) {
     Pages pages;
     pages.host->dock.Load();
     EXPECT_EQ(pages.effect()->currentText(), "Genie");
-    EXPECT_EQ(Ticked(pages, pages.host->dock),
+    EXPECT_EQ(Ticked(pages.host->dock),
               (QStringList{"chkDockBounce", "chkDockBackgroundNotifications", "chkDockAutoHide"}));
 
     pages.dialogs.answer(Dialogs::Yes);
@@ -250,7 +250,7 @@ TEST(ApplicationPage, RevertReadsTheFileAgainAfterItChangedOnDisk) {
     pages.host->finder.Revert();
 
     EXPECT_EQ(
-        Ticked(pages, pages.host->finder),
+        Ticked(pages.host->finder),
         (QStringList{"chkFinderShowHiddenFiles", "chkFinderDisableDSStore", "chkFinderAnimateInfoWindowPanes",
                      "chkFinderAnimateSnapToGrid", "chkFinderAnimateWindowOpeningClosing"}));
     EXPECT_TRUE(Killed(pages.fixture).isEmpty());
@@ -265,12 +265,12 @@ TEST(ApplicationPage, DefaultsChangeOnlyTheControls) {
                       {"mineffect", NewCFStringMBS("suck")}}));
     const CFObjectMBS before = Stored(pages.fixture, kDock);
     pages.host->dock.Load();
-    EXPECT_EQ(Ticked(pages, pages.host->dock),
+    EXPECT_EQ(Ticked(pages.host->dock),
               (QStringList{"chkDockHiddenAppsHaveTranslucentIcons", "chkDockBounce"}));
     EXPECT_EQ(pages.effect()->currentText(), "Suck");
 
     pages.host->dock.Defaults();
-    EXPECT_EQ(Ticked(pages, pages.host->dock),
+    EXPECT_EQ(Ticked(pages.host->dock),
               (QStringList{"chkDockBounce", "chkDockBackgroundNotifications", "chkDockAutoHide"}));
     EXPECT_EQ(pages.effect()->currentText(), "Genie");
     EXPECT_EQ(pages.effect()->count(), 3) << "the rows of the last load";
@@ -279,7 +279,7 @@ TEST(ApplicationPage, DefaultsChangeOnlyTheControls) {
     for (QAbstractButton* box : pages.host->findChildren<CFCheckboxXPN*>())
         box->setChecked(!box->isChecked());
     pages.host->finder.Defaults();
-    EXPECT_EQ(Ticked(pages, pages.host->finder),
+    EXPECT_EQ(Ticked(pages.host->finder),
               (QStringList{"chkFinderAnimateInfoWindowPanes", "chkFinderAnimateSnapToGrid",
                            "chkFinderAnimateWindowOpeningClosing", "chkFinderAnimateZoomFilesApps"}));
 
@@ -482,8 +482,7 @@ public:
         BuildControls(kControls);
     }
 
-    static inline const SettingsPageDescription kPage{
-        .domains = {kViewer}, .boundControls = {"chkSetting"}, .save = PageSave::QuitThenWrite};
+    static inline const SettingsPageDescription kPage{.domains = {kViewer}, .save = PageSave::QuitThenWrite};
     ApplicationPage page{*this, kPage};
 
     static inline const LayoutRow kControls[] = {

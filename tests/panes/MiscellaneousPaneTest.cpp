@@ -1,8 +1,8 @@
 #include "panes/system/ccMain_Miscellaneous.h"
 
 #include "PaneStore.h"
-#include "framework/TextFit.h"
 #include "framework/Label.h"
+#include "framework/TextFit.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFTextFieldXPN.h"
 #include "support/DialogResponder.h"

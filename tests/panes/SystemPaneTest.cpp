@@ -1,10 +1,10 @@
 #include "panes/system/ccMain_System.h"
 
 #include "PaneStore.h"
-#include "framework/TextFit.h"
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "platform/Authorization.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFPopupMenuXPN.h"

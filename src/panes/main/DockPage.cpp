@@ -5,6 +5,7 @@
 #include "panes/main/DockStackTiles.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFPopupMenuXPN.h"
+#include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
@@ -40,150 +41,54 @@ const QString kText13 = QStringLiteral(
     "The features above are applied immediately. To remove any of the items from the Dock, including the "
     "spaces, just drag them out of the Dock and let the mouse up.");
 
+const QString kTabs = QStringLiteral("tabDockSettings");
+
 // Tabs, counted from 0: "Appearance", "Features", "Add Stacks".
+// Each tab's controls in its tab order, which is the order the page loads and
+// saves its bound controls.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<CFCheckboxXPN>("chkDockAutoHide", 176, 130, 400, 18)
-            .Caption("Automatically hide and show the Dock")
-            .In("tabDockSettings", 1)
-            .Tab(0)
-            .Bind(Key("autohide", true)),
-        Row<CFCheckboxXPN>("chkDockContentsLocked", 176, 156, 400, 18)
-            .Caption("Items cannot be added, moved, or removed")
-            .In("tabDockSettings", 1)
-            .Tab(1)
-            .Bind(Key("contents-immutable", false)),
-        Row<CFCheckboxXPN>("chkDockSizeLocked", 176, 182, 400, 18)
-            .Caption("Size cannot be changed")
-            .In("tabDockSettings", 1)
-            .Tab(2)
-            .Bind(Key("size-immutable", false)),
-        Row<CFCheckboxXPN>("chkDockExposeApplications", 176, 208, 400, 18)
-            .Caption("Exposé application when file drags over Dock")
-            .In("tabDockSettings", 1)
-            .Tab(3)
-            .Bind(Key("enable-spring-load-actions-on-all-items", false)),
-        Row<CFCheckboxXPN>("chkDockSingleAppMode", 176, 234, 400, 18)
-            .Caption("Single Application Mode")
-            .In("tabDockSettings", 1)
-            .Tab(4)
-            .Bind(Key("single-app", false)),
-        Row<CFCheckboxXPN>("chkDockHiddenAppsHaveTranslucentIcons", 176, 130, 400, 18)
-            .Caption("Hidden applications have translucent icons")
-            .In("tabDockSettings", 0)
-            .Tab(0)
-            .Bind(Key("showhidden", false)),
-        Row<CFCheckboxXPN>("chkDock2D", 176, 156, 400, 18)
-            .Caption("Two dimensional appearance")
-            .In("tabDockSettings", 0)
-            .Tab(1)
-            .Bind(Key("no-glass", false)),
-        Row<CFCheckboxXPN>("chkDockNewListStyleStack", 176, 182, 400, 18)
-            .Caption("Use new list-style stack")
-            .In("tabDockSettings", 0)
-            .Tab(2)
-            .Bind(Key("use-new-list-stack", false)),
-        Row<CFCheckboxXPN>("chkDockHighlightStackMouseOver", 176, 238, 400, 18)
-            .Caption("Highlight stack items on mouse-over")
-            .In("tabDockSettings", 0)
-            .Tab(4)
-            .Bind(Key("mouse-over-hilite-stack", false)),
-        Row<CFCheckboxXPN>("chkDockBounce", 176, 294, 400, 18)
-            .Caption("Bounce icon in the Dock during application launch")
-            .In("tabDockSettings", 0)
-            .Tab(6)
-            .Bind(Key("launchanim", true)),
-        Row<CFCheckboxXPN>("chkDockBackgroundNotifications", 176, 320, 400, 18)
-            .Caption("Allow application icons to bounce when they have alerts")
-            .In("tabDockSettings", 0)
-            .Tab(7)
-            .Bind(Key("no-bouncing", true, true)),
-        Row<Label>("lblBigInfo", 176, 396, 224, 16)
-            .Caption("Window Minimization Visual Effect:")
-            .Index(7)
-            .In("tabDockSettings", 0)
-            .Tab(10)
-            .Align(Qt::AlignLeft)
+        Box({kTabs, 0, 0}, "chkDockHiddenAppsHaveTranslucentIcons", 176, 130, 400,
+            "Hidden applications have translucent icons", Key("showhidden", false)),
+        Box({kTabs, 0, 1}, "chkDock2D", 176, 156, 400, "Two dimensional appearance", Key("no-glass", false)),
+        Box({kTabs, 0, 2}, "chkDockNewListStyleStack", 176, 182, 400, "Use new list-style stack",
+            Key("use-new-list-stack", false)),
+        Help({kTabs, 0, 3}, 9, 194, 204, 382, 26, kText9).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 0, 4}, "chkDockHighlightStackMouseOver", 176, 238, 400,
+            "Highlight stack items on mouse-over", Key("mouse-over-hilite-stack", false)),
+        Help({kTabs, 0, 5}, 10, 194, 260, 382, 26, kText10).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 0, 6}, "chkDockBounce", 176, 294, 400,
+            "Bounce icon in the Dock during application launch", Key("launchanim", true)),
+        Box({kTabs, 0, 7}, "chkDockBackgroundNotifications", 176, 320, 400,
+            "Allow application icons to bounce when they have alerts", Key("no-bouncing", true, true)),
+        Help({kTabs, 0, 8}, 11, 194, 342, 382, 26, kText11).Align(kTopLeft).Color(kBlack),
+        Rule({kTabs, 0, 9}, "sepDock", -1, 176, 380, 400),
+        Caption({kTabs, 0, 10}, 7, 176, 396, 224, "Window Minimization Visual Effect:", Qt::AlignLeft)
             .Color(kBlack),
-        Row<CFPopupMenuXPN>("popDockMinEffect", 408, 394, 80, 20)
-            .In("tabDockSettings", 0)
-            .Tab(11)
-            .Bind(Key("mineffect", "genie")),
-        Row<Label>("lblSmallInfo", 194, 204, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText9)
-            .Index(9)
-            .In("tabDockSettings", 0)
-            .Tab(3)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 260, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText10)
-            .Index(10)
-            .In("tabDockSettings", 0)
-            .Tab(5)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 342, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText11)
-            .Index(11)
-            .In("tabDockSettings", 0)
-            .Tab(8)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 256, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText12)
-            .Index(12)
-            .In("tabDockSettings", 1)
-            .Tab(5)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Separator>("sepDock", 176, 380, 400, 2).In("tabDockSettings", 0).Tab(9),
-        Row<Label>("lblSmallInfo", 200, 383, 376, 39)
-            .Font("SmallSystem")
-            .Caption(kText13)
-            .Index(13)
-            .In("tabDockSettings", 2)
-            .Tab(8)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<AlertCanvas>("cvsDockAlert", 176, 383, 16, 16).In("tabDockSettings", 2).Tab(7),
-        Row<TexturedButtonXPN>("btnDockAdd_RecentServers", 286, 130, 181, 23)
-            .Caption("Add Recent Servers Stack")
-            .In("tabDockSettings", 2)
-            .Tab(0),
-        Row<TexturedButtonXPN>("btnDockAdd_RecentApps", 265, 164, 222, 23)
-            .Caption("Add Recent Applications Stack")
-            .In("tabDockSettings", 2)
-            .Tab(1),
-        Row<TexturedButtonXPN>("btnDockAdd_RecentDocs", 272, 198, 209, 23)
-            .Caption("Add Recent Documents Stack")
-            .In("tabDockSettings", 2)
-            .Tab(2),
-        Row<TexturedButtonXPN>("btnDockAdd_AppSpacer", 287, 300, 180, 23)
-            .Caption("Add Applications Spacer")
-            .In("tabDockSettings", 2)
-            .Tab(5),
-        Row<TexturedButtonXPN>("btnDockAdd_DocsSpacer", 291, 334, 174, 23)
-            .Caption("Add Documents Spacer")
-            .In("tabDockSettings", 2)
-            .Tab(6),
-        Row<TexturedButtonXPN>("btnDockAdd_FavVolumes", 275, 232, 204, 23)
-            .Caption("Add Favourite Volumes Stack")
-            .In("tabDockSettings", 2)
-            .Tab(3),
-        Row<TexturedButtonXPN>("btnDockAdd_FavItems", 285, 266, 185, 23)
-            .Caption("Add Favourite Items Stack")
-            .In("tabDockSettings", 2)
-            .Tab(4),
+        Menu({kTabs, 0, 11}, "popDockMinEffect", 408, 394, 80, Key("mineffect", "genie")),
+
+        Box({kTabs, 1, 0}, "chkDockAutoHide", 176, 130, 400, "Automatically hide and show the Dock",
+            Key("autohide", true)),
+        Box({kTabs, 1, 1}, "chkDockContentsLocked", 176, 156, 400, "Items cannot be added, moved, or removed",
+            Key("contents-immutable", false)),
+        Box({kTabs, 1, 2}, "chkDockSizeLocked", 176, 182, 400, "Size cannot be changed",
+            Key("size-immutable", false)),
+        Box({kTabs, 1, 3}, "chkDockExposeApplications", 176, 208, 400,
+            "Exposé application when file drags over Dock",
+            Key("enable-spring-load-actions-on-all-items", false)),
+        Box({kTabs, 1, 4}, "chkDockSingleAppMode", 176, 234, 400, "Single Application Mode",
+            Key("single-app", false)),
+        Help({kTabs, 1, 5}, 12, 194, 256, 382, 26, kText12).Align(kTopLeft).Color(kBlack),
+
+        Button({kTabs, 2, 0}, "btnDockAdd_RecentServers", 286, 130, 181, "Add Recent Servers Stack"),
+        Button({kTabs, 2, 1}, "btnDockAdd_RecentApps", 265, 164, 222, "Add Recent Applications Stack"),
+        Button({kTabs, 2, 2}, "btnDockAdd_RecentDocs", 272, 198, 209, "Add Recent Documents Stack"),
+        Button({kTabs, 2, 3}, "btnDockAdd_FavVolumes", 275, 232, 204, "Add Favourite Volumes Stack"),
+        Button({kTabs, 2, 4}, "btnDockAdd_FavItems", 285, 266, 185, "Add Favourite Items Stack"),
+        Button({kTabs, 2, 5}, "btnDockAdd_AppSpacer", 287, 300, 180, "Add Applications Spacer"),
+        Button({kTabs, 2, 6}, "btnDockAdd_DocsSpacer", 291, 334, 174, "Add Documents Spacer"),
+        Placed({kTabs, 2, 7}, Row<AlertCanvas>("cvsDockAlert", 176, 383, 16, 16)),
+        Help({kTabs, 2, 8}, 13, 200, 383, 376, 39, kText13).Align(kTopLeft).Color(kBlack),
     };
     return rows;
 }
@@ -211,11 +116,7 @@ std::span<const LayoutRow> LayoutRows() {
 const SettingsPageDescription& Description() {
     static const SettingsPageDescription page{
         .domains = {kDock},
-        // "Appearance" from the top, the pop-up menu last, then "Features".
-        .boundControls = {"chkDockHiddenAppsHaveTranslucentIcons", "chkDock2D", "chkDockNewListStyleStack",
-                          "chkDockHighlightStackMouseOver", "chkDockBounce", "chkDockBackgroundNotifications",
-                          "popDockMinEffect", "chkDockAutoHide", "chkDockContentsLocked", "chkDockSizeLocked",
-                          "chkDockExposeApplications", "chkDockSingleAppMode"},
+        .controls = Controls,
         .iconCanvas = "cvsDockIcon",
         .versionLabel = "lblVersionDock",
         .save = PageSave::WriteThenEnd,

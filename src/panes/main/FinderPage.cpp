@@ -2,6 +2,7 @@
 
 #include "framework/Label.h"
 #include "settings/CFCheckboxXPN.h"
+#include "settings/PageRows.h"
 
 namespace FinderPage {
 namespace {
@@ -10,12 +11,6 @@ const QString kFinder = QStringLiteral("com.apple.finder");
 const QString kDesktopServices = QStringLiteral("com.apple.desktopservices");
 const QColor kBlack(Qt::black);
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
-
-// A check box's key, for the current user and any host, and its check mark
-// when the key is absent.
-Binding Key(const QString& domain, const char* key, bool ticked) {
-    return {.Domain = domain, .Key = QString::fromUtf8(key), .DefaultValue = ticked, .AnyHost = true};
-}
 
 const QString kText0 = QStringLiteral("Full paths like /Users/MyUser/Pictures will be shown in title bars.");
 const QString kText1 = QStringLiteral(
@@ -47,182 +42,59 @@ const QString kText7 = QStringLiteral(
     "This is the animation of a file or application icon zooming towards you and fading out when it is "
     "opened.");
 
+const QString kTabs = QStringLiteral("tabFinderSettings");
+
 // Tabs, counted from 0: "Features && Interface", "Animations", "Menubar".
+// Each tab's controls in its tab order, which is the order the page loads and
+// saves its bound controls.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<CFCheckboxXPN>("chkFinderAnimateInfoWindowPanes", 176, 130, 400, 18)
-            .Caption("Animate Info window panes")
-            .In("tabFinderSettings", 1)
-            .Tab(0)
-            .Bind(Key(kFinder, "AnimateInfoPanes", true)),
-        Row<CFCheckboxXPN>("chkFinderAnimateSnapToGrid", 176, 199, 400, 18)
-            .Caption("Animate snap to grid")
-            .In("tabFinderSettings", 1)
-            .Tab(2)
-            .Bind(Key(kFinder, "AnimateSnapToGrid", true)),
-        Row<CFCheckboxXPN>("chkFinderAnimateWindowOpeningClosing", 176, 281, 400, 18)
-            .Caption("Animate window opening and closing")
-            .In("tabFinderSettings", 1)
-            .Tab(4)
-            .Bind(Key(kFinder, "AnimateWindowZoom", true)),
-        Row<CFCheckboxXPN>("chkFinderAnimateZoomFilesApps", 176, 337, 400, 18)
-            .Caption("Zoom animation when opening files and applications")
-            .In("tabFinderSettings", 1)
-            .Tab(6)
-            .Bind(Key(kFinder, "ZoomRects", true)),
-        Row<CFCheckboxXPN>("chkFinderShowUNIXPath", 176, 130, 400, 18)
-            .Caption("Show UNIX path in folder title bars")
-            .In("tabFinderSettings", 0)
-            .Tab(0)
-            .Bind(Key(kFinder, "_FXShowPosixPathInTitle", false)),
-        Row<CFCheckboxXPN>("chkFinderShowHiddenFiles", 176, 173, 400, 18)
-            .Caption("Show hidden files and folders")
-            .In("tabFinderSettings", 0)
-            .Tab(2)
-            .Bind(Key(kFinder, "AppleShowAllFiles", false)),
-        Row<CFCheckboxXPN>("chkFinderDisableDSStore", 176, 242, 400, 18)
-            .Caption("Disable .DS_Store creation over a network")
-            .In("tabFinderSettings", 0)
-            .Tab(4)
-            .Bind(Key(kDesktopServices, "DSDontWriteNetworkStores", false)),
-        Row<CFCheckboxXPN>("chkFinderEnableQLXRay", 176, 376, 364, 18)
-            .Caption("Enable QuickLook's X-Ray mode for folders")
-            .In("tabFinderSettings", 0)
-            .Tab(6)
-            .Bind(Key(kFinder, "QLEnableXRayFolders", false)),
-        Row<CFCheckboxXPN>("chkFinderViewMenu_HideShowViewOptions", 270, 130, 306, 18)
-            .Caption("Hide \"Show View Options\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(1)
-            .Bind(Key(kFinder, "ViewOptions-immutable", false)),
-        Row<Label>("lblBigInfo", 176, 131, 86, 16)
-            .Caption("View Menu:")
-            .Index(1)
-            .In("tabFinderSettings", 2)
-            .Tab(0)
-            .Align(Qt::AlignRight)
-            .Color(kBlack),
-        Row<Label>("lblBigInfo", 176, 183, 86, 16)
-            .Caption("File Menu:")
-            .Index(2)
-            .In("tabFinderSettings", 2)
-            .Tab(3)
-            .Align(Qt::AlignRight)
-            .Color(kBlack),
-        Row<Label>("lblBigInfo", 176, 235, 86, 16)
-            .Caption("Finder Menu:")
-            .Index(3)
-            .In("tabFinderSettings", 2)
-            .Tab(6)
-            .Align(Qt::AlignRight)
-            .Color(kBlack),
-        Row<CFCheckboxXPN>("chkFinderViewMenu_CustomizeToolbar", 270, 152, 306, 18)
-            .Caption("Hide \"Customize Toolbar\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(2)
-            .Bind(Key(kFinder, "Toolbar-immutable", false)),
-        Row<CFCheckboxXPN>("chkFinderFileMenu_HideBurnDisc", 270, 182, 306, 18)
-            .Caption("Hide \"Burn Disc\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(4)
-            .Bind(Key(kFinder, "ProhibitBurn", false)),
-        Row<CFCheckboxXPN>("chkFinderFileMenu_HideEject", 270, 204, 306, 18)
-            .Caption("Hide \"Eject\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(5)
-            .Bind(Key(kFinder, "ProhibitEject", false)),
-        Row<CFCheckboxXPN>("chkFinderFinderMenu_HideEmptyTrash", 270, 234, 306, 18)
-            .Caption("Hide \"Empty Trash\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(7)
-            .Bind(Key(kFinder, "ProhibitEmptyTrash", false)),
-        Row<CFCheckboxXPN>("chkFinderFinderMenu_HidePreferences", 270, 256, 306, 18)
-            .Caption("Hide \"Preferences\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(8)
-            .Bind(Key(kFinder, "ProhibitFinderPreferences", false)),
-        Row<CFCheckboxXPN>("chkFinderFinderMenu_ShowQuitFinder", 270, 278, 306, 18)
-            .Caption("Show \"Quit Finder\" item")
-            .In("tabFinderSettings", 2)
-            .Tab(9)
-            .Bind(Key(kFinder, "QuitMenuItem", false)),
-        Row<CFCheckboxXPN>("chkFinderAnimationsAllDisabled", 176, 393, 400, 18)
-            .Caption("Disable all animations")
-            .In("tabFinderSettings", 1)
-            .Tab(8)
-            .Bind(Key(kFinder, "DisableAllAnimations", false)),
-        Row<Label>("lblSmallInfo", 194, 152, 382, 39)
-            .Font("SmallSystem")
-            .Caption(kText4)
-            .Index(4)
-            .In("tabFinderSettings", 1)
-            .Tab(1)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 221, 382, 52)
-            .Font("SmallSystem")
-            .Caption(kText5)
-            .Index(5)
-            .In("tabFinderSettings", 1)
-            .Tab(3)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 303, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText6)
-            .Index(6)
-            .In("tabFinderSettings", 1)
-            .Tab(5)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 359, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText7)
-            .Index(7)
-            .In("tabFinderSettings", 1)
-            .Tab(7)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 152, 382, 13)
-            .Font("SmallSystem")
-            .Caption(kText0)
-            .Index(0)
-            .In("tabFinderSettings", 0)
-            .Tab(1)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 195, 382, 39)
-            .Font("SmallSystem")
-            .Caption(kText1)
-            .Index(1)
-            .In("tabFinderSettings", 0)
-            .Tab(3)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 264, 382, 104)
-            .Font("SmallSystem")
-            .Caption(kText2)
-            .Index(2)
-            .In("tabFinderSettings", 0)
-            .Tab(5)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 398, 382, 26)
-            .Font("SmallSystem")
-            .Caption(kText3)
-            .Index(3)
-            .In("tabFinderSettings", 0)
-            .Tab(7)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
+        Box({kTabs, 0, 0}, "chkFinderShowUNIXPath", 176, 130, 400, "Show UNIX path in folder title bars",
+            PageKey(kFinder, "_FXShowPosixPathInTitle", false)),
+        Help({kTabs, 0, 1}, 0, 194, 152, 382, 13, kText0).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 0, 2}, "chkFinderShowHiddenFiles", 176, 173, 400, "Show hidden files and folders",
+            PageKey(kFinder, "AppleShowAllFiles", false)),
+        Help({kTabs, 0, 3}, 1, 194, 195, 382, 39, kText1).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 0, 4}, "chkFinderDisableDSStore", 176, 242, 400,
+            "Disable .DS_Store creation over a network",
+            PageKey(kDesktopServices, "DSDontWriteNetworkStores", false)),
+        Help({kTabs, 0, 5}, 2, 194, 264, 382, 104, kText2).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 0, 6}, "chkFinderEnableQLXRay", 176, 376, 364,
+            "Enable QuickLook's X-Ray mode for folders", PageKey(kFinder, "QLEnableXRayFolders", false)),
+        Help({kTabs, 0, 7}, 3, 194, 398, 382, 26, kText3).Align(kTopLeft).Color(kBlack),
+
+        Box({kTabs, 1, 0}, "chkFinderAnimateInfoWindowPanes", 176, 130, 400, "Animate Info window panes",
+            PageKey(kFinder, "AnimateInfoPanes", true)),
+        Help({kTabs, 1, 1}, 4, 194, 152, 382, 39, kText4).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 1, 2}, "chkFinderAnimateSnapToGrid", 176, 199, 400, "Animate snap to grid",
+            PageKey(kFinder, "AnimateSnapToGrid", true)),
+        Help({kTabs, 1, 3}, 5, 194, 221, 382, 52, kText5).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 1, 4}, "chkFinderAnimateWindowOpeningClosing", 176, 281, 400,
+            "Animate window opening and closing", PageKey(kFinder, "AnimateWindowZoom", true)),
+        Help({kTabs, 1, 5}, 6, 194, 303, 382, 26, kText6).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 1, 6}, "chkFinderAnimateZoomFilesApps", 176, 337, 400,
+            "Zoom animation when opening files and applications", PageKey(kFinder, "ZoomRects", true)),
+        Help({kTabs, 1, 7}, 7, 194, 359, 382, 26, kText7).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 1, 8}, "chkFinderAnimationsAllDisabled", 176, 393, 400, "Disable all animations",
+            PageKey(kFinder, "DisableAllAnimations", false)),
+
+        Caption({kTabs, 2, 0}, 1, 176, 131, 86, "View Menu:").Color(kBlack),
+        Box({kTabs, 2, 1}, "chkFinderViewMenu_HideShowViewOptions", 270, 130, 306,
+            "Hide \"Show View Options\" item", PageKey(kFinder, "ViewOptions-immutable", false)),
+        Box({kTabs, 2, 2}, "chkFinderViewMenu_CustomizeToolbar", 270, 152, 306,
+            "Hide \"Customize Toolbar\" item", PageKey(kFinder, "Toolbar-immutable", false)),
+        Caption({kTabs, 2, 3}, 2, 176, 183, 86, "File Menu:").Color(kBlack),
+        Box({kTabs, 2, 4}, "chkFinderFileMenu_HideBurnDisc", 270, 182, 306, "Hide \"Burn Disc\" item",
+            PageKey(kFinder, "ProhibitBurn", false)),
+        Box({kTabs, 2, 5}, "chkFinderFileMenu_HideEject", 270, 204, 306, "Hide \"Eject\" item",
+            PageKey(kFinder, "ProhibitEject", false)),
+        Caption({kTabs, 2, 6}, 3, 176, 235, 86, "Finder Menu:").Color(kBlack),
+        Box({kTabs, 2, 7}, "chkFinderFinderMenu_HideEmptyTrash", 270, 234, 306, "Hide \"Empty Trash\" item",
+            PageKey(kFinder, "ProhibitEmptyTrash", false)),
+        Box({kTabs, 2, 8}, "chkFinderFinderMenu_HidePreferences", 270, 256, 306, "Hide \"Preferences\" item",
+            PageKey(kFinder, "ProhibitFinderPreferences", false)),
+        Box({kTabs, 2, 9}, "chkFinderFinderMenu_ShowQuitFinder", 270, 278, 306, "Show \"Quit Finder\" item",
+            PageKey(kFinder, "QuitMenuItem", false)),
     };
     return rows;
 }
@@ -236,15 +108,7 @@ std::span<const LayoutRow> LayoutRows() {
 const SettingsPageDescription& Description() {
     static const SettingsPageDescription page{
         .domains = {kFinder, kDesktopServices},
-        // Tab by tab, each from the top.
-        .boundControls = {"chkFinderShowUNIXPath", "chkFinderShowHiddenFiles", "chkFinderDisableDSStore",
-                          "chkFinderEnableQLXRay", "chkFinderAnimateInfoWindowPanes",
-                          "chkFinderAnimateSnapToGrid", "chkFinderAnimateWindowOpeningClosing",
-                          "chkFinderAnimateZoomFilesApps", "chkFinderAnimationsAllDisabled",
-                          "chkFinderViewMenu_HideShowViewOptions", "chkFinderViewMenu_CustomizeToolbar",
-                          "chkFinderFileMenu_HideBurnDisc", "chkFinderFileMenu_HideEject",
-                          "chkFinderFinderMenu_HideEmptyTrash", "chkFinderFinderMenu_HidePreferences",
-                          "chkFinderFinderMenu_ShowQuitFinder"},
+        .controls = Controls,
         .iconCanvas = "cvsFinderIcon",
         .versionLabel = "lblVersionFinder",
         .save = PageSave::WriteThenEnd,

@@ -2,6 +2,7 @@
 
 #include "framework/Label.h"
 #include "settings/CFCheckboxXPN.h"
+#include "settings/PageRows.h"
 
 namespace MailPage {
 namespace {
@@ -35,65 +36,24 @@ const QString kText17 = QStringLiteral(
     "When viewing the source for a message, control characters such as linebreak, tab, and so forth will be "
     "visually represented by text like \"\\r\\n\" for CRLF (Windows Linebreak) or \"\\t\" (Tab).");
 
-// Tabs, counted from 0: "Appearance", "Features".
+const QString kTabs = QStringLiteral("tabMailSettings");
+
+// Tabs, counted from 0: "Appearance", "Features". The bound controls stand in
+// the order the page loads and saves them.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<CFCheckboxXPN>("chkMailPreferPlainText", 176, 130, 400, 18)
-            .Caption("Prefer displaying plain text messages")
-            .In("tabMailSettings", 0)
-            .Tab(0)
-            .Bind(Key("PreferPlainText", false)),
-        Row<CFCheckboxXPN>("chkMailEnableDataDetectors", 176, 130, 400, 18)
-            .Caption("Enable data detectors")
-            .In("tabMailSettings", 1)
-            .Tab(0)
-            .Bind(Key("DisableDataDetectors", true, true)),
-        Row<CFCheckboxXPN>("chkMailCopyNameWithAddress", 176, 225, 400, 18)
-            .Caption("Copy name with address")
-            .In("tabMailSettings", 1)
-            .Tab(2)
-            .Bind(Key("AddressesIncludeNameOnPasteboard", true)),
-        Row<Label>("lblSmallInfo", 194, 152, 382, 182)
-            .Font("SmallSystem")
-            .Caption(kText14)
-            .Index(14)
-            .In("tabMailSettings", 0)
-            .Tab(1)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 152, 382, 65)
-            .Font("SmallSystem")
-            .Caption(kText15)
-            .Index(15)
-            .In("tabMailSettings", 1)
-            .Tab(1)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<Label>("lblSmallInfo", 194, 247, 382, 39)
-            .Font("SmallSystem")
-            .Caption(kText16)
-            .Index(16)
-            .In("tabMailSettings", 1)
-            .Tab(3)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
-        Row<CFCheckboxXPN>("chkMailShowControlCharactersInRawSource", 176, 346, 400, 18)
-            .Caption("Show invisible characters in message source")
-            .In("tabMailSettings", 0)
-            .Tab(2)
-            .Bind(Key("ShowControlCharactersInRawSource", false)),
-        Row<Label>("lblSmallInfo", 194, 368, 382, 39)
-            .Font("SmallSystem")
-            .Caption(kText17)
-            .Index(17)
-            .In("tabMailSettings", 0)
-            .Tab(3)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(kBlack),
+        Box({kTabs, 0, 0}, "chkMailPreferPlainText", 176, 130, 400, "Prefer displaying plain text messages",
+            Key("PreferPlainText", false)),
+        Box({kTabs, 1, 0}, "chkMailEnableDataDetectors", 176, 130, 400, "Enable data detectors",
+            Key("DisableDataDetectors", true, true)),
+        Box({kTabs, 1, 2}, "chkMailCopyNameWithAddress", 176, 225, 400, "Copy name with address",
+            Key("AddressesIncludeNameOnPasteboard", true)),
+        Help({kTabs, 0, 1}, 14, 194, 152, 382, 182, kText14).Align(kTopLeft).Color(kBlack),
+        Help({kTabs, 1, 1}, 15, 194, 152, 382, 65, kText15).Align(kTopLeft).Color(kBlack),
+        Help({kTabs, 1, 3}, 16, 194, 247, 382, 39, kText16).Align(kTopLeft).Color(kBlack),
+        Box({kTabs, 0, 2}, "chkMailShowControlCharactersInRawSource", 176, 346, 400,
+            "Show invisible characters in message source", Key("ShowControlCharactersInRawSource", false)),
+        Help({kTabs, 0, 3}, 17, 194, 368, 382, 39, kText17).Align(kTopLeft).Color(kBlack),
     };
     return rows;
 }
@@ -107,9 +67,7 @@ std::span<const LayoutRow> LayoutRows() {
 const SettingsPageDescription& Description() {
     static const SettingsPageDescription page{
         .domains = {kMail},
-        // In the order they are made, which mixes the tabs.
-        .boundControls = {"chkMailPreferPlainText", "chkMailEnableDataDetectors",
-                          "chkMailCopyNameWithAddress", "chkMailShowControlCharactersInRawSource"},
+        .controls = Controls,
         .iconCanvas = "cvsMailIcon",
         .versionLabel = "lblVersionMail",
         .save = PageSave::QuitThenWrite,

@@ -1,6 +1,7 @@
 #include "panes/main/QuickTimeXPage.h"
 
 #include "settings/CFCheckboxXPN.h"
+#include "settings/PageRows.h"
 
 namespace QuickTimeXPage {
 namespace {
@@ -11,34 +12,24 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
     return PageKey(kQuickTimeX, key, ticked, inverted);
 }
 
+const QString kTabs = QStringLiteral("tabQuickTimeXSettings");
+
 // Tabs, counted from 0: "Appearance", "Features".
+// Each tab's controls in its tab order, which is the order the page loads and
+// saves its bound controls.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<CFCheckboxXPN>("chkQuickTimeXAllowSimRec", 176, 130, 400, 18)
-            .Caption("Allow simultaneous recordings")
-            .In("tabQuickTimeXSettings", 1)
-            .Tab(0)
-            .Bind(Key("MGAllowMultipleSimultaneousRecordings", false)),
-        Row<CFCheckboxXPN>("chkQuickTimeXRoundedCorners", 176, 130, 400, 18)
-            .Caption("Show rounded corners")
-            .In("tabQuickTimeXSettings", 0)
-            .Tab(0)
-            .Bind(Key("MGCinematicWindowDebugForceNoRoundedCorners", true, true)),
-        Row<CFCheckboxXPN>("chkQuickTimeXAutoPlay", 176, 156, 400, 18)
-            .Caption("Automatically play movies")
-            .In("tabQuickTimeXSettings", 1)
-            .Tab(1)
-            .Bind(Key("MGPlayMovieOnOpen", false)),
-        Row<CFCheckboxXPN>("chkQuickTimeXShowCCAndSubTitles", 176, 182, 400, 18)
-            .Caption("Show closed captioning and subtitles")
-            .In("tabQuickTimeXSettings", 1)
-            .Tab(2)
-            .Bind(Key("MGEnableCCAndSubtitlesOnOpen", false)),
-        Row<CFCheckboxXPN>("chkQuickTimeXAlwaysShowController", 176, 156, 400, 18)
-            .Caption("Never automatically hide the controller")
-            .In("tabQuickTimeXSettings", 0)
-            .Tab(1)
-            .Bind(Key("MGUIVisibilityNeverAutohide", false)),
+        Box({kTabs, 0, 0}, "chkQuickTimeXRoundedCorners", 176, 130, 400, "Show rounded corners",
+            Key("MGCinematicWindowDebugForceNoRoundedCorners", true, true)),
+        Box({kTabs, 0, 1}, "chkQuickTimeXAlwaysShowController", 176, 156, 400,
+            "Never automatically hide the controller", Key("MGUIVisibilityNeverAutohide", false)),
+
+        Box({kTabs, 1, 0}, "chkQuickTimeXAllowSimRec", 176, 130, 400, "Allow simultaneous recordings",
+            Key("MGAllowMultipleSimultaneousRecordings", false)),
+        Box({kTabs, 1, 1}, "chkQuickTimeXAutoPlay", 176, 156, 400, "Automatically play movies",
+            Key("MGPlayMovieOnOpen", false)),
+        Box({kTabs, 1, 2}, "chkQuickTimeXShowCCAndSubTitles", 176, 182, 400,
+            "Show closed captioning and subtitles", Key("MGEnableCCAndSubtitlesOnOpen", false)),
     };
     return rows;
 }
@@ -52,10 +43,7 @@ std::span<const LayoutRow> LayoutRows() {
 const SettingsPageDescription& Description() {
     static const SettingsPageDescription page{
         .domains = {kQuickTimeX},
-        // "Appearance" from the top, then "Features".
-        .boundControls = {"chkQuickTimeXRoundedCorners", "chkQuickTimeXAlwaysShowController",
-                          "chkQuickTimeXAllowSimRec", "chkQuickTimeXAutoPlay",
-                          "chkQuickTimeXShowCCAndSubTitles"},
+        .controls = Controls,
         .iconCanvas = "cvsQuickTimeXIcon",
         .versionLabel = "lblVersionQuickTimeX",
         .save = PageSave::QuitThenWrite,

@@ -4,6 +4,7 @@
 #include "framework/TabPanel.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/GlobalAuthorization.h"
+#include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
@@ -14,50 +15,31 @@ const QString kSpotlight = QStringLiteral("com.apple.spotlight");
 const QString kDictionary = QStringLiteral("com.apple.dictionary");
 const QColor kBlack(Qt::black);
 
+const QString kTabs = QStringLiteral("tabSpotlightSettings");
+
 // Tabs, counted from 0: "Features", "Indexing".
+// Each tab's controls in its tab order, which is the order the page loads and
+// saves its bound controls.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<Label>("lblSmallInfo", 259, 113, 238, 13)
-            .Font("SmallSystem")
-            .Caption("The features above take effect immediately.")
-            .Index(19)
-            .In("tabSpotlightSettings", 1)
-            .Tab(3)
+        Box({kTabs, 0, 0}, "chkSpotlightCalculator", 176, 48, 400, "Enable Calculator",
+            PageKey(kSpotlight, "CalculationEnabled", true)),
+        Box({kTabs, 0, 1}, "chkSpotlightDictionary", 176, 74, 400, "Enable Dictionary",
+            PageKey(kSpotlight, "DictionaryLookupEnabled", true)),
+        Box({kTabs, 0, 2}, "chkSpotlightDictionaryOneWindow", 176, 100, 400,
+            "Force Dictionary to open in one window",
+            PageKey(kDictionary, "ProhibitNewWindowForRequest", false)),
+        Placed({kTabs, 0, 3}, Row<AlertCanvas>("cvsAlertSpotlight", 176, 130, 16, 16)),
+        Note({kTabs, 0, 4}, 18, 200, 131, 376, "The features above may require a restart.")
             .Align(Qt::AlignLeft)
             .Color(kBlack),
-        Row<AlertCanvas>("cvsAlertSpotlightIndexing", 235, 112, 16, 16).In("tabSpotlightSettings", 1).Tab(2),
-        Row<CFCheckboxXPN>("chkSpotlightCalculator", 176, 48, 400, 18)
-            .Caption("Enable Calculator")
-            .In("tabSpotlightSettings", 0)
-            .Tab(0)
-            .Bind(PageKey(kSpotlight, "CalculationEnabled", true)),
-        Row<CFCheckboxXPN>("chkSpotlightDictionary", 176, 74, 400, 18)
-            .Caption("Enable Dictionary")
-            .In("tabSpotlightSettings", 0)
-            .Tab(1)
-            .Bind(PageKey(kSpotlight, "DictionaryLookupEnabled", true)),
-        Row<CFCheckboxXPN>("chkSpotlightDictionaryOneWindow", 176, 100, 400, 18)
-            .Caption("Force Dictionary to open in one window")
-            .In("tabSpotlightSettings", 0)
-            .Tab(2)
-            .Bind(PageKey(kDictionary, "ProhibitNewWindowForRequest", false)),
-        Row<Label>("lblSmallInfo", 200, 131, 376, 13)
-            .Font("SmallSystem")
-            .Caption("The features above may require a restart.")
-            .Index(18)
-            .In("tabSpotlightSettings", 0)
-            .Tab(4)
+
+        Button({kTabs, 1, 0}, "btnSpotlightEnable", 282, 48, 186, "Enable Spotlight Indexing"),
+        Button({kTabs, 1, 1}, "btnSpotlightDisable", 282, 78, 186, "Disable Spotlight Indexing"),
+        Placed({kTabs, 1, 2}, Row<AlertCanvas>("cvsAlertSpotlightIndexing", 235, 112, 16, 16)),
+        Note({kTabs, 1, 3}, 19, 259, 113, 238, "The features above take effect immediately.")
             .Align(Qt::AlignLeft)
             .Color(kBlack),
-        Row<AlertCanvas>("cvsAlertSpotlight", 176, 130, 16, 16).In("tabSpotlightSettings", 0).Tab(3),
-        Row<TexturedButtonXPN>("btnSpotlightEnable", 282, 48, 186, 23)
-            .Caption("Enable Spotlight Indexing")
-            .In("tabSpotlightSettings", 1)
-            .Tab(0),
-        Row<TexturedButtonXPN>("btnSpotlightDisable", 282, 78, 186, 23)
-            .Caption("Disable Spotlight Indexing")
-            .In("tabSpotlightSettings", 1)
-            .Tab(1),
     };
     return rows;
 }
@@ -67,22 +49,11 @@ std::span<const LayoutRow> Controls() {
 std::vector<LayoutRow> FrameRows(int page) {
     const QString pages = QStringLiteral("panControls");
     return {
-        Row<TexturedButtonXPN>("btnSpotlightSave", 469, 445, 119, 23)
-            .Caption("Save Changes")
-            .In(pages, page)
-            .Tab(3),
-        Row<TexturedButtonXPN>("btnSpotlightRevert", 382, 445, 75, 23)
-            .Caption("Revert")
-            .In(pages, page)
-            .Tab(2),
-        Row<TexturedButtonXPN>("btnSpotlightDefaults", 164, 445, 85, 23)
-            .Caption("Defaults")
-            .In(pages, page)
-            .Tab(1),
-        Row<TabPanel>("tabSpotlightSettings", 164, 8, 424, 426)
-            .Caption("Features\rIndexing")
-            .In(pages, page)
-            .Tab(0),
+        Button({pages, page, 3}, "btnSpotlightSave", 469, 445, 119, "Save Changes"),
+        Button({pages, page, 2}, "btnSpotlightRevert", 382, 445, 75, "Revert"),
+        Button({pages, page, 1}, "btnSpotlightDefaults", 164, 445, 85, "Defaults"),
+        Placed({pages, page, 0},
+               Row<TabPanel>("tabSpotlightSettings", 164, 8, 424, 426).Caption("Features\rIndexing")),
     };
 }
 
@@ -104,8 +75,7 @@ std::span<const LayoutRow> LayoutRows() {
 const SettingsPageDescription& Description() {
     static const SettingsPageDescription page{
         .domains = {kSpotlight, kDictionary},
-        .boundControls = {"chkSpotlightCalculator", "chkSpotlightDictionary",
-                          "chkSpotlightDictionaryOneWindow"},
+        .controls = Controls,
         .save = PageSave::WriteThenEnd,
         .processes = {"SystemUIServer"},
         .showStoredAfterSave = true,

@@ -1,6 +1,7 @@
 #include "panes/main/iTunesPage.h"
 
 #include "settings/CFCheckboxXPN.h"
+#include "settings/PageRows.h"
 
 namespace iTunesPage {
 namespace {
@@ -14,44 +15,28 @@ Binding Key(const char* key, bool ticked, bool inverted = false) {
     return PageKey(kiTunes, key, ticked, inverted);
 }
 
+const QString kTabs = QStringLiteral("tabiTunesSettings");
+
 // Tabs, counted from 0: "Appearance", "Features".
+// Each tab's controls in its tab order, which is the order the page loads and
+// saves its bound controls.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<CFCheckboxXPN>("chkiTunesShowGenre", 176, 156, 400, 18)
-            .Caption("Show the genre in the Browser")
-            .In("tabiTunesSettings", 0)
-            .Tab(1)
-            .Bind(Key("show-genre-when-browsing", true)),
-        Row<CFCheckboxXPN>("chkiTunesEnableGenius", 176, 182, 400, 18)
-            .Caption("Enable Genius")
-            .In("tabiTunesSettings", 0)
-            .Tab(2)
-            .Bind(Key("disableGeniusSidebar", true, true)),
-        Row<CFCheckboxXPN>("chkiTunesShowLibraryPlaylist", 176, 208, 400, 18)
-            .Caption("Show Library playlist")
-            .In("tabiTunesSettings", 0)
-            .Tab(3)
-            .Bind(Key("show-library-playlist", false)),
-        Row<CFCheckboxXPN>("chkiTunesShowLinks", 176, 130, 400, 18)
-            .Caption("Show links to iTunes Store")
-            .In("tabiTunesSettings", 0)
-            .Tab(0)
-            .Bind(Key("show-store-arrow-links", true)),
-        Row<CFCheckboxXPN>("chkiTunesStoreLinksInverted", 176, 130, 400, 18)
-            .Caption("Set links in the store to point to the local library")
-            .In("tabiTunesSettings", 1)
-            .Tab(0)
-            .Bind(Key("invertStoreLinks", false)),
-        Row<CFCheckboxXPN>("chkiTunesPlayWhileImporting", 176, 156, 400, 18)
-            .Caption("Play songs while converting or importing")
-            .In("tabiTunesSettings", 1)
-            .Tab(1)
-            .Bind(Key("play-songs-while-importing", false)),
-        Row<CFCheckboxXPN>("chkiTunesCreateFileNamesWithTrackNum", 176, 182, 400, 18)
-            .Caption("Create file names with track number included")
-            .In("tabiTunesSettings", 1)
-            .Tab(2)
-            .Bind(Key("create-filenames-with-tracknumber", true)),
+        Box({kTabs, 0, 0}, "chkiTunesShowLinks", 176, 130, 400, "Show links to iTunes Store",
+            Key("show-store-arrow-links", true)),
+        Box({kTabs, 0, 1}, "chkiTunesShowGenre", 176, 156, 400, "Show the genre in the Browser",
+            Key("show-genre-when-browsing", true)),
+        Box({kTabs, 0, 2}, "chkiTunesEnableGenius", 176, 182, 400, "Enable Genius",
+            Key("disableGeniusSidebar", true, true)),
+        Box({kTabs, 0, 3}, "chkiTunesShowLibraryPlaylist", 176, 208, 400, "Show Library playlist",
+            Key("show-library-playlist", false)),
+
+        Box({kTabs, 1, 0}, "chkiTunesStoreLinksInverted", 176, 130, 400,
+            "Set links in the store to point to the local library", Key("invertStoreLinks", false)),
+        Box({kTabs, 1, 1}, "chkiTunesPlayWhileImporting", 176, 156, 400,
+            "Play songs while converting or importing", Key("play-songs-while-importing", false)),
+        Box({kTabs, 1, 2}, "chkiTunesCreateFileNamesWithTrackNum", 176, 182, 400,
+            "Create file names with track number included", Key("create-filenames-with-tracknumber", true)),
     };
     return rows;
 }
@@ -65,10 +50,7 @@ std::span<const LayoutRow> LayoutRows() {
 const SettingsPageDescription& Description() {
     static const SettingsPageDescription page{
         .domains = {kiTunes},
-        // "Appearance" from the top, then "Features".
-        .boundControls = {"chkiTunesShowLinks", "chkiTunesShowGenre", "chkiTunesEnableGenius",
-                          "chkiTunesShowLibraryPlaylist", "chkiTunesStoreLinksInverted",
-                          "chkiTunesPlayWhileImporting", "chkiTunesCreateFileNamesWithTrackNum"},
+        .controls = Controls,
         .iconCanvas = "cvsiTunesIcon",
         .versionLabel = "lblVersioniTunes",
         .save = PageSave::QuitThenWrite,

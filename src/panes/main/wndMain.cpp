@@ -272,14 +272,15 @@ void wndMain::MakePage(size_t page) {
     BuildControls(row.controls(int(page)));
     // A pane that loads itself stands directly on its page.
     for (QObject* child : panControls()->widget(int(page))->children())
-        if (dynamic_cast<SelectablePage*>(child))
-            made.pane = child;
+        if (auto* pane = dynamic_cast<SelectablePage*>(child))
+            made.selectable = pane;
     if (row.tabContents)
         BuildControls(row.tabContents());
     if (row.settings) {
         made.hasApplication = !row.bundleIdentifier.isEmpty();
         made.settings = made.hasApplication ? std::make_unique<ApplicationPage>(*this, row.settings())
                                             : std::make_unique<SettingsPage>(*this, row.settings());
+        made.selectable = made.settings.get();
     }
     if (row.handleEvents)
         row.handleEvents(*this, made.settings.get());
@@ -340,35 +341,14 @@ void wndMain::PlaceControl(QObject* control, const LayoutRow& row, QWidget* pare
 
 // ---- Controls
 
-SidebarListbox* wndMain::lstPanels() const {
-    return Control<SidebarListbox>(QStringLiteral("lstPanels"));
-}
-PagePanel* wndMain::panControls() const {
-    return Control<PagePanel>(QStringLiteral("panControls"));
-}
-Label* wndMain::lblThisVersion() const {
-    return Control<Label>(QStringLiteral("lblThisVersion"));
-}
-Canvas* wndMain::cvsVantorReriIcon() const {
-    return Control<Canvas>(QStringLiteral("cvsVantorReriIcon"));
-}
+#define VANTOR_CONTROLS_OWNER wndMain
+VANTOR_MAIN_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
+
 Label* wndMain::lblBigInfo(int index) const {
     return Control<Label>(QStringLiteral("lblBigInfo"), index);
 }
 Label* wndMain::lblSmallInfo(int index) const {
     return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
-ccMain_System* wndMain::conMain_System() const {
-    return Control<ccMain_System>(QStringLiteral("conMain_System"));
-}
-ccMain_Miscellaneous* wndMain::conMain_Miscellaneous() const {
-    return Control<ccMain_Miscellaneous>(QStringLiteral("conMain_Miscellaneous"));
-}
-ccMain_Maintenance* wndMain::conMain_Maintenance() const {
-    return Control<ccMain_Maintenance>(QStringLiteral("conMain_Maintenance"));
-}
-ccMain_Tools* wndMain::conMain_Tools() const {
-    return Control<ccMain_Tools>(QStringLiteral("conMain_Tools"));
 }
 
 // ---- Opening, selecting and drawing
@@ -418,10 +398,9 @@ void wndMain::ReloadCurrentPane() {
         CurrentApplicationDetails =
             page.hasApplication ? list->RowTag(list->ListIndex()).value<ApplicationXPNRef>() : nullptr;
         page.settings->SetApplication(CurrentApplicationDetails);
-        page.settings->Load();
-    } else if (auto* pane = dynamic_cast<SelectablePage*>(page.pane.data())) {
-        pane->LoadPage();
     }
+    if (page.selectable)
+        page.selectable->LoadPage();
 }
 
 PictureRef wndMain::lstPanels_GetCustomRowIcon(int row) {

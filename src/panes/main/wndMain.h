@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Control.h"
+#include "framework/ControlAccessors.h"
 #include "framework/Picture.h"
 #include "settings/SettingsPage.h"
 #include "ui/windows/WindowXPN.h"
@@ -51,6 +52,19 @@ struct MainWindowRow {
     std::function<void(ControlOwner& window, SettingsPage* page)> handleEvents;
 };
 
+// The window's controls that are not in an array, each with its class.
+// clang-format off
+#define VANTOR_MAIN_CONTROLS(X)                     \
+    X(SidebarListbox,       lstPanels)              \
+    X(PagePanel,            panControls)            \
+    X(Label,                lblThisVersion)         \
+    X(Canvas,               cvsVantorReriIcon)      \
+    X(ccMain_System,        conMain_System)         \
+    X(ccMain_Miscellaneous, conMain_Miscellaneous)  \
+    X(ccMain_Maintenance,   conMain_Maintenance)    \
+    X(ccMain_Tools,         conMain_Tools)
+// clang-format on
+
 // The program's working window: a fixed 600 x 480 content area with the
 // sidebar lstPanels at its left edge and the page panel panControls to its
 // right. Sidebar row i shows page i and loads it afresh (Rows() gives them):
@@ -81,17 +95,11 @@ public:
     // loaded and after the Spotlight page is loaded.
     ApplicationXPNRef CurrentApplicationDetails;
 
-    SidebarListbox* lstPanels() const;
-    PagePanel* panControls() const;
-    Label* lblThisVersion() const;
-    Canvas* cvsVantorReriIcon() const;
+    // The controls, each by its name; the arrays' members by their index.
+    VANTOR_MAIN_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
     // Members of the label arrays; nullptr for a member that does not exist.
     Label* lblBigInfo(int index) const;
     Label* lblSmallInfo(int index) const;
-    ccMain_System* conMain_System() const;
-    ccMain_Miscellaneous* conMain_Miscellaneous() const;
-    ccMain_Maintenance* conMain_Maintenance() const;
-    ccMain_Tools* conMain_Tools() const;
 
     // Fills the Welcome page's version and icon and the sidebar, then selects
     // the first row. Run once, when the window opens.
@@ -121,13 +129,13 @@ protected:
     bool MakeControlNamed(const QString& name, int index) override;
 
 private:
-    // What selecting row i loads: its settings page (nil for none), or the
-    // pane that loads itself.
+    // Row i's page: its settings (nil for none), and what selecting the row
+    // loads: the settings, or the pane that loads itself (nil for neither).
     struct Page {
         bool made = false;
         std::unique_ptr<SettingsPage> settings;
         bool hasApplication = false;
-        QPointer<QObject> pane;
+        SelectablePage* selectable = nullptr;
     };
     // Makes the page's controls, its settings and its handlers, once.
     void MakePage(size_t page);

@@ -14,6 +14,7 @@
 #include "platform/DirectorySizeQueue.h"
 #include "platform/SystemRoot.h"
 #include "settings/ApplicationXPN.h"
+#include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
@@ -56,335 +57,112 @@ constexpr char kCronHelp[] = "The above system maintenance scripts are automatic
                              "\n        \u2022 Updating the whatis database"
                              "\n        \u2022 Rotating fax log files";
 
+// The label beside a log group's box that shows the space its folder takes.
+LayoutRow Size(const At& at, const char* name, int top) {
+    return Placed(at, Row<Label>(name, 326, top, 98, 16).Caption("0 KB").Align(Qt::AlignRight));
+}
+
+// The label under a periodic script's name that tells when it last ran.
+LayoutRow LastRun(const At& at, const char* name, int top) {
+    return Placed(at, Row<Label>(name, 24, top, 400, 13)
+                          .Font("SmallSystem")
+                          .Caption("Last Run: Never")
+                          .Align(Qt::AlignLeft));
+}
+
 // Every frame is in the page's coordinates, those of a tab's controls too.
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<TabPanel>(kTabs, 12, 9, 424, 460).Caption(kTabCaptions).Tab(0),
-        Row<Label>("lblBigInfo", 24, 52, 308, 16)
-            .Caption("Launch Services Database")
-            .Index(0)
-            .In(kTabs, 0)
-            .Tab(0)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnLaunchServicesRebuild", 349, 49, 75, 23)
-            .Caption("Rebuild")
-            .In(kTabs, 0)
-            .Tab(1),
-        Row<Label>("lblSmallInfo", 24, 76, 400, 91)
-            .Font("SmallSystem")
-            .Caption(kLaunchServicesInfo)
-            .Index(0)
-            .In(kTabs, 0)
-            .Tab(2)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
-            .Multiline(),
-        Row<Label>("lblBigInfo", 24, 182, 308, 16)
-            .Caption("Preferences File Check")
-            .Index(1)
-            .In(kTabs, 0)
-            .Tab(3)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnPreferencesFileCheck", 359, 179, 65, 23)
-            .Caption("Check")
-            .In(kTabs, 0)
-            .Tab(4),
-        Row<Label>("lblSmallInfo", 24, 206, 400, 39)
-            .Font("SmallSystem")
-            .Caption(kPreferencesFileCheckInfo)
-            .Index(1)
-            .In(kTabs, 0)
-            .Tab(5)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
-            .Multiline(),
-        Row<CheckBox>("chkCheckPrefsShowErrorsOnly", 24, 253, 400, 18)
-            .Caption("Only show errors")
-            .In(kTabs, 0)
-            .Tab(6),
-        Row<Label>("lblBigInfo", 24, 286, 308, 16)
-            .Caption("Prebinding Cache (dyld_shared_cache)")
-            .Index(2)
-            .In(kTabs, 0)
-            .Tab(7)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnPrebindingRebuild", 335, 283, 89, 23)
-            .Caption("Optimize")
-            .In(kTabs, 0)
-            .Tab(8),
-        Row<Label>("lblSmallInfo", 24, 310, 400, 13)
-            .Font("SmallSystem")
-            .Caption(kPrebindingInfo)
-            .Index(2)
-            .In(kTabs, 0)
-            .Tab(9)
+        Caption({kTabs, 0, 0}, 0, 24, 52, 308, "Launch Services Database", Qt::AlignLeft).Bold(),
+        Button({kTabs, 0, 1}, "btnLaunchServicesRebuild", 349, 49, 75, "Rebuild"),
+        Help({kTabs, 0, 2}, 0, 24, 76, 400, 91, kLaunchServicesInfo).Align(Qt::AlignLeft | Qt::AlignTop),
+        Caption({kTabs, 0, 3}, 1, 24, 182, 308, "Preferences File Check", Qt::AlignLeft).Bold(),
+        Button({kTabs, 0, 4}, "btnPreferencesFileCheck", 359, 179, 65, "Check"),
+        Help({kTabs, 0, 5}, 1, 24, 206, 400, 39, kPreferencesFileCheckInfo)
+            .Align(Qt::AlignLeft | Qt::AlignTop),
+        Check({kTabs, 0, 6}, "chkCheckPrefsShowErrorsOnly", 24, 253, 400, "Only show errors"),
+        Caption({kTabs, 0, 7}, 2, 24, 286, 308, "Prebinding Cache (dyld_shared_cache)", Qt::AlignLeft).Bold(),
+        Button({kTabs, 0, 8}, "btnPrebindingRebuild", 335, 283, 89, "Optimize"),
+        Note({kTabs, 0, 9}, 2, 24, 310, 400, kPrebindingInfo).Align(Qt::AlignLeft),
+        Caption({kTabs, 0, 10}, 3, 24, 338, 308, "Help Viewer Index", Qt::AlignLeft).Bold(),
+        Button({kTabs, 0, 11}, "btnHelpViewerIndexErase", 359, 335, 65, "Erase"),
+        Help({kTabs, 0, 12}, 3, 24, 362, 400, 26, kHelpViewerIndexInfo).Align(Qt::AlignLeft | Qt::AlignTop),
+        Caption({kTabs, 0, 13}, 4, 24, 403, 308, "Spotlight Index", Qt::AlignLeft).Bold(),
+        Button({kTabs, 0, 14}, "btnSpotlightIndexErase", 359, 400, 65, "Erase"),
+        Help({kTabs, 0, 15}, 4, 24, 427, 400, 26, kSpotlightIndexInfo).Align(Qt::AlignLeft | Qt::AlignTop),
+        Caption({kTabs, 1, 0}, 10, 24, 49, 71, "User Logs", Qt::AlignLeft).Bold(),
+        Rule({kTabs, 1, 1}, "sepMain", 0, 96, 60, 328),
+        Check({kTabs, 1, 2}, "chkLogsUserCrashReporter", 42, 77, 238, "Crash Reporter"),
+        Size({kTabs, 1, 3}, "lblLogsUserCrashReporter", 78),
+        Check({kTabs, 1, 4}, "chkLogsUserDiagnosticReports", 42, 102, 238, "Diagnostic Reports"),
+        Size({kTabs, 1, 5}, "lblLogsUserDiagnosticReports", 103),
+        Check({kTabs, 1, 6}, "chkLogsUserSync", 42, 127, 238, "Synchronization"),
+        Size({kTabs, 1, 7}, "lblLogsUserSync", 128),
+        Check({kTabs, 1, 8}, "chkLogsUserAll", 42, 152, 238, "All Logs"),
+        Size({kTabs, 1, 9}, "lblLogsUserAll", 153),
+        Caption({kTabs, 1, 10}, 11, 24, 188, 108, "Computer Logs", Qt::AlignLeft).Bold(),
+        Rule({kTabs, 1, 11}, "sepMain", 1, 131, 199, 293),
+        Check({kTabs, 1, 12}, "chkLogsComputerCrashReporter", 42, 213, 238, "Crash Reporter"),
+        Size({kTabs, 1, 13}, "lblLogsComputerCrashReporter", 214),
+        Check({kTabs, 1, 14}, "chkLogsComputerFileService", 42, 238, 238, "File Service"),
+        Size({kTabs, 1, 15}, "lblLogsComputerFileService", 239),
+        Check({kTabs, 1, 16}, "chkLogsComputerDiagnosticReports", 42, 263, 238, "Diagnostic Reports"),
+        Size({kTabs, 1, 17}, "lblLogsComputerDiagnosticReports", 264),
+        Check({kTabs, 1, 18}, "chkLogsComputerDirectoryService", 42, 288, 238, "Directory Service"),
+        Size({kTabs, 1, 19}, "lblLogsComputerDirectoryService", 289),
+        Check({kTabs, 1, 20}, "chkLogsComputerAll", 42, 313, 238, "All Logs"),
+        Size({kTabs, 1, 21}, "lblLogsComputerAll", 314),
+        Placed({kTabs, 1, 22}, Row<AlertCanvas>("cvsAlertLogs", 42, 342, 16, 16)),
+        Note({kTabs, 1, 23}, 5, 66, 343, 362, "Computer logs require administrator access to remove.")
             .Align(Qt::AlignLeft),
-        Row<Label>("lblBigInfo", 24, 338, 308, 16)
-            .Caption("Help Viewer Index")
-            .Index(3)
-            .In(kTabs, 0)
-            .Tab(10)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnHelpViewerIndexErase", 359, 335, 65, 23)
-            .Caption("Erase")
-            .In(kTabs, 0)
-            .Tab(11),
-        Row<Label>("lblSmallInfo", 24, 362, 400, 26)
-            .Font("SmallSystem")
-            .Caption(kHelpViewerIndexInfo)
-            .Index(3)
-            .In(kTabs, 0)
-            .Tab(12)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
-            .Multiline(),
-        Row<Label>("lblBigInfo", 24, 403, 308, 16)
-            .Caption("Spotlight Index")
-            .Index(4)
-            .In(kTabs, 0)
-            .Tab(13)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnSpotlightIndexErase", 359, 400, 65, 23)
-            .Caption("Erase")
-            .In(kTabs, 0)
-            .Tab(14),
-        Row<Label>("lblSmallInfo", 24, 427, 400, 26)
-            .Font("SmallSystem")
-            .Caption(kSpotlightIndexInfo)
-            .Index(4)
-            .In(kTabs, 0)
-            .Tab(15)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
-            .Multiline(),
-        Row<Label>("lblBigInfo", 24, 49, 71, 16)
-            .Caption("User Logs")
-            .Index(10)
-            .In(kTabs, 1)
-            .Tab(0)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<Separator>("sepMain", 96, 60, 328, 2).Index(0).In(kTabs, 1).Tab(1),
-        Row<CheckBox>("chkLogsUserCrashReporter", 42, 77, 238, 18)
-            .Caption("Crash Reporter")
-            .In(kTabs, 1)
-            .Tab(2),
-        Row<Label>("lblLogsUserCrashReporter", 326, 78, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(3)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsUserDiagnosticReports", 42, 102, 238, 18)
-            .Caption("Diagnostic Reports")
-            .In(kTabs, 1)
-            .Tab(4),
-        Row<Label>("lblLogsUserDiagnosticReports", 326, 103, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(5)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsUserSync", 42, 127, 238, 18).Caption("Synchronization").In(kTabs, 1).Tab(6),
-        Row<Label>("lblLogsUserSync", 326, 128, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(7)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsUserAll", 42, 152, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(8),
-        Row<Label>("lblLogsUserAll", 326, 153, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(9)
-            .Align(Qt::AlignRight),
-        Row<Label>("lblBigInfo", 24, 188, 108, 16)
-            .Caption("Computer Logs")
-            .Index(11)
-            .In(kTabs, 1)
-            .Tab(10)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<Separator>("sepMain", 131, 199, 293, 2).Index(1).In(kTabs, 1).Tab(11),
-        Row<CheckBox>("chkLogsComputerCrashReporter", 42, 213, 238, 18)
-            .Caption("Crash Reporter")
-            .In(kTabs, 1)
-            .Tab(12),
-        Row<Label>("lblLogsComputerCrashReporter", 326, 214, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(13)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsComputerFileService", 42, 238, 238, 18)
-            .Caption("File Service")
-            .In(kTabs, 1)
-            .Tab(14),
-        Row<Label>("lblLogsComputerFileService", 326, 239, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(15)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsComputerDiagnosticReports", 42, 263, 238, 18)
-            .Caption("Diagnostic Reports")
-            .In(kTabs, 1)
-            .Tab(16),
-        Row<Label>("lblLogsComputerDiagnosticReports", 326, 264, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(17)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsComputerDirectoryService", 42, 288, 238, 18)
-            .Caption("Directory Service")
-            .In(kTabs, 1)
-            .Tab(18),
-        Row<Label>("lblLogsComputerDirectoryService", 326, 289, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(19)
-            .Align(Qt::AlignRight),
-        Row<CheckBox>("chkLogsComputerAll", 42, 313, 238, 18).Caption("All Logs").In(kTabs, 1).Tab(20),
-        Row<Label>("lblLogsComputerAll", 326, 314, 98, 16)
-            .Caption("0 KB")
-            .In(kTabs, 1)
-            .Tab(21)
-            .Align(Qt::AlignRight),
-        Row<AlertCanvas>("cvsAlertLogs", 42, 342, 16, 16).In(kTabs, 1).Tab(22),
-        Row<Label>("lblSmallInfo", 66, 343, 362, 13)
-            .Font("SmallSystem")
-            .Caption("Computer logs require administrator access to remove.")
-            .Index(5)
-            .In(kTabs, 1)
-            .Tab(23)
+        Button({kTabs, 1, 24}, "btnLogsErase", 344, 434, 80, "Erase"),
+        Caption({kTabs, 2, 0}, 8, 24, 49, 52, "System", Qt::AlignLeft).Bold(),
+        Rule({kTabs, 2, 1}, "sepMain", 4, 77, 60, 347),
+        Check({kTabs, 2, 2}, "chkCachesSystemKernel", 42, 77, 244, "Kernel (0 KB)"),
+        Check({kTabs, 2, 3}, "chkCachesSystemBoot", 42, 103, 126, "Boot (0 KB)"),
+        Check({kTabs, 2, 4}, "chkCachesSystemDNS", 42, 129, 126, "DNS"),
+        Check({kTabs, 2, 5}, "chkCachesSystemDataDetectors", 42, 155, 244, "Data detectors (0 KB)"),
+        Check({kTabs, 2, 6}, "chkCachesSystemCUPS", 42, 181, 382,
+              "CUPS (Common Unix Printing System) (0 KB)"),
+        Placed({kTabs, 2, 7}, Row<AlertCanvas>("cvsAlertCaches", 42, 211, 16, 16)),
+        Note({kTabs, 2, 8}, 6, 66, 212, 358, "System caches require administrator access to remove.")
             .Align(Qt::AlignLeft),
-        Row<TexturedButtonXPN>("btnLogsErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 1).Tab(24),
-        Row<Label>("lblBigInfo", 24, 49, 52, 16)
-            .Caption("System")
-            .Index(8)
-            .In(kTabs, 2)
-            .Tab(0)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<Separator>("sepMain", 77, 60, 347, 2).Index(4).In(kTabs, 2).Tab(1),
-        Row<CheckBox>("chkCachesSystemKernel", 42, 77, 244, 18).Caption("Kernel (0 KB)").In(kTabs, 2).Tab(2),
-        Row<CheckBox>("chkCachesSystemBoot", 42, 103, 126, 18).Caption("Boot (0 KB)").In(kTabs, 2).Tab(3),
-        Row<CheckBox>("chkCachesSystemDNS", 42, 129, 126, 18).Caption("DNS").In(kTabs, 2).Tab(4),
-        Row<CheckBox>("chkCachesSystemDataDetectors", 42, 155, 244, 18)
-            .Caption("Data detectors (0 KB)")
-            .In(kTabs, 2)
-            .Tab(5),
-        Row<CheckBox>("chkCachesSystemCUPS", 42, 181, 382, 18)
-            .Caption("CUPS (Common Unix Printing System) (0 KB)")
-            .In(kTabs, 2)
-            .Tab(6),
-        Row<AlertCanvas>("cvsAlertCaches", 42, 211, 16, 16).In(kTabs, 2).Tab(7),
-        Row<Label>("lblSmallInfo", 66, 212, 358, 13)
-            .Font("SmallSystem")
-            .Caption("System caches require administrator access to remove.")
-            .Index(6)
-            .In(kTabs, 2)
-            .Tab(8)
-            .Align(Qt::AlignLeft),
-        Row<Label>("lblBigInfo", 24, 247, 35, 16)
-            .Caption("User")
-            .Index(9)
-            .In(kTabs, 2)
-            .Tab(9)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<Separator>("sepMain", 61, 258, 363, 2).Index(3).In(kTabs, 2).Tab(10),
-        Row<CheckBox>("chkCachesUserDesktop", 42, 275, 167, 18)
-            .Caption("Desktop Picture Cache")
-            .In(kTabs, 2)
-            .Tab(11),
-        Row<CheckBox>("chkCachesUserPreferencePanes", 221, 275, 203, 18)
-            .Caption("Preference panes (0 KB)")
-            .In(kTabs, 2)
-            .Tab(12),
-        Row<CheckBox>("chkCachesUserQuickTime", 42, 301, 167, 18)
-            .Caption("QuickTime (0 KB)")
-            .In(kTabs, 2)
-            .Tab(13),
-        Row<CheckBox>("chkCachesUserTemporaryItems", 221, 301, 203, 18)
-            .Caption("Temporary items (0 KB)")
-            .In(kTabs, 2)
-            .Tab(14),
-        Row<CheckBox>("chkCachesUserDockIcons", 42, 327, 167, 18)
-            .Caption("Dock icons (0 KB)")
-            .In(kTabs, 2)
-            .Tab(15),
-        Row<CheckBox>("chkCachesUserSoftwareUpdates", 221, 327, 203, 18)
-            .Caption("Software updates (0 KB)")
-            .In(kTabs, 2)
-            .Tab(16),
-        Row<CheckBox>("chkCachesUserMail", 42, 353, 167, 18).Caption("Mail (0 KB)").In(kTabs, 2).Tab(17),
-        Row<CheckBox>("chkCachesUserFontRegistry", 221, 353, 203, 18)
-            .Caption("Font Registry (0 KB)")
-            .In(kTabs, 2)
-            .Tab(18),
-        Row<CheckBox>("chkCachesUserQuickLook", 42, 379, 167, 18)
-            .Caption("QuickLook (0 KB)")
-            .In(kTabs, 2)
-            .Tab(19),
-        Row<TexturedButtonXPN>("btnCachesErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 2).Tab(20),
-        Row<CheckBox>("chkSafariCache", 24, 49, 244, 18).Caption("Cache").In(kTabs, 3).Tab(0),
-        Row<CheckBox>("chkSafariHistory", 24, 75, 244, 18).Caption("History").In(kTabs, 3).Tab(1),
-        Row<CheckBox>("chkSafariCookies", 24, 101, 244, 18).Caption("Cookies").In(kTabs, 3).Tab(2),
-        Row<CheckBox>("chkSafariFormValues", 24, 127, 244, 18).Caption("Form Values").In(kTabs, 3).Tab(3),
-        Row<CheckBox>("chkSafariTopSites", 24, 153, 244, 18).Caption("Top Sites").In(kTabs, 3).Tab(4),
-        Row<CheckBox>("chkSafariLastSession", 24, 179, 244, 18).Caption("Last Session").In(kTabs, 3).Tab(5),
-        Row<CheckBox>("chkSafariLocalStorage", 24, 205, 244, 18).Caption("Local Storage").In(kTabs, 3).Tab(6),
-        Row<CheckBox>("chkSafariDownloadHistory", 24, 231, 244, 18)
-            .Caption("Download History")
-            .In(kTabs, 3)
-            .Tab(7),
-        Row<TexturedButtonXPN>("btnSafariErase", 344, 434, 80, 23).Caption("Erase").In(kTabs, 3).Tab(8),
-        Row<Label>("lblBigInfo", 24, 52, 329, 16)
-            .Caption("Daily")
-            .Index(5)
-            .In(kTabs, 4)
-            .Tab(0)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnRunCronDaily", 365, 49, 59, 23).Caption("Run").In(kTabs, 4).Tab(1),
-        Row<Label>("lblCronDailyRun", 24, 76, 400, 13)
-            .Font("SmallSystem")
-            .Caption("Last Run: Never")
-            .In(kTabs, 4)
-            .Tab(2)
-            .Align(Qt::AlignLeft),
-        Row<Label>("lblBigInfo", 24, 100, 329, 16)
-            .Caption("Weekly")
-            .Index(6)
-            .In(kTabs, 4)
-            .Tab(3)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnRunCronWeekly", 365, 97, 59, 23).Caption("Run").In(kTabs, 4).Tab(4),
-        Row<Label>("lblCronWeeklyRun", 24, 124, 400, 13)
-            .Font("SmallSystem")
-            .Caption("Last Run: Never")
-            .In(kTabs, 4)
-            .Tab(5)
-            .Align(Qt::AlignLeft),
-        Row<Label>("lblBigInfo", 24, 148, 329, 16)
-            .Caption("Monthly")
-            .Index(7)
-            .In(kTabs, 4)
-            .Tab(6)
-            .Align(Qt::AlignLeft)
-            .Bold(),
-        Row<TexturedButtonXPN>("btnRunCronMonthly", 365, 145, 59, 23).Caption("Run").In(kTabs, 4).Tab(7),
-        Row<Label>("lblCronMonthlyRun", 24, 172, 400, 13)
-            .Font("SmallSystem")
-            .Caption("Last Run: Never")
-            .In(kTabs, 4)
-            .Tab(8)
-            .Align(Qt::AlignLeft),
-        Row<Separator>("sepMain", 24, 197, 400, 2).Index(2).In(kTabs, 4).Tab(9),
-        Row<Label>("lblHelp", 24, 211, 400, 180)
-            .Caption(kCronHelp)
-            .In(kTabs, 4)
-            .Tab(10)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
-            .Multiline(),
+        Caption({kTabs, 2, 9}, 9, 24, 247, 35, "User", Qt::AlignLeft).Bold(),
+        Rule({kTabs, 2, 10}, "sepMain", 3, 61, 258, 363),
+        Check({kTabs, 2, 11}, "chkCachesUserDesktop", 42, 275, 167, "Desktop Picture Cache"),
+        Check({kTabs, 2, 12}, "chkCachesUserPreferencePanes", 221, 275, 203, "Preference panes (0 KB)"),
+        Check({kTabs, 2, 13}, "chkCachesUserQuickTime", 42, 301, 167, "QuickTime (0 KB)"),
+        Check({kTabs, 2, 14}, "chkCachesUserTemporaryItems", 221, 301, 203, "Temporary items (0 KB)"),
+        Check({kTabs, 2, 15}, "chkCachesUserDockIcons", 42, 327, 167, "Dock icons (0 KB)"),
+        Check({kTabs, 2, 16}, "chkCachesUserSoftwareUpdates", 221, 327, 203, "Software updates (0 KB)"),
+        Check({kTabs, 2, 17}, "chkCachesUserMail", 42, 353, 167, "Mail (0 KB)"),
+        Check({kTabs, 2, 18}, "chkCachesUserFontRegistry", 221, 353, 203, "Font Registry (0 KB)"),
+        Check({kTabs, 2, 19}, "chkCachesUserQuickLook", 42, 379, 167, "QuickLook (0 KB)"),
+        Button({kTabs, 2, 20}, "btnCachesErase", 344, 434, 80, "Erase"),
+        Check({kTabs, 3, 0}, "chkSafariCache", 24, 49, 244, "Cache"),
+        Check({kTabs, 3, 1}, "chkSafariHistory", 24, 75, 244, "History"),
+        Check({kTabs, 3, 2}, "chkSafariCookies", 24, 101, 244, "Cookies"),
+        Check({kTabs, 3, 3}, "chkSafariFormValues", 24, 127, 244, "Form Values"),
+        Check({kTabs, 3, 4}, "chkSafariTopSites", 24, 153, 244, "Top Sites"),
+        Check({kTabs, 3, 5}, "chkSafariLastSession", 24, 179, 244, "Last Session"),
+        Check({kTabs, 3, 6}, "chkSafariLocalStorage", 24, 205, 244, "Local Storage"),
+        Check({kTabs, 3, 7}, "chkSafariDownloadHistory", 24, 231, 244, "Download History"),
+        Button({kTabs, 3, 8}, "btnSafariErase", 344, 434, 80, "Erase"),
+        Caption({kTabs, 4, 0}, 5, 24, 52, 329, "Daily", Qt::AlignLeft).Bold(),
+        Button({kTabs, 4, 1}, "btnRunCronDaily", 365, 49, 59, "Run"),
+        LastRun({kTabs, 4, 2}, "lblCronDailyRun", 76),
+        Caption({kTabs, 4, 3}, 6, 24, 100, 329, "Weekly", Qt::AlignLeft).Bold(),
+        Button({kTabs, 4, 4}, "btnRunCronWeekly", 365, 97, 59, "Run"),
+        LastRun({kTabs, 4, 5}, "lblCronWeeklyRun", 124),
+        Caption({kTabs, 4, 6}, 7, 24, 148, 329, "Monthly", Qt::AlignLeft).Bold(),
+        Button({kTabs, 4, 7}, "btnRunCronMonthly", 365, 145, 59, "Run"),
+        LastRun({kTabs, 4, 8}, "lblCronMonthlyRun", 172),
+        Rule({kTabs, 4, 9}, "sepMain", 2, 24, 197, 400),
+        Placed({kTabs, 4, 10}, Row<Label>("lblHelp", 24, 211, 400, 180)
+                                   .Caption(kCronHelp)
+                                   .Align(Qt::AlignLeft | Qt::AlignTop)
+                                   .Multiline()),
     };
     return rows;
 }

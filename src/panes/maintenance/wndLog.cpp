@@ -36,6 +36,5 @@ wndLog::wndLog() : WindowXPN(kWindow) {
     text->setPalette(blackOnWhite);
 }
 
-TextAreaUndo* wndLog::txtLog() const {
-    return Control<TextAreaUndo>(QStringLiteral("txtLog"));
-}
+#define VANTOR_CONTROLS_OWNER wndLog
+VANTOR_LOG_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "ui/windows/WindowXPN.h"
 
 class TextAreaUndo;
+
+// The window's controls, each with its class.
+#define VANTOR_LOG_CONTROLS(X) X(TextAreaUndo, txtLog)
 
 // The "Results" window: one editable text area that fills the window and
 // shows a block of a tool's output. The caller makes the window, sets the
@@ -13,5 +17,5 @@ class wndLog : public WindowXPN {
 public:
     wndLog();
 
-    TextAreaUndo* txtLog() const;
+    VANTOR_LOG_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
 };

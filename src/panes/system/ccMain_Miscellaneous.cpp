@@ -5,6 +5,7 @@
 #include "settings/BoundPreference.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFTextFieldXPN.h"
+#include "settings/PageRows.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
 namespace {
@@ -24,87 +25,39 @@ const SettingsPageDescription kPage{
     .questionAdvice = QStringLiteral("Unsaved changes may be lost."),
 };
 
-const Qt::Alignment kRight = Qt::AlignRight;
-
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<Label>("lblBigInfo", 12, 14, 119, 16).Caption("Dashboard").Index(0).Tab(0).Bold(),
-        Row<CFCheckboxXPN>("chkDashboardEnabled", 30, 38, 406, 18)
-            .Caption("Enabled")
-            .Tab(1)
-            .Bind({.Domain = kDashboard,
-                   .Key = "mcx-disabled",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<CFCheckboxXPN>("chkDashboardDevMode", 30, 64, 406, 18)
-            .Caption("Developer mode")
-            .Tab(2)
-            .Bind({.Domain = kDashboard, .Key = "devmode", .DefaultValue = false, .AnyHost = true}),
-        Row<Label>("lblSmallInfo", 48, 86, 388, 26)
-            .Font("SmallSystem")
-            .Caption("This mode allows widgets to be dragged outside of Dashboard and hover on the desktop.")
-            .Index(0)
-            .Tab(3)
-            .Multiline(),
-        Row<Label>("lblBigInfo", 12, 124, 119, 16).Caption("Terminal").Index(1).Tab(4).Bold(),
-        Row<CFCheckboxXPN>("chkTerminalShowScrollbar", 30, 148, 406, 18)
-            .Caption("Show scrollbar")
-            .Tab(5)
-            .Bind({.Domain = kTerminal, .Key = "Scrollbar", .DefaultValue = true, .AnyHost = true}),
-        Row<CFCheckboxXPN>("chkTerminalFocusFollowsMouse", 30, 174, 406, 18)
-            .Caption("Focus follows mouse")
-            .Tab(6)
-            .Bind({.Domain = kTerminal, .Key = "FocusFollowsMouse", .DefaultValue = false, .AnyHost = true}),
-        Row<Label>("lblBigInfo", 12, 204, 119, 16).Caption("Time Machine").Index(2).Tab(7).Bold(),
-        Row<CFCheckboxXPN>("chkTimeMachineDisablePrompt", 30, 228, 406, 18)
-            .Caption("Disable prompt to use Time Machine for new disks")
-            .Tab(8)
-            .Bind({.Domain = kTimeMachine,
-                   .Key = "DoNotOfferNewDisksForBackup",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
-        Row<CFCheckboxXPN>("chkTimeMachineAllowUsingUnsupportedVolumes", 30, 254, 406, 18)
-            .Caption("Allow using unsupported volumes for backup")
-            .Tab(9)
-            .Bind({.Domain = kSystemPreferences,
-                   .Key = "TMShowUnsupportedNetworkVolumes",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
-        Row<Label>("lblBigInfo", 30, 287, 100, 16).Caption("Maximum Size:").Index(4).Tab(10).Align(kRight),
-        Row<CFTextFieldXPN>("txtTimeMachineMaxSize", 138, 284, 108, 22)
-            .Tab(11)
-            .Bind({.Domain = kTimeMachine,
-                   .Key = "MaxSize",
-                   .DefaultValue = "",
-                   .AnyHost = true,
-                   .TypeIsNumeric = true}),
-        Row<Label>("lblBigInfo", 252, 287, 32, 16).Caption("KB").Index(5).Tab(12),
-        Row<Label>("lblSmallInfo", 138, 310, 298, 13)
-            .Font("SmallSystem")
-            .Caption("Set this value to 0 for unlimited.")
-            .Index(1)
-            .Tab(13)
-            .Multiline(),
-        Row<Label>("lblBigInfo", 12, 335, 119, 16).Caption("Help Viewer").Index(3).Tab(14).Bold(),
-        Row<CFCheckboxXPN>("chkHelpViewerFloats", 30, 359, 406, 18)
-            .Caption("Help Viewer floats above all windows")
-            .Tab(15)
-            .Bind({.Domain = kHelpViewer,
-                   .Key = "NormalWindow",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<CFCheckboxXPN>("chkHelpViewerDebugging", 30, 385, 406, 18)
-            .Caption("Enable debugging")
-            .Tab(16)
-            .Bind({.Domain = kHelpViewer,
-                   .Key = "HelpViewerDebugging",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
-        Row<TexturedButtonXPN>("btnMiscDefaults", 12, 446, 85, 23).Caption("Defaults").Tab(17),
-        Row<TexturedButtonXPN>("btnMiscRevert", 230, 446, 75, 23).Caption("Revert").Tab(18),
-        Row<TexturedButtonXPN>("btnMiscSaveChanges", 317, 446, 119, 23).Caption("Save Changes").Tab(19),
+        Unit({.order = 0}, 0, 12, 14, 119, "Dashboard").Bold(),
+        Box({.order = 1}, "chkDashboardEnabled", 30, 38, 406, "Enabled",
+            PageKey(kDashboard, "mcx-disabled", true, true)),
+        Box({.order = 2}, "chkDashboardDevMode", 30, 64, 406, "Developer mode",
+            PageKey(kDashboard, "devmode", false)),
+        Help({.order = 3}, 0, 48, 86, 388, 26,
+             "This mode allows widgets to be dragged outside of Dashboard and hover on the desktop."),
+        Unit({.order = 4}, 1, 12, 124, 119, "Terminal").Bold(),
+        Box({.order = 5}, "chkTerminalShowScrollbar", 30, 148, 406, "Show scrollbar",
+            PageKey(kTerminal, "Scrollbar", true)),
+        Box({.order = 6}, "chkTerminalFocusFollowsMouse", 30, 174, 406, "Focus follows mouse",
+            PageKey(kTerminal, "FocusFollowsMouse", false)),
+        Unit({.order = 7}, 2, 12, 204, 119, "Time Machine").Bold(),
+        Box({.order = 8}, "chkTimeMachineDisablePrompt", 30, 228, 406,
+            "Disable prompt to use Time Machine for new disks",
+            PageKey(kTimeMachine, "DoNotOfferNewDisksForBackup", false)),
+        Box({.order = 9}, "chkTimeMachineAllowUsingUnsupportedVolumes", 30, 254, 406,
+            "Allow using unsupported volumes for backup",
+            PageKey(kSystemPreferences, "TMShowUnsupportedNetworkVolumes", false)),
+        Caption({.order = 10}, 4, 30, 287, 100, "Maximum Size:"),
+        Field({.order = 11}, "txtTimeMachineMaxSize", 138, 284, 108, PageNumber(kTimeMachine, "MaxSize", "")),
+        Unit({.order = 12}, 5, 252, 287, 32, "KB"),
+        Help({.order = 13}, 1, 138, 310, 298, 13, "Set this value to 0 for unlimited."),
+        Unit({.order = 14}, 3, 12, 335, 119, "Help Viewer").Bold(),
+        Box({.order = 15}, "chkHelpViewerFloats", 30, 359, 406, "Help Viewer floats above all windows",
+            PageKey(kHelpViewer, "NormalWindow", true, true)),
+        Box({.order = 16}, "chkHelpViewerDebugging", 30, 385, 406, "Enable debugging",
+            PageKey(kHelpViewer, "HelpViewerDebugging", false)),
+        Button({.order = 17}, "btnMiscDefaults", 12, 446, 85, "Defaults"),
+        Button({.order = 18}, "btnMiscRevert", 230, 446, 75, "Revert"),
+        Button({.order = 19}, "btnMiscSaveChanges", 317, 446, 119, "Save Changes"),
     };
     return rows;
 }
@@ -119,22 +72,15 @@ ccMain_Miscellaneous::ccMain_Miscellaneous(QWidget* parent)
     txtTimeMachineMaxSize()->SetLimitText(12);
 }
 
-// clang-format off
-Label* ccMain_Miscellaneous::lblBigInfo(int index) const { return Control<Label>(QStringLiteral("lblBigInfo"), index); }
-Label* ccMain_Miscellaneous::lblSmallInfo(int index) const { return Control<Label>(QStringLiteral("lblSmallInfo"), index); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkDashboardEnabled() const { return Control<CFCheckboxXPN>(QStringLiteral("chkDashboardEnabled")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkDashboardDevMode() const { return Control<CFCheckboxXPN>(QStringLiteral("chkDashboardDevMode")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkTerminalShowScrollbar() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTerminalShowScrollbar")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkTerminalFocusFollowsMouse() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTerminalFocusFollowsMouse")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkTimeMachineDisablePrompt() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTimeMachineDisablePrompt")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkTimeMachineAllowUsingUnsupportedVolumes() const { return Control<CFCheckboxXPN>(QStringLiteral("chkTimeMachineAllowUsingUnsupportedVolumes")); }
-CFTextFieldXPN* ccMain_Miscellaneous::txtTimeMachineMaxSize() const { return Control<CFTextFieldXPN>(QStringLiteral("txtTimeMachineMaxSize")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkHelpViewerFloats() const { return Control<CFCheckboxXPN>(QStringLiteral("chkHelpViewerFloats")); }
-CFCheckboxXPN* ccMain_Miscellaneous::chkHelpViewerDebugging() const { return Control<CFCheckboxXPN>(QStringLiteral("chkHelpViewerDebugging")); }
-TexturedButtonXPN* ccMain_Miscellaneous::btnMiscDefaults() const { return Control<TexturedButtonXPN>(QStringLiteral("btnMiscDefaults")); }
-TexturedButtonXPN* ccMain_Miscellaneous::btnMiscRevert() const { return Control<TexturedButtonXPN>(QStringLiteral("btnMiscRevert")); }
-TexturedButtonXPN* ccMain_Miscellaneous::btnMiscSaveChanges() const { return Control<TexturedButtonXPN>(QStringLiteral("btnMiscSaveChanges")); }
-// clang-format on
+#define VANTOR_CONTROLS_OWNER ccMain_Miscellaneous
+VANTOR_MISCELLANEOUS_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
+
+Label* ccMain_Miscellaneous::lblBigInfo(int index) const {
+    return Control<Label>(QStringLiteral("lblBigInfo"), index);
+}
+Label* ccMain_Miscellaneous::lblSmallInfo(int index) const {
+    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
+}
 
 void ccMain_Miscellaneous::btnMiscDefaults_Action(int /*x*/, int /*y*/) {
     Defaults();

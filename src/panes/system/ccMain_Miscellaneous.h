@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SelectablePage.h"
+#include "framework/ControlAccessors.h"
 #include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
@@ -9,29 +9,36 @@ class CFTextFieldXPN;
 class Label;
 class TexturedButtonXPN;
 
+// The page's controls that are not in an array, each with its class.
+// clang-format off
+#define VANTOR_MISCELLANEOUS_CONTROLS(X)                              \
+    X(CFCheckboxXPN,     chkDashboardEnabled)                         \
+    X(CFCheckboxXPN,     chkDashboardDevMode)                         \
+    X(CFCheckboxXPN,     chkTerminalShowScrollbar)                    \
+    X(CFCheckboxXPN,     chkTerminalFocusFollowsMouse)                \
+    X(CFCheckboxXPN,     chkTimeMachineDisablePrompt)                 \
+    X(CFCheckboxXPN,     chkTimeMachineAllowUsingUnsupportedVolumes)  \
+    X(CFTextFieldXPN,    txtTimeMachineMaxSize)                       \
+    X(CFCheckboxXPN,     chkHelpViewerFloats)                         \
+    X(CFCheckboxXPN,     chkHelpViewerDebugging)                      \
+    X(TexturedButtonXPN, btnMiscDefaults)                             \
+    X(TexturedButtonXPN, btnMiscRevert)                               \
+    X(TexturedButtonXPN, btnMiscSaveChanges)
+// clang-format on
+
 // The "Miscellaneous" page of the main window: hidden settings of Dashboard,
 // Terminal, Time Machine and Help Viewer. Nothing is written until "Save
 // Changes", which ends Terminal, Help Viewer and the Dock first, so that none
 // of them writes its old settings over the new ones as it quits.
-class ccMain_Miscellaneous : public ContainerXPN, public SettingsPage, public SelectablePage {
+class ccMain_Miscellaneous : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:
     explicit ccMain_Miscellaneous(QWidget* parent = nullptr);
 
+    // The controls, each by its name; the arrays' members by their index.
+    VANTOR_MISCELLANEOUS_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
     Label* lblBigInfo(int index) const;
     Label* lblSmallInfo(int index) const;
-    CFCheckboxXPN* chkDashboardEnabled() const;
-    CFCheckboxXPN* chkDashboardDevMode() const;
-    CFCheckboxXPN* chkTerminalShowScrollbar() const;
-    CFCheckboxXPN* chkTerminalFocusFollowsMouse() const;
-    CFCheckboxXPN* chkTimeMachineDisablePrompt() const;
-    CFCheckboxXPN* chkTimeMachineAllowUsingUnsupportedVolumes() const;
-    CFTextFieldXPN* txtTimeMachineMaxSize() const;
-    CFCheckboxXPN* chkHelpViewerFloats() const;
-    CFCheckboxXPN* chkHelpViewerDebugging() const;
-    TexturedButtonXPN* btnMiscDefaults() const;
-    TexturedButtonXPN* btnMiscRevert() const;
-    TexturedButtonXPN* btnMiscSaveChanges() const;
 
 public slots:
     virtual void btnMiscDefaults_Action(int x, int y);

@@ -16,6 +16,7 @@
 #include "settings/CFTextFieldXPN.h"
 #include "settings/Engine.h"
 #include "settings/GlobalAuthorization.h"
+#include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
@@ -32,297 +33,100 @@ const QString kScreenCapture = QStringLiteral("com.apple.screencapture");
 const QString kTabs = QStringLiteral("tabSystemSettings");
 enum Tab { Features, Appearance, LoginWindow, ScreenCapture };
 
-const Qt::Alignment kRight = Qt::AlignRight;
-
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<TabPanel>("tabSystemSettings", 12, 8, 424, 426)
             .Caption("Features\rAppearance\rLogin Window\rScreen Capture"),
 
-        Row<Label>("lblBigInfo", 24, 50, 150, 16)
-            .Caption("Crash Reporter style:")
-            .Index(0)
-            .In(kTabs, Features)
-            .Tab(0)
-            .Align(kRight),
-        Row<CFPopupMenuXPN>("popSystemCrashReporterStyle", 182, 48, 117, 20)
-            .In(kTabs, Features)
-            .Tab(1)
-            .Bind({.Domain = kCrashReporter, .Key = "DialogType", .DefaultValue = "", .AnyHost = true}),
-        Row<Label>("lblBigInfo", 24, 82, 150, 16)
-            .Caption("Kernel Boot Mode:")
-            .Index(1)
-            .In(kTabs, Features)
-            .Tab(2)
-            .Align(kRight),
-        Row<PopupMenuXPN>("popSystemKernelBootMode", 182, 80, 87, 20).In(kTabs, Features).Tab(3),
-        Row<Label>("lblBigInfo", 24, 113, 150, 16)
-            .Caption("Maximum recent items:")
-            .Index(2)
-            .In(kTabs, Features)
-            .Tab(4)
-            .Align(kRight),
-        Row<CFTextFieldXPN>("txtSystemMaxRecentItems", 182, 110, 34, 22)
-            .In(kTabs, Features)
-            .Tab(5)
-            .Bind({.Domain = kGlobal,
-                   .Key = "NSRecentDocumentsLimit",
-                   .DefaultValue = "10",
-                   .AnyHost = true,
-                   .TypeIsNumeric = true}),
-        Row<Separator>("sepSystem", 24, 144, 400, 2).Index(0).In(kTabs, Features).Tab(6),
-        Row<CFCheckboxXPN>("chkSystemSkipDiskVerifyChecksum", 24, 158, 400, 18)
-            .Caption("Skip disk image checksum verification")
-            .In(kTabs, Features)
-            .Tab(7)
-            .Bind({.Domain = kDiskImages, .Key = "skip-verify", .DefaultValue = false, .AnyHost = true}),
-        Row<Separator>("sepSystem", 24, 188, 400, 2).Index(1).In(kTabs, Features).Tab(8),
-        Row<TexturedButtonXPN>("btnSystemAddEjectMenu", 119, 202, 214, 23)
-            .Caption("Add \"Eject\" menu to menubar")
-            .In(kTabs, Features)
-            .Tab(9),
-        Row<TexturedButtonXPN>("btnSystemInstallArchivesPane", 129, 236, 194, 23)
-            .Caption("Install Archives Prefs Pane")
-            .In(kTabs, Features)
-            .Tab(10),
-        Row<AlertCanvas>("cvsAlertSystem", 76, 270, 16, 16).In(kTabs, Features).Tab(11),
-        Row<Label>("lblSmallInfo", 100, 271, 273, 13)
-            .Font("SmallSystem")
-            .Caption("The two features above take effect immediately.")
-            .Index(0)
-            .In(kTabs, Features)
-            .Tab(12),
+        Caption({kTabs, Features, 0}, 0, 24, 50, 150, "Crash Reporter style:"),
+        Menu({kTabs, Features, 1}, "popSystemCrashReporterStyle", 182, 48, 117,
+             PageKey(kCrashReporter, "DialogType", "")),
+        Caption({kTabs, Features, 2}, 1, 24, 82, 150, "Kernel Boot Mode:"),
+        Placed({kTabs, Features, 3}, Row<PopupMenuXPN>("popSystemKernelBootMode", 182, 80, 87, 20)),
+        Caption({kTabs, Features, 4}, 2, 24, 113, 150, "Maximum recent items:"),
+        Field({kTabs, Features, 5}, "txtSystemMaxRecentItems", 182, 110, 34,
+              PageNumber(kGlobal, "NSRecentDocumentsLimit", "10")),
+        Rule({kTabs, Features, 6}, "sepSystem", 0, 24, 144, 400),
+        Box({kTabs, Features, 7}, "chkSystemSkipDiskVerifyChecksum", 24, 158, 400,
+            "Skip disk image checksum verification", PageKey(kDiskImages, "skip-verify", false)),
+        Rule({kTabs, Features, 8}, "sepSystem", 1, 24, 188, 400),
+        Button({kTabs, Features, 9}, "btnSystemAddEjectMenu", 119, 202, 214, "Add \"Eject\" menu to menubar"),
+        Button({kTabs, Features, 10}, "btnSystemInstallArchivesPane", 129, 236, 194,
+               "Install Archives Prefs Pane"),
+        Placed({kTabs, Features, 11}, Row<AlertCanvas>("cvsAlertSystem", 76, 270, 16, 16)),
+        Note({kTabs, Features, 12}, 0, 100, 271, 273, "The two features above take effect immediately."),
 
-        Row<Label>("lblBigInfo", 24, 50, 119, 16)
-            .Caption("Scroll arrow style:")
-            .Index(3)
-            .In(kTabs, Appearance)
-            .Tab(0)
-            .Align(kRight),
-        Row<CFPopupMenuXPN>("popSystemScrollArrowStyle", 151, 48, 190, 20)
-            .In(kTabs, Appearance)
-            .Tab(1)
-            .Bind({.Domain = kGlobal,
-                   .Key = "AppleScrollBarVariant",
-                   .DefaultValue = "DoubleBoth",
-                   .AnyHost = true}),
-        Row<Label>("lblBigInfo", 24, 83, 119, 16)
-            .Caption("Tooltip delay:")
-            .Index(4)
-            .In(kTabs, Appearance)
-            .Tab(2)
-            .Align(kRight),
-        Row<CFTextFieldXPN>("txtSystemTooltipDelay", 151, 80, 75, 22)
-            .In(kTabs, Appearance)
-            .Tab(3)
-            .Bind({.Domain = kGlobal,
-                   .Key = "NSInitialToolTipDelay",
-                   .DefaultValue = "",
-                   .AnyHost = true,
-                   .TypeIsNumeric = true}),
-        Row<Label>("lblBigInfo", 234, 83, 80, 16)
-            .Caption("milliseconds")
-            .Index(5)
-            .In(kTabs, Appearance)
-            .Tab(4),
-        Row<Label>("lblBigInfo", 24, 114, 119, 16)
-            .Caption("Sheet Speed:")
-            .Index(6)
-            .In(kTabs, Appearance)
-            .Tab(5)
-            .Align(kRight),
-        Row<CFTextFieldXPN>("txtSystemSheetSpeed", 151, 111, 75, 22)
-            .In(kTabs, Appearance)
-            .Tab(6)
-            .Bind({.Domain = kGlobal,
-                   .Key = "NSWindowResizeTime",
-                   .DefaultValue = "",
-                   .AnyHost = true,
-                   .TypeIsNumeric = true}),
-        Row<Label>("lblBigInfo", 234, 114, 80, 16)
-            .Caption("milliseconds")
-            .Index(14)
-            .In(kTabs, Appearance)
-            .Tab(7),
-        Row<Label>("lblBigInfo", 24, 145, 119, 16)
-            .Caption("Interface Scaling:")
-            .Index(7)
-            .In(kTabs, Appearance)
-            .Tab(8)
-            .Align(kRight),
-        Row<CFTextFieldXPN>("txtSystemInterfaceScaling", 151, 142, 34, 22)
-            .In(kTabs, Appearance)
-            .Tab(9)
-            .Bind({.Domain = kGlobal,
-                   .Key = "AppleDisplayScaleFactor",
-                   .DefaultValue = "100",
-                   .AnyHost = true,
-                   .TypeIsNumeric = true,
-                   .NumericIsFloatPercent = true}),
-        Row<Label>("lblBigInfo", 193, 145, 33, 16).Caption("%").Index(8).In(kTabs, Appearance).Tab(10),
-        Row<Label>("lblSmallInfo", 151, 169, 260, 39)
-            .Font("SmallSystem")
-            .Caption("Warning: This feature from Apple is buggy! The scaling factor for the graphics drawn "
-                     "onscreen for newly launched programs.")
-            .Index(1)
-            .In(kTabs, Appearance)
-            .Tab(11)
-            .Multiline(),
-        Row<Separator>("sepSystem", 24, 220, 400, 2).Index(2).In(kTabs, Appearance).Tab(12),
-        Row<CFCheckboxXPN>("chkSystemAlwaysExpandPrint", 24, 234, 400, 18)
-            .Caption("Always use expanded print window")
-            .In(kTabs, Appearance)
-            .Tab(13)
-            .Bind({.Domain = kGlobal,
-                   .Key = "PMPrintingExpandedStateForPrint",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
-        Row<CFCheckboxXPN>("chkSystemAlwaysExpandSave", 24, 260, 400, 18)
-            .Caption("Always use expanded save window")
-            .In(kTabs, Appearance)
-            .Tab(14)
-            .Bind({.Domain = kGlobal,
-                   .Key = "NSNavPanelExpandedStateForSaveMode",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
+        Caption({kTabs, Appearance, 0}, 3, 24, 50, 119, "Scroll arrow style:"),
+        Menu({kTabs, Appearance, 1}, "popSystemScrollArrowStyle", 151, 48, 190,
+             PageKey(kGlobal, "AppleScrollBarVariant", "DoubleBoth")),
+        Caption({kTabs, Appearance, 2}, 4, 24, 83, 119, "Tooltip delay:"),
+        Field({kTabs, Appearance, 3}, "txtSystemTooltipDelay", 151, 80, 75,
+              PageNumber(kGlobal, "NSInitialToolTipDelay", "")),
+        Unit({kTabs, Appearance, 4}, 5, 234, 83, 80, "milliseconds"),
+        Caption({kTabs, Appearance, 5}, 6, 24, 114, 119, "Sheet Speed:"),
+        Field({kTabs, Appearance, 6}, "txtSystemSheetSpeed", 151, 111, 75,
+              PageNumber(kGlobal, "NSWindowResizeTime", "")),
+        Unit({kTabs, Appearance, 7}, 14, 234, 114, 80, "milliseconds"),
+        Caption({kTabs, Appearance, 8}, 7, 24, 145, 119, "Interface Scaling:"),
+        Field({kTabs, Appearance, 9}, "txtSystemInterfaceScaling", 151, 142, 34,
+              {.Domain = kGlobal,
+               .Key = "AppleDisplayScaleFactor",
+               .DefaultValue = "100",
+               .AnyHost = true,
+               .TypeIsNumeric = true,
+               .NumericIsFloatPercent = true}),
+        Unit({kTabs, Appearance, 10}, 8, 193, 145, 33, "%"),
+        Help({kTabs, Appearance, 11}, 1, 151, 169, 260, 39,
+             "Warning: This feature from Apple is buggy! The scaling factor for the graphics drawn "
+             "onscreen for newly launched programs."),
+        Rule({kTabs, Appearance, 12}, "sepSystem", 2, 24, 220, 400),
+        Box({kTabs, Appearance, 13}, "chkSystemAlwaysExpandPrint", 24, 234, 400,
+            "Always use expanded print window", PageKey(kGlobal, "PMPrintingExpandedStateForPrint", false)),
+        Box({kTabs, Appearance, 14}, "chkSystemAlwaysExpandSave", 24, 260, 400,
+            "Always use expanded save window", PageKey(kGlobal, "NSNavPanelExpandedStateForSaveMode", false)),
 
-        Row<CFCheckboxXPN>("chkSystemLoginDisableConsole", 24, 48, 400, 18)
-            .Caption("Disable console access")
-            .In(kTabs, LoginWindow)
-            .Tab(0)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "DisableConsoleAccess",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowInternationalInput", 24, 74, 400, 18)
-            .Caption("Show international input menu")
-            .In(kTabs, LoginWindow)
-            .Tab(1)
-            .Bind({.Domain = kLoginWindow, .Key = "showInputMenu", .DefaultValue = false, .AnyHost = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowNetworkUsers", 24, 100, 400, 18)
-            .Caption("Show network users")
-            .In(kTabs, LoginWindow)
-            .Tab(2)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "IncludeNetworkUser",
-                   .DefaultValue = false,
-                   .AnyHost = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowAdminUsers", 24, 126, 400, 18)
-            .Caption("Show admin users")
-            .In(kTabs, LoginWindow)
-            .Tab(3)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "HideAdminUsers",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowLocalUsers", 24, 152, 400, 18)
-            .Caption("Show local users")
-            .In(kTabs, LoginWindow)
-            .Tab(4)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "HideLocalUsers",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowRestartButton", 24, 178, 400, 18)
-            .Caption("Show Restart button")
-            .In(kTabs, LoginWindow)
-            .Tab(5)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "RestartDisabled",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowShutdownButton", 24, 204, 400, 18)
-            .Caption("Show Shutdown button")
-            .In(kTabs, LoginWindow)
-            .Tab(6)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "ShutDownDisabled",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<CFCheckboxXPN>("chkSystemLoginShowSleepButton", 24, 230, 400, 18)
-            .Caption("Show Sleep button")
-            .In(kTabs, LoginWindow)
-            .Tab(7)
-            .Bind({.Domain = kLoginWindow,
-                   .Key = "SleepDisabled",
-                   .DefaultValue = true,
-                   .AnyHost = true,
-                   .Inverted = true}),
-        Row<Separator>("sepSystem", 24, 260, 400, 2).Index(3).In(kTabs, LoginWindow).Tab(8),
-        Row<Label>("lblBigInfo", 24, 276, 119, 16)
-            .Caption("Host Information:")
-            .Index(9)
-            .In(kTabs, LoginWindow)
-            .Tab(9)
-            .Align(kRight),
-        Row<CFPopupMenuXPN>("popSystemLoginHostInfo", 151, 274, 191, 20)
-            .In(kTabs, LoginWindow)
-            .Tab(10)
-            .Bind({.Domain = kLoginWindow, .Key = "AdminHostInfo", .DefaultValue = "", .AnyHost = true}),
-        Row<Label>("lblBigInfo", 24, 309, 119, 16)
-            .Caption("Login Message:")
-            .Index(10)
-            .In(kTabs, LoginWindow)
-            .Tab(11)
-            .Align(kRight),
-        Row<CFTextFieldXPN>("txtSystemLoginMessage", 151, 306, 273, 22)
-            .In(kTabs, LoginWindow)
-            .Tab(12)
-            .Bind({.Domain = kLoginWindow, .Key = "LoginwindowText", .DefaultValue = "", .AnyHost = true}),
+        Box({kTabs, LoginWindow, 0}, "chkSystemLoginDisableConsole", 24, 48, 400, "Disable console access",
+            PageKey(kLoginWindow, "DisableConsoleAccess", false)),
+        Box({kTabs, LoginWindow, 1}, "chkSystemLoginShowInternationalInput", 24, 74, 400,
+            "Show international input menu", PageKey(kLoginWindow, "showInputMenu", false)),
+        Box({kTabs, LoginWindow, 2}, "chkSystemLoginShowNetworkUsers", 24, 100, 400, "Show network users",
+            PageKey(kLoginWindow, "IncludeNetworkUser", false)),
+        Box({kTabs, LoginWindow, 3}, "chkSystemLoginShowAdminUsers", 24, 126, 400, "Show admin users",
+            PageKey(kLoginWindow, "HideAdminUsers", true, true)),
+        Box({kTabs, LoginWindow, 4}, "chkSystemLoginShowLocalUsers", 24, 152, 400, "Show local users",
+            PageKey(kLoginWindow, "HideLocalUsers", true, true)),
+        Box({kTabs, LoginWindow, 5}, "chkSystemLoginShowRestartButton", 24, 178, 400, "Show Restart button",
+            PageKey(kLoginWindow, "RestartDisabled", true, true)),
+        Box({kTabs, LoginWindow, 6}, "chkSystemLoginShowShutdownButton", 24, 204, 400, "Show Shutdown button",
+            PageKey(kLoginWindow, "ShutDownDisabled", true, true)),
+        Box({kTabs, LoginWindow, 7}, "chkSystemLoginShowSleepButton", 24, 230, 400, "Show Sleep button",
+            PageKey(kLoginWindow, "SleepDisabled", true, true)),
+        Rule({kTabs, LoginWindow, 8}, "sepSystem", 3, 24, 260, 400),
+        Caption({kTabs, LoginWindow, 9}, 9, 24, 276, 119, "Host Information:"),
+        Menu({kTabs, LoginWindow, 10}, "popSystemLoginHostInfo", 151, 274, 191,
+             PageKey(kLoginWindow, "AdminHostInfo", "")),
+        Caption({kTabs, LoginWindow, 11}, 10, 24, 309, 119, "Login Message:"),
+        Field({kTabs, LoginWindow, 12}, "txtSystemLoginMessage", 151, 306, 273,
+              PageKey(kLoginWindow, "LoginwindowText", "")),
 
-        Row<CFCheckboxXPN>("chkSystemCaptureExcludeShadow", 24, 48, 400, 18)
-            .Caption("Exclude shadow when capturing a window")
-            .In(kTabs, ScreenCapture)
-            .Tab(0)
-            .Bind(
-                {.Domain = kScreenCapture, .Key = "disable-shadow", .DefaultValue = false, .AnyHost = true}),
-        Row<Separator>("sepSystem", 24, 78, 400, 2).Index(4).In(kTabs, ScreenCapture).Tab(1),
-        Row<Label>("lblBigInfo", 24, 94, 119, 16)
-            .Caption("Image Format:")
-            .Index(11)
-            .In(kTabs, ScreenCapture)
-            .Tab(2)
-            .Align(kRight),
-        Row<CFPopupMenuXPN>("popSystemCaptureImageFormat", 151, 92, 85, 20)
-            .In(kTabs, ScreenCapture)
-            .Tab(3)
-            .Bind({.Domain = kScreenCapture, .Key = "type", .DefaultValue = "", .AnyHost = true}),
-        Row<Label>("lblBigInfo", 24, 127, 119, 16)
-            .Caption("Destination:")
-            .Index(12)
-            .In(kTabs, ScreenCapture)
-            .Tab(4)
-            .Align(kRight),
-        Row<CFTextAreaXPN>("txtSystemCaptureDestination", 151, 124, 273, 70)
-            .In(kTabs, ScreenCapture)
-            .Tab(5)
-            .Bind({.Domain = kScreenCapture, .Key = "location", .DefaultValue = "", .AnyHost = true}),
-        Row<TexturedButtonXPN>("btnSystemScreenCapturePathClear", 259, 202, 65, 23)
-            .Caption("Clear")
-            .In(kTabs, ScreenCapture)
-            .Tab(6),
-        Row<TexturedButtonXPN>("btnSystemScreenCapturePathChoose", 336, 202, 88, 23)
-            .Caption("Choose...")
-            .In(kTabs, ScreenCapture)
-            .Tab(7),
-        Row<Label>("lblBigInfo", 24, 239, 119, 16)
-            .Caption("File Name Prefix:")
-            .Index(13)
-            .In(kTabs, ScreenCapture)
-            .Tab(8)
-            .Align(kRight),
-        Row<CFTextFieldXPN>("txtSystemCaptureNamePrefix", 151, 236, 273, 22)
-            .In(kTabs, ScreenCapture)
-            .Tab(9)
-            .Bind({.Domain = kScreenCapture, .Key = "name", .DefaultValue = "", .AnyHost = true}),
+        Box({kTabs, ScreenCapture, 0}, "chkSystemCaptureExcludeShadow", 24, 48, 400,
+            "Exclude shadow when capturing a window", PageKey(kScreenCapture, "disable-shadow", false)),
+        Rule({kTabs, ScreenCapture, 1}, "sepSystem", 4, 24, 78, 400),
+        Caption({kTabs, ScreenCapture, 2}, 11, 24, 94, 119, "Image Format:"),
+        Menu({kTabs, ScreenCapture, 3}, "popSystemCaptureImageFormat", 151, 92, 85,
+             PageKey(kScreenCapture, "type", "")),
+        Caption({kTabs, ScreenCapture, 4}, 12, 24, 127, 119, "Destination:"),
+        Placed({kTabs, ScreenCapture, 5}, Row<CFTextAreaXPN>("txtSystemCaptureDestination", 151, 124, 273, 70)
+                                              .Bind(PageKey(kScreenCapture, "location", ""))),
+        Button({kTabs, ScreenCapture, 6}, "btnSystemScreenCapturePathClear", 259, 202, 65, "Clear"),
+        Button({kTabs, ScreenCapture, 7}, "btnSystemScreenCapturePathChoose", 336, 202, 88, "Choose..."),
+        Caption({kTabs, ScreenCapture, 8}, 13, 24, 239, 119, "File Name Prefix:"),
+        Field({kTabs, ScreenCapture, 9}, "txtSystemCaptureNamePrefix", 151, 236, 273,
+              PageKey(kScreenCapture, "name", "")),
 
-        Row<TexturedButtonXPN>("btnSystemDefaults", 12, 446, 85, 23).Caption("Defaults"),
-        Row<TexturedButtonXPN>("btnSystemRevert", 230, 446, 75, 23).Caption("Revert"),
-        Row<TexturedButtonXPN>("btnSystemSave", 317, 446, 119, 23).Caption("Save Changes"),
+        Button({}, "btnSystemDefaults", 12, 446, 85, "Defaults"),
+        Button({}, "btnSystemRevert", 230, 446, 75, "Revert"),
+        Button({}, "btnSystemSave", 317, 446, 119, "Save Changes"),
     };
     return rows;
 }
@@ -428,44 +232,18 @@ ccMain_System::~ccMain_System() {
     System_BootArgs_Drop();
 }
 
-// clang-format off
-TabPanel* ccMain_System::tabSystemSettings() const { return Control<TabPanel>(kTabs); }
-Label* ccMain_System::lblBigInfo(int index) const { return Control<Label>(QStringLiteral("lblBigInfo"), index); }
-CFTextFieldXPN* ccMain_System::txtSystemMaxRecentItems() const { return Control<CFTextFieldXPN>(QStringLiteral("txtSystemMaxRecentItems")); }
-AlertCanvas* ccMain_System::cvsAlertSystem() const { return Control<AlertCanvas>(QStringLiteral("cvsAlertSystem")); }
-Label* ccMain_System::lblSmallInfo(int index) const { return Control<Label>(QStringLiteral("lblSmallInfo"), index); }
-Separator* ccMain_System::sepSystem(int index) const { return Control<Separator>(QStringLiteral("sepSystem"), index); }
-TexturedButtonXPN* ccMain_System::btnSystemAddEjectMenu() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemAddEjectMenu")); }
-TexturedButtonXPN* ccMain_System::btnSystemInstallArchivesPane() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemInstallArchivesPane")); }
-PopupMenuXPN* ccMain_System::popSystemKernelBootMode() const { return Control<PopupMenuXPN>(QStringLiteral("popSystemKernelBootMode")); }
-CFCheckboxXPN* ccMain_System::chkSystemSkipDiskVerifyChecksum() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemSkipDiskVerifyChecksum")); }
-CFPopupMenuXPN* ccMain_System::popSystemCrashReporterStyle() const { return Control<CFPopupMenuXPN>(QStringLiteral("popSystemCrashReporterStyle")); }
-CFTextFieldXPN* ccMain_System::txtSystemTooltipDelay() const { return Control<CFTextFieldXPN>(QStringLiteral("txtSystemTooltipDelay")); }
-CFTextFieldXPN* ccMain_System::txtSystemSheetSpeed() const { return Control<CFTextFieldXPN>(QStringLiteral("txtSystemSheetSpeed")); }
-CFTextFieldXPN* ccMain_System::txtSystemInterfaceScaling() const { return Control<CFTextFieldXPN>(QStringLiteral("txtSystemInterfaceScaling")); }
-CFCheckboxXPN* ccMain_System::chkSystemAlwaysExpandPrint() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemAlwaysExpandPrint")); }
-CFCheckboxXPN* ccMain_System::chkSystemAlwaysExpandSave() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemAlwaysExpandSave")); }
-CFPopupMenuXPN* ccMain_System::popSystemScrollArrowStyle() const { return Control<CFPopupMenuXPN>(QStringLiteral("popSystemScrollArrowStyle")); }
-CFTextFieldXPN* ccMain_System::txtSystemLoginMessage() const { return Control<CFTextFieldXPN>(QStringLiteral("txtSystemLoginMessage")); }
-CFPopupMenuXPN* ccMain_System::popSystemLoginHostInfo() const { return Control<CFPopupMenuXPN>(QStringLiteral("popSystemLoginHostInfo")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowSleepButton() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowSleepButton")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowShutdownButton() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowShutdownButton")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowRestartButton() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowRestartButton")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowLocalUsers() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowLocalUsers")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowAdminUsers() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowAdminUsers")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowNetworkUsers() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowNetworkUsers")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginShowInternationalInput() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginShowInternationalInput")); }
-CFCheckboxXPN* ccMain_System::chkSystemLoginDisableConsole() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemLoginDisableConsole")); }
-CFPopupMenuXPN* ccMain_System::popSystemCaptureImageFormat() const { return Control<CFPopupMenuXPN>(QStringLiteral("popSystemCaptureImageFormat")); }
-TexturedButtonXPN* ccMain_System::btnSystemScreenCapturePathClear() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemScreenCapturePathClear")); }
-TexturedButtonXPN* ccMain_System::btnSystemScreenCapturePathChoose() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemScreenCapturePathChoose")); }
-CFTextFieldXPN* ccMain_System::txtSystemCaptureNamePrefix() const { return Control<CFTextFieldXPN>(QStringLiteral("txtSystemCaptureNamePrefix")); }
-CFTextAreaXPN* ccMain_System::txtSystemCaptureDestination() const { return Control<CFTextAreaXPN>(QStringLiteral("txtSystemCaptureDestination")); }
-CFCheckboxXPN* ccMain_System::chkSystemCaptureExcludeShadow() const { return Control<CFCheckboxXPN>(QStringLiteral("chkSystemCaptureExcludeShadow")); }
-TexturedButtonXPN* ccMain_System::btnSystemDefaults() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemDefaults")); }
-TexturedButtonXPN* ccMain_System::btnSystemRevert() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemRevert")); }
-TexturedButtonXPN* ccMain_System::btnSystemSave() const { return Control<TexturedButtonXPN>(QStringLiteral("btnSystemSave")); }
-// clang-format on
+#define VANTOR_CONTROLS_OWNER ccMain_System
+VANTOR_SYSTEM_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
+
+Label* ccMain_System::lblBigInfo(int index) const {
+    return Control<Label>(QStringLiteral("lblBigInfo"), index);
+}
+Label* ccMain_System::lblSmallInfo(int index) const {
+    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
+}
+Separator* ccMain_System::sepSystem(int index) const {
+    return Control<Separator>(QStringLiteral("sepSystem"), index);
+}
 
 void ccMain_System::System_LoadSettings() {
     Load();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/ControlAccessors.h"
 #include "panes/system/BootArgs.h"
-#include "settings/SelectablePage.h"
 #include "settings/SettingsPage.h"
 #include "ui/windows/ContainerXPN.h"
 
@@ -19,6 +19,44 @@ class Separator;
 class TabPanel;
 class TexturedButtonXPN;
 
+// The page's controls that are not in an array, each with its class.
+// clang-format off
+#define VANTOR_SYSTEM_CONTROLS(X)                               \
+    X(TabPanel,          tabSystemSettings)                     \
+    X(CFTextFieldXPN,    txtSystemMaxRecentItems)               \
+    X(AlertCanvas,       cvsAlertSystem)                        \
+    X(TexturedButtonXPN, btnSystemAddEjectMenu)                 \
+    X(TexturedButtonXPN, btnSystemInstallArchivesPane)          \
+    X(PopupMenuXPN,      popSystemKernelBootMode)               \
+    X(CFCheckboxXPN,     chkSystemSkipDiskVerifyChecksum)       \
+    X(CFPopupMenuXPN,    popSystemCrashReporterStyle)           \
+    X(CFTextFieldXPN,    txtSystemTooltipDelay)                 \
+    X(CFTextFieldXPN,    txtSystemSheetSpeed)                   \
+    X(CFTextFieldXPN,    txtSystemInterfaceScaling)             \
+    X(CFCheckboxXPN,     chkSystemAlwaysExpandPrint)            \
+    X(CFCheckboxXPN,     chkSystemAlwaysExpandSave)             \
+    X(CFPopupMenuXPN,    popSystemScrollArrowStyle)             \
+    X(CFTextFieldXPN,    txtSystemLoginMessage)                 \
+    X(CFPopupMenuXPN,    popSystemLoginHostInfo)                \
+    X(CFCheckboxXPN,     chkSystemLoginShowSleepButton)         \
+    X(CFCheckboxXPN,     chkSystemLoginShowShutdownButton)      \
+    X(CFCheckboxXPN,     chkSystemLoginShowRestartButton)       \
+    X(CFCheckboxXPN,     chkSystemLoginShowLocalUsers)          \
+    X(CFCheckboxXPN,     chkSystemLoginShowAdminUsers)          \
+    X(CFCheckboxXPN,     chkSystemLoginShowNetworkUsers)        \
+    X(CFCheckboxXPN,     chkSystemLoginShowInternationalInput)  \
+    X(CFCheckboxXPN,     chkSystemLoginDisableConsole)          \
+    X(CFPopupMenuXPN,    popSystemCaptureImageFormat)           \
+    X(TexturedButtonXPN, btnSystemScreenCapturePathClear)       \
+    X(TexturedButtonXPN, btnSystemScreenCapturePathChoose)      \
+    X(CFTextFieldXPN,    txtSystemCaptureNamePrefix)            \
+    X(CFTextAreaXPN,     txtSystemCaptureDestination)           \
+    X(CFCheckboxXPN,     chkSystemCaptureExcludeShadow)         \
+    X(TexturedButtonXPN, btnSystemDefaults)                     \
+    X(TexturedButtonXPN, btnSystemRevert)                       \
+    X(TexturedButtonXPN, btnSystemSave)
+// clang-format on
+
 // The "System" page of the main window: hidden system-wide settings on its
 // tabs, the kernel's boot mode (the "arch" word of the firmware variable
 // boot-args), and actions that take effect at once: adding the Eject menu
@@ -26,48 +64,17 @@ class TexturedButtonXPN;
 // else is written until "Save Changes", which then restarts the menu-bar
 // server SystemUIServer so that it takes the changes. The page's operations
 // are those of every settings page; the boot mode is its own setting.
-class ccMain_System : public ContainerXPN, public SettingsPage, public SelectablePage {
+class ccMain_System : public ContainerXPN, public SettingsPage {
     Q_OBJECT
 public:
     explicit ccMain_System(QWidget* parent = nullptr);
     ~ccMain_System() override;
 
-    TabPanel* tabSystemSettings() const;
+    // The controls, each by its name; the arrays' members by their index.
+    VANTOR_SYSTEM_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
     Label* lblBigInfo(int index) const;
-    CFTextFieldXPN* txtSystemMaxRecentItems() const;
-    AlertCanvas* cvsAlertSystem() const;
     Label* lblSmallInfo(int index) const;
     Separator* sepSystem(int index) const;
-    TexturedButtonXPN* btnSystemAddEjectMenu() const;
-    TexturedButtonXPN* btnSystemInstallArchivesPane() const;
-    PopupMenuXPN* popSystemKernelBootMode() const;
-    CFCheckboxXPN* chkSystemSkipDiskVerifyChecksum() const;
-    CFPopupMenuXPN* popSystemCrashReporterStyle() const;
-    CFTextFieldXPN* txtSystemTooltipDelay() const;
-    CFTextFieldXPN* txtSystemSheetSpeed() const;
-    CFTextFieldXPN* txtSystemInterfaceScaling() const;
-    CFCheckboxXPN* chkSystemAlwaysExpandPrint() const;
-    CFCheckboxXPN* chkSystemAlwaysExpandSave() const;
-    CFPopupMenuXPN* popSystemScrollArrowStyle() const;
-    CFTextFieldXPN* txtSystemLoginMessage() const;
-    CFPopupMenuXPN* popSystemLoginHostInfo() const;
-    CFCheckboxXPN* chkSystemLoginShowSleepButton() const;
-    CFCheckboxXPN* chkSystemLoginShowShutdownButton() const;
-    CFCheckboxXPN* chkSystemLoginShowRestartButton() const;
-    CFCheckboxXPN* chkSystemLoginShowLocalUsers() const;
-    CFCheckboxXPN* chkSystemLoginShowAdminUsers() const;
-    CFCheckboxXPN* chkSystemLoginShowNetworkUsers() const;
-    CFCheckboxXPN* chkSystemLoginShowInternationalInput() const;
-    CFCheckboxXPN* chkSystemLoginDisableConsole() const;
-    CFPopupMenuXPN* popSystemCaptureImageFormat() const;
-    TexturedButtonXPN* btnSystemScreenCapturePathClear() const;
-    TexturedButtonXPN* btnSystemScreenCapturePathChoose() const;
-    CFTextFieldXPN* txtSystemCaptureNamePrefix() const;
-    CFTextAreaXPN* txtSystemCaptureDestination() const;
-    CFCheckboxXPN* chkSystemCaptureExcludeShadow() const;
-    TexturedButtonXPN* btnSystemDefaults() const;
-    TexturedButtonXPN* btnSystemRevert() const;
-    TexturedButtonXPN* btnSystemSave() const;
 
 public slots:
     virtual void btnSystemAddEjectMenu_Action(int x, int y);

@@ -8,6 +8,7 @@
 #include "framework/TextFit.h"
 #include "panes/tools/SystemProfile.h"
 #include "panes/tools/ToolsCommands.h"
+#include "settings/PageRows.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TexturedButtonXPN.h"
@@ -45,212 +46,70 @@ const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<TabPanel>(kTabs, 12, 8, 424, 460).Caption("Commands\rBasic System Info\rDetailed System Info"),
-        Row<TexturedButtonXPN>("btnEraseDSStore", 344, 48, 80, 23).Caption("Erase...").In(kTabs, Commands),
-        Row<Label>("lblSmallInfo", 24, 75, 400, 104)
-            .Font("SmallSystem")
-            .Caption(kDSStoreInfo)
-            .Index(0)
-            .Align(kTopLeft)
-            .Multiline()
-            .In(kTabs, Commands),
-        Row<Label>("lblBigInfo", 24, 51, 308, 16)
-            .Caption("Remove .DS_Store Files")
-            .Index(21)
-            .Align(Qt::AlignLeft)
-            .Bold()
-            .In(kTabs, Commands),
-        Row<TexturedButtonXPN>("btnLaunchCUPS", 344, 191, 80, 23).Caption("Launch").In(kTabs, Commands),
-        Row<Label>("lblSmallInfo", 24, 218, 400, 143)
-            .Font("SmallSystem")
-            .Caption(kPrintingInfo)
-            .Index(1)
-            .Align(kTopLeft)
-            .Multiline()
-            .In(kTabs, Commands),
-        Row<Label>("lblBigInfo", 24, 194, 308, 16)
-            .Caption("Common UNIX Printing System (CUPS)")
-            .Index(22)
-            .Align(Qt::AlignLeft)
-            .Bold()
-            .In(kTabs, Commands),
-        Row<Label>("lblSmallInfo", 24, 401, 400, 26)
-            .Font("SmallSystem")
-            .Caption(kForceDeleteInfo)
-            .Index(2)
-            .Align(kTopLeft)
-            .Multiline()
-            .In(kTabs, Commands),
-        Row<Label>("lblBigInfo", 24, 377, 308, 16)
-            .Caption("Force Delete File or Folder")
-            .Index(23)
-            .Align(Qt::AlignLeft)
-            .Bold()
-            .In(kTabs, Commands),
-        Row<TexturedButtonXPN>("btnForceDelete", 344, 373, 80, 23).Caption("Choose...").In(kTabs, Commands),
-        Row<TabPanel>(kInfoTabs, 24, 48, 400, 372)
-            .Font("SmallSystem")
-            .Caption("Hardware\rOperating System\rGraphics\rMemory")
-            .In(kTabs, BasicSystemInfo),
+        Button({kTabs, Commands}, "btnEraseDSStore", 344, 48, 80, "Erase..."),
+        Help({kTabs, Commands}, 0, 24, 75, 400, 104, kDSStoreInfo).Align(kTopLeft),
+        Caption({kTabs, Commands}, 21, 24, 51, 308, "Remove .DS_Store Files", Qt::AlignLeft).Bold(),
+        Button({kTabs, Commands}, "btnLaunchCUPS", 344, 191, 80, "Launch"),
+        Help({kTabs, Commands}, 1, 24, 218, 400, 143, kPrintingInfo).Align(kTopLeft),
+        Caption({kTabs, Commands}, 22, 24, 194, 308, "Common UNIX Printing System (CUPS)", Qt::AlignLeft)
+            .Bold(),
+        Help({kTabs, Commands}, 2, 24, 401, 400, 26, kForceDeleteInfo).Align(kTopLeft),
+        Caption({kTabs, Commands}, 23, 24, 377, 308, "Force Delete File or Folder", Qt::AlignLeft).Bold(),
+        Button({kTabs, Commands}, "btnForceDelete", 344, 373, 80, "Choose..."),
+        Placed({kTabs, BasicSystemInfo}, Row<TabPanel>(kInfoTabs, 24, 48, 400, 372)
+                                             .Font("SmallSystem")
+                                             .Caption("Hardware\rOperating System\rGraphics\rMemory")),
 
-        Row<Label>("lblBigInfo", 36, 84, 128, 16)
-            .Caption("Model Name:")
-            .Index(0)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 108, 128, 16)
-            .Caption("Model Identifier:")
-            .Index(1)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 132, 128, 16)
-            .Caption("Processor Name:")
-            .Index(2)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 156, 128, 16)
-            .Caption("Processor Speed:")
-            .Index(3)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 180, 128, 16)
-            .Caption("Processor Count:")
-            .Index(4)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 204, 128, 16)
-            .Caption("Core Count:")
-            .Index(5)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 228, 128, 16)
-            .Caption("L2 Cache:")
-            .Index(6)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 252, 128, 16)
-            .Caption("Memory:")
-            .Index(7)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 276, 128, 16)
-            .Caption("Bus Speed:")
-            .Index(8)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 300, 128, 16)
-            .Caption("Boot ROM Version:")
-            .Index(9)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 324, 128, 16)
-            .Caption("SMC Version:")
-            .Index(10)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 348, 128, 16)
-            .Caption("Serial Number:")
-            .Index(11)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoModelName", 172, 84, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoModelIdent", 172, 108, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoProcessorName", 172, 132, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoProcessorSpeed", 172, 156, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoProcessorCount", 172, 180, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoCoreCount", 172, 204, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoL2Cache", 172, 228, 240, 16).In(kInfoTabs, Hardware),
+        Caption({kInfoTabs, Hardware}, 0, 36, 84, 128, "Model Name:").Bold(),
+        Caption({kInfoTabs, Hardware}, 1, 36, 108, 128, "Model Identifier:").Bold(),
+        Caption({kInfoTabs, Hardware}, 2, 36, 132, 128, "Processor Name:").Bold(),
+        Caption({kInfoTabs, Hardware}, 3, 36, 156, 128, "Processor Speed:").Bold(),
+        Caption({kInfoTabs, Hardware}, 4, 36, 180, 128, "Processor Count:").Bold(),
+        Caption({kInfoTabs, Hardware}, 5, 36, 204, 128, "Core Count:").Bold(),
+        Caption({kInfoTabs, Hardware}, 6, 36, 228, 128, "L2 Cache:").Bold(),
+        Caption({kInfoTabs, Hardware}, 7, 36, 252, 128, "Memory:").Bold(),
+        Caption({kInfoTabs, Hardware}, 8, 36, 276, 128, "Bus Speed:").Bold(),
+        Caption({kInfoTabs, Hardware}, 9, 36, 300, 128, "Boot ROM Version:").Bold(),
+        Caption({kInfoTabs, Hardware}, 10, 36, 324, 128, "SMC Version:").Bold(),
+        Caption({kInfoTabs, Hardware}, 11, 36, 348, 128, "Serial Number:").Bold(),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoModelName", 172, 84, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoModelIdent", 172, 108, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoProcessorName", 172, 132, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoProcessorSpeed", 172, 156, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoProcessorCount", 172, 180, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoCoreCount", 172, 204, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoL2Cache", 172, 228, 240, 16)),
 
-        Row<Label>("lblInfoMemory", 172, 252, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoBusSpeed", 172, 276, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoBootROM", 172, 300, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoSMC", 172, 324, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblInfoSerial", 172, 348, 240, 16).In(kInfoTabs, Hardware),
-        Row<Label>("lblBigInfo", 36, 84, 158, 16)
-            .Caption("64-Bit Mode:")
-            .Index(12)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 108, 158, 16)
-            .Caption("Boot Mode:")
-            .Index(13)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 132, 158, 16)
-            .Caption("Boot Volume:")
-            .Index(14)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 156, 158, 16)
-            .Caption("Kernel Version:")
-            .Index(15)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 180, 158, 16)
-            .Caption("Local Host Name:")
-            .Index(16)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 204, 158, 16)
-            .Caption("System Version:")
-            .Index(17)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 228, 158, 16)
-            .Caption("Secure Virtual Memory:")
-            .Index(18)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 252, 158, 16)
-            .Caption("Uptime:")
-            .Index(19)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblBigInfo", 36, 276, 158, 16)
-            .Caption("Current Username:")
-            .Index(20)
-            .Align(Qt::AlignRight)
-            .Bold()
-            .In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoCurrentUsername", 202, 276, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoUpTime", 202, 252, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoSecureVM", 202, 228, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoSystemVersion", 202, 204, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoLocalHostName", 202, 180, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoKernelVersion", 202, 156, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoBootVolume", 202, 132, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfoBootMode", 202, 108, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<Label>("lblInfo64Bit", 202, 84, 210, 16).In(kInfoTabs, OperatingSystem),
-        Row<SidebarListbox>("lstGraphics", 36, 83, 376, 325).Font("SmallSystem").In(kInfoTabs, Graphics),
-        Row<SidebarListbox>("lstMemory", 36, 83, 376, 325).Font("SmallSystem").In(kInfoTabs, Memory),
-        Row<TextAreaUndo>("txtDetailedSystemInfo", 24, 48, 400, 372)
-            .Font("Monaco")
-            .In(kTabs, DetailedSystemInfo),
-        Row<TexturedButtonXPN>("btnLoadBasicSystemInfo", 169, 432, 111, 23)
-            .Caption("Load Details")
-            .In(kTabs, BasicSystemInfo),
-        Row<TexturedButtonXPN>("btnLoadFullInfo", 169, 432, 111, 23)
-            .Caption("Load Details")
-            .In(kTabs, DetailedSystemInfo),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoMemory", 172, 252, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoBusSpeed", 172, 276, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoBootROM", 172, 300, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoSMC", 172, 324, 240, 16)),
+        Placed({kInfoTabs, Hardware}, Row<Label>("lblInfoSerial", 172, 348, 240, 16)),
+        Caption({kInfoTabs, OperatingSystem}, 12, 36, 84, 158, "64-Bit Mode:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 13, 36, 108, 158, "Boot Mode:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 14, 36, 132, 158, "Boot Volume:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 15, 36, 156, 158, "Kernel Version:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 16, 36, 180, 158, "Local Host Name:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 17, 36, 204, 158, "System Version:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 18, 36, 228, 158, "Secure Virtual Memory:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 19, 36, 252, 158, "Uptime:").Bold(),
+        Caption({kInfoTabs, OperatingSystem}, 20, 36, 276, 158, "Current Username:").Bold(),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoCurrentUsername", 202, 276, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoUpTime", 202, 252, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoSecureVM", 202, 228, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoSystemVersion", 202, 204, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoLocalHostName", 202, 180, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoKernelVersion", 202, 156, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoBootVolume", 202, 132, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfoBootMode", 202, 108, 210, 16)),
+        Placed({kInfoTabs, OperatingSystem}, Row<Label>("lblInfo64Bit", 202, 84, 210, 16)),
+        Placed({kInfoTabs, Graphics},
+               Row<SidebarListbox>("lstGraphics", 36, 83, 376, 325).Font("SmallSystem")),
+        Placed({kInfoTabs, Memory}, Row<SidebarListbox>("lstMemory", 36, 83, 376, 325).Font("SmallSystem")),
+        Placed({kTabs, DetailedSystemInfo},
+               Row<TextAreaUndo>("txtDetailedSystemInfo", 24, 48, 400, 372).Font("Monaco")),
+        Button({kTabs, BasicSystemInfo}, "btnLoadBasicSystemInfo", 169, 432, 111, "Load Details"),
+        Button({kTabs, DetailedSystemInfo}, "btnLoadFullInfo", 169, 432, 111, "Load Details"),
     };
     return rows;
 }

@@ -1,9 +1,9 @@
 #include "panes/tools/ccMain_Tools.h"
 
-#include "framework/TextFit.h"
 #include "InfoValues.h"
 #include "framework/Label.h"
 #include "framework/TabPanel.h"
+#include "framework/TextFit.h"
 #include "platform/Authorization.h"
 #include "support/Children.h"
 #include "support/DialogResponder.h"
