@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ControlAccessors.h"
+#include "settings/SelectablePage.h"
 #include "ui/windows/ContainerXPN.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ class Separator;
 // check found and when, the automatic check at launch, and "Check Now". A
 // pane of 481 x 215 pixels. The update check shows its progress and result in
 // every open pane.
-class ccSoftwareUpdate : public ContainerXPN {
+class ccSoftwareUpdate : public ContainerXPN, public SelectablePage {
     Q_OBJECT
 public:
     explicit ccSoftwareUpdate(QWidget* parent = nullptr);
@@ -40,6 +41,7 @@ public:
     // Shows the stored result of the last check, its time and the launch
     // setting; writes nothing.
     void LoadSettings();
+    void LoadPage() override { LoadSettings(); }
 
     // The update check's writers. Started: the bar at 0 of 100 in place of the
     // time, "Check Now" disabled, "Checking...". Progress: the bar's value and

@@ -30,7 +30,7 @@ public:
     // Shows every setting's stored value, or its default when it is not
     // stored, and writes nothing. The flag is restored afterwards, not
     // cleared, so a fill within a fill stays a fill.
-    void LoadSettings();
+    void LoadSettings() override;
     // Stores each text field whose text was edited since it was filled or
     // stored (the window calls it as it closes).
     void FinishEditing();

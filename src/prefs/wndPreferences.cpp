@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "prefs/TimerChangePaneCheck.h"
 #include "prefs/ccDebugSettings.h"
+#include "settings/SelectablePage.h"
 #include "ui/windows/AKCore.h"
 
 #include <algorithm>
@@ -29,13 +30,10 @@ constexpr double kMoveSeconds = 0.25;
 constexpr int32_t kEaseInQuad = 1;
 constexpr double kGiveUpMicroseconds = 1000000;
 
-template <class Pane> void LoadPane(QObject* pane) {
-    qobject_cast<Pane*>(pane)->LoadSettings();
-}
-
 // The panes, in the order of their pages of panMain and of their toolbar
 // buttons. Each pane is one control of its page, its content: the content's
 // bottom plus the margin below it is the window's content height for the pane.
+// A content that is a page (SelectablePage) is loaded with the window.
 struct PreferencesPane {
     const char* button;
     const char* title;
@@ -43,15 +41,13 @@ struct PreferencesPane {
     const char* content;
     int32_t margin;
     bool debuggingOnly;
-    void (*load)(QObject* content); // fills the pane from the settings; none without settings
 };
 
 const PreferencesPane kPanes[] = {
-    {"btnGeneral", "General", GlobalImages::picToolbarGeneral, "lblNoPrefsNotice", 20, false, nullptr},
+    {"btnGeneral", "General", GlobalImages::picToolbarGeneral, "lblNoPrefsNotice", 20, false},
     {"btnSoftwareUpdate", "Software Update", GlobalImages::picToolbarSoftwareUpdate, "ccSoftwareUpdate1", 0,
-     false, LoadPane<ccSoftwareUpdate>},
-    {"btnDebug", "Debug", GlobalImages::picToolbarDebug, "ccDebugSettings1", 0, true,
-     LoadPane<ccDebugSettings>},
+     false},
+    {"btnDebug", "Debug", GlobalImages::picToolbarDebug, "ccDebugSettings1", 0, true},
 };
 
 constexpr int32_t kPaneCount = int32_t(std::size(kPanes));
@@ -120,8 +116,8 @@ void wndPreferences::ToolbarInitialize() {
 
 void wndPreferences::LoadPanes() {
     for (const PreferencesPane& pane : kPanes)
-        if (pane.load)
-            pane.load(Control(QLatin1String(pane.content)));
+        if (auto* page = dynamic_cast<SelectablePage*>(Control(QLatin1String(pane.content))))
+            page->LoadPage();
 }
 
 void wndPreferences::ConfigureControls() {
