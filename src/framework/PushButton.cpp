@@ -38,6 +38,7 @@ void PushButton::SetDefault(bool isDefault) {
 
 void PushButton::SetCancel(bool isCancel) {
     SetKeys(this, kCancelKeyName,
-            isCancel ? QList<QKeySequence>{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Period)}
-                     : QList<QKeySequence>{});
+            isCancel
+                ? QList<QKeySequence>{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Period)}
+                : QList<QKeySequence>{});
 }

@@ -201,8 +201,7 @@ TEST(SupportFiles, IconOfAnApplicationComesFromItsOwnIconFile) {
     EXPECT_EQ(IconXPN(FolderItem(bundle), 64, false)->pixelColor(32, 32), red);
     for (const char* key : {"../Info.plist", "missing", "Info"}) {
         FixtureApps::setIcon(bundle, key, "Info.icns", "icns\0\0\0\x08");
-        EXPECT_EQ(IconXPN(FolderItem(bundle), 32, false), GlobalImages::picIconApplication32())
-            << key;
+        EXPECT_EQ(IconXPN(FolderItem(bundle), 32, false), GlobalImages::picIconApplication32()) << key;
     }
 }
 

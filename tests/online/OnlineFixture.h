@@ -73,7 +73,8 @@ protected:
     static QList<wndUpdateAvailable*> updateWindows() {
         QList<wndUpdateAvailable*> windows;
         for (int i = 0; i < Window::WindowCount(); ++i)
-            if (auto* window = qobject_cast<wndUpdateAvailable*>(Window::WindowAt(i)); window && !window->IsClosed())
+            if (auto* window = qobject_cast<wndUpdateAvailable*>(Window::WindowAt(i));
+                window && !window->IsClosed())
                 windows.append(window);
         return windows;
     }

@@ -26,8 +26,9 @@ QByteArray SettingsFile(const FixtureRoot& fixture) {
 
 TEST_F(SoftwareUpdatePane, FirstRunShowsDefaultsAndWritesNothing) {
     ccSoftwareUpdate* pane = openPane();
-    EXPECT_EQ(pane->lblDescription()->text(), "Software Update checks for new and updated versions of Vantor Reri "
-                                              "by requesting information from our website.");
+    EXPECT_EQ(pane->lblDescription()->text(),
+              "Software Update checks for new and updated versions of Vantor Reri "
+              "by requesting information from our website.");
     EXPECT_EQ(pane->lblLastThisCheck()->text(), "Not checked.");
     EXPECT_EQ(pane->lblLastChecked()->text(), "Never");
     EXPECT_TRUE(pane->chkSUCheckAtStartup()->isChecked());
@@ -37,19 +38,22 @@ TEST_F(SoftwareUpdatePane, FirstRunShowsDefaultsAndWritesNothing) {
     EXPECT_TRUE(pane->btnUpdateCheck()->isEnabled());
 
     pane->LoadSettings();
-    EXPECT_EQ(pane->lblDescription()->text(), "Software Update checks for new and updated versions of Vantor Reri "
-                                              "by requesting information from our website.");
+    EXPECT_EQ(pane->lblDescription()->text(),
+              "Software Update checks for new and updated versions of Vantor Reri "
+              "by requesting information from our website.");
 }
 
 TEST_F(SoftwareUpdatePane, ShowsTheStoredResult) {
-    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg, QString("No new software updates were available."));
+    CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastMsg,
+                                   QString("No new software updates were available."));
     CorePreferences::SetPrefsValue(Key::CheckUpdatesAtStartup, false);
     for (const double seconds : {1.0, 3.8e9}) {
         CorePreferences::SetPrefsValue(Key::SoftwareUpdateLastCheck, seconds);
         const QByteArray before = SettingsFile(fixture);
         ccSoftwareUpdate* pane = openPane();
         EXPECT_EQ(pane->lblLastThisCheck()->text(), "No new software updates were available.");
-        EXPECT_EQ(pane->lblLastChecked()->text(), XMLExtension::NiceDateXPN(Date::FromTotalSeconds(seconds), true));
+        EXPECT_EQ(pane->lblLastChecked()->text(),
+                  XMLExtension::NiceDateXPN(Date::FromTotalSeconds(seconds), true));
         EXPECT_FALSE(pane->chkSUCheckAtStartup()->isChecked());
         EXPECT_EQ(SettingsFile(fixture), before);
     }

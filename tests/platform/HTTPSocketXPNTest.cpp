@@ -90,8 +90,9 @@ TEST(HttpSocket, EveryStatusArrivesAsAPageWithItsBody) {
         EXPECT_TRUE(recorded.socket->IsConnected());
         ASSERT_TRUE(recorded.waitForEnd());
         RecordedSocket::settle();
-        EXPECT_EQ(recorded.events, QStringList({"Connected", QStringLiteral("HeadersReceived %1").arg(c.status),
-                                                QStringLiteral("PageReceived %1").arg(c.status)}));
+        EXPECT_EQ(recorded.events,
+                  QStringList({"Connected", QStringLiteral("HeadersReceived %1").arg(c.status),
+                               QStringLiteral("PageReceived %1").arg(c.status)}));
         EXPECT_EQ(recorded.body, QString::fromUtf8(c.body));
         EXPECT_EQ(recorded.pieces, QString::fromUtf8(c.body));
         EXPECT_EQ(recorded.url, server.address() + "/page.php?q=1");
@@ -184,7 +185,8 @@ TEST(HttpSocket, ASocketCarriesOneRequestAfterAnother) {
     // A second request while the first runs is refused; the first goes on.
     recorded.socket->Get(server.address() + "/two");
     ASSERT_TRUE(recorded.waitForEnd(2));
-    EXPECT_EQ(recorded.events.filter("Error").value(0), QStringLiteral("Error %1").arg(SocketErrorCodes::InvalidState));
+    EXPECT_EQ(recorded.events.filter("Error").value(0),
+              QStringLiteral("Error %1").arg(SocketErrorCodes::InvalidState));
     EXPECT_EQ(recorded.events.last(), "PageReceived 200");
     EXPECT_EQ(recorded.body, "first");
 
@@ -222,7 +224,8 @@ TEST(HttpSocket, ReceiveProgressCountsTheWholeReplySoFar) {
     LocalHttpServer server;
     const QByteArray body(3000, 'v');
     server.reply("/pieces", {.body = body, .pieces = 3, .pieceDelayMilliseconds = 50});
-    server.reply("/unsized", {.body = body, .contentLength = false, .pieces = 3, .pieceDelayMilliseconds = 50});
+    server.reply("/unsized",
+                 {.body = body, .contentLength = false, .pieces = 3, .pieceDelayMilliseconds = 50});
     for (const QString path : {"/pieces", "/unsized"}) {
         SCOPED_TRACE(path.toStdString());
         RecordedSocket recorded;
@@ -242,11 +245,13 @@ TEST(HttpSocket, ReceiveProgressCountsTheWholeReplySoFar) {
 
 TEST(HttpSocket, AuthenticationSendsTheNameAndPasswordOnce) {
     LocalHttpServer server;
-    server.reply("/private", {.status = 401, .headers = {{"WWW-Authenticate", "Basic realm=\"Reports\""}},
-                              .body = "denied"});
+    server.reply(
+        "/private",
+        {.status = 401, .headers = {{"WWW-Authenticate", "Basic realm=\"Reports\""}}, .body = "denied"});
     RecordedSocket recorded;
     int asked = 0;
-    recorded.socket->OnAuthenticationRequired = [&](const InternetHeaders&, QString& name, QString& password) {
+    recorded.socket->OnAuthenticationRequired = [&](const InternetHeaders&, QString& name,
+                                                    QString& password) {
         ++asked;
         name = "reporter";
         password = "pass word";
@@ -258,7 +263,8 @@ TEST(HttpSocket, AuthenticationSendsTheNameAndPasswordOnce) {
     EXPECT_EQ(recorded.events.last(), "PageReceived 401");
     EXPECT_EQ(recorded.body, "denied");
     ASSERT_GE(server.requests.size(), 2);
-    EXPECT_EQ(server.requests[1].header("Authorization"), "Basic " + QByteArray("reporter:pass word").toBase64());
+    EXPECT_EQ(server.requests[1].header("Authorization"),
+              "Basic " + QByteArray("reporter:pass word").toBase64());
 
     // Without a handler the login is not answered and the page arrives as it is.
     RecordedSocket unanswered;
@@ -296,7 +302,8 @@ TEST(HttpSocket, EveryAddressComesFromTheOneServerSetting) {
     EXPECT_EQ(MakerWebServer::HomePage(), "http://127.0.0.1:8080/");
     EXPECT_EQ(MakerWebServer::SupportPage(), "http://127.0.0.1:8080/support/");
     qunsetenv("VANTOR_SERVER_URL");
-    EXPECT_TRUE(MakerWebServer::HomePage().startsWith("https://")) << MakerWebServer::HomePage().toStdString();
+    EXPECT_TRUE(MakerWebServer::HomePage().startsWith("https://"))
+        << MakerWebServer::HomePage().toStdString();
     EXPECT_TRUE(MakerWebServer::HomePage().endsWith("/"));
     qputenv("VANTOR_SERVER_URL", saved);
 }

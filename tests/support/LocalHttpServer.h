@@ -23,11 +23,11 @@ public:
         int status = 200;
         HeaderLines headers; // sent after the status line, before Content-Length
         QByteArray body;
-        int delayMilliseconds = 0; // before the reply starts
-        bool answer = true;        // false: the request is read and never answered
-        bool closeMidReply = false; // sends the headers and half the body, then closes
-        bool contentLength = true;  // false: no Content-Length; the end of the body closes
-        int pieces = 1;             // the body goes out in this many pieces...
+        int delayMilliseconds = 0;      // before the reply starts
+        bool answer = true;             // false: the request is read and never answered
+        bool closeMidReply = false;     // sends the headers and half the body, then closes
+        bool contentLength = true;      // false: no Content-Length; the end of the body closes
+        int pieces = 1;                 // the body goes out in this many pieces...
         int pieceDelayMilliseconds = 0; // ...this far apart
     };
 
