@@ -4,6 +4,7 @@
 #include "framework/Label.h"
 #include "framework/TextFit.h"
 #include "platform/AppVersion.h"
+#include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
@@ -20,29 +21,10 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>("cvsAppIcon", 110, 8, 64, 64).Tab(0),
-        Row<Label>("lblAppName", 24, 84, 236, 19)
-            .Font("System")
-            .Tab(1)
-            .Align(kCentred)
-            .Bold()
-            .Color(Qt::black),
-        Row<Label>("lblAppVersion", 24, 112, 236, 12)
-            .Font("SmallSystem")
-            .Tab(2)
-            .Align(kCentred)
-            .Color(Qt::black),
-        Row<Label>("lblAppInfo", 24, 133, 236, 39)
-            .Font("SmallSystem")
-            .Tab(3)
-            .Align(kCentred)
-            .Multiline()
-            .Color(Qt::black),
-        Row<Label>("lblCopyright", 24, 180, 236, 26)
-            .Font("SmallSystem")
-            .Tab(4)
-            .Align(kCentred)
-            .Multiline()
-            .Color(Qt::black),
+        Text({.order = 1}, "lblAppName", 24, 84, 236, 19, "System", kCentred).Bold(),
+        Text({.order = 2}, "lblAppVersion", 24, 112, 236, 12, "SmallSystem", kCentred),
+        Text({.order = 3}, "lblAppInfo", 24, 133, 236, 39, "SmallSystem", kCentred).Multiline(),
+        Text({.order = 4}, "lblCopyright", 24, 180, 236, 26, "SmallSystem", kCentred).Multiline(),
     };
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "core/UniversalExtension.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
@@ -23,32 +24,19 @@ const Window::Layout kModalBox = {.width = 475,
                                   .placement = 3};
 
 constexpr int kLabelTopLeftRight = Lock::Left | Lock::Top | Lock::Right;
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>("cvsAppIcon", 24, 15, 64, 64).Tab(0),
-        Row<Label>("lblHeader", 104, 15, 347, 17)
+        Text({.order = 1}, "lblHeader", 104, 15, 347, 17, "System", kTopLeft, "lblHeader")
             .Locks(kLabelTopLeftRight)
-            .Font("System")
-            .Caption("lblHeader")
-            .Tab(1)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
             .Multiline()
-            .Bold()
-            .Color(Qt::black),
-        Row<Label>("lblDescription", 104, 40, 347, 14)
+            .Bold(),
+        Text({.order = 2}, "lblDescription", 104, 40, 347, 14, "SmallSystem", kTopLeft, "lblDescription")
             .Locks(kLabelTopLeftRight)
-            .Font("SmallSystem")
-            .Caption("lblDescription")
-            .Tab(2)
-            .Align(Qt::AlignLeft | Qt::AlignTop)
-            .Multiline()
-            .Color(Qt::black),
-        Row<PushButton>("btnDismiss", 371, 66, 80, 20)
-            .Locks(int(Lock::Right))
-            .Font("System")
-            .Caption("OK")
-            .Tab(3),
+            .Multiline(),
+        Push({.order = 3}, "btnDismiss", 371, 66, 80, "OK").Locks(int(Lock::Right)).Font("System"),
     };
     return rows;
 }

@@ -8,6 +8,7 @@
 #include "framework/PushButton.h"
 #include "framework/Screens.h"
 #include "framework/TextFit.h"
+#include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
 namespace {
@@ -33,15 +34,9 @@ std::span<const LayoutRow> Controls() {
             .Caption(QStringLiteral(
                 "Please check the system requirements. Launch will continue; however, keep in mind, "
                 "some features may simply not work or cause the program to become unstable.")),
-        Row<CheckBox>(QStringLiteral("chkTigerWarning"), 96, 108, 346, 18)
-            .Font(QStringLiteral("SmallSystem"))
-            .Caption(QStringLiteral("Continue to show this warning")),
-        Row<PushButton>(QStringLiteral("btnQuit"), 96, 146, 69, 20)
-            .Font(QStringLiteral("System"))
-            .Caption(QStringLiteral("Quit")),
-        Row<PushButton>(QStringLiteral("btnSubmitReport"), 333, 146, 105, 20)
-            .Font(QStringLiteral("System"))
-            .Caption(QStringLiteral("Continue...")),
+        Check({}, "chkTigerWarning", 96, 108, 346, "Continue to show this warning").Font("SmallSystem"),
+        Push({}, "btnQuit", 96, 146, 69, "Quit").Font("System"),
+        Push({}, "btnSubmitReport", 333, 146, 105, "Continue...").Font("System"),
     };
     return rows;
 }

@@ -8,6 +8,7 @@
 #include "framework/TextFit.h"
 #include "online/WebNoticeData.h"
 #include "platform/AppVersion.h"
+#include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/HTMLViewerXPN.h"
 
@@ -39,24 +40,18 @@ const QColor kBoxBorder(179, 179, 179);
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64).Tab(0),
-        Row<Label>("lblBigInfo", 96, 14, 524, 17)
+        Text({.order = 1}, "lblBigInfo", 96, 14, 524, 17, {}, {},
+             "You have received an important web notification from Tarvel Software, Inc.")
             .Locks(kTopStretch)
-            .Caption("You have received an important web notification from Tarvel Software, Inc.")
-            .Tab(1)
             .Multiline()
-            .Bold()
-            .Color(Qt::black),
+            .Bold(),
         Row<HTMLViewerXPN>("htmlMessage", 97, 43, 522, 341).Locks(kAllSides).Tab(2),
-        Row<CheckBox>("chkShowAnnouncements", 96, 397, 433, 18)
-            .Locks(kBottomLeft)
-            .Caption("Continue to show important announcements from us")
-            .Tab(3),
-        Row<PushButton>("btnIgnore", 96, 435, 80, 20).Locks(kBottomLeft).Caption("Ignore").Tab(4),
-        Row<PushButton>("btnRemindMeLater", 387, 435, 141, 20)
-            .Locks(kBottomRight)
-            .Caption("Remind Me Later")
-            .Tab(5),
-        Row<PushButton>("btnDone", 540, 435, 80, 20).Locks(kBottomRight).Caption("Done").Tab(6),
+        Check({.order = 3}, "chkShowAnnouncements", 96, 397, 433,
+              "Continue to show important announcements from us")
+            .Locks(kBottomLeft),
+        Push({.order = 4}, "btnIgnore", 96, 435, 80, "Ignore").Locks(kBottomLeft),
+        Push({.order = 5}, "btnRemindMeLater", 387, 435, 141, "Remind Me Later").Locks(kBottomRight),
+        Push({.order = 6}, "btnDone", 540, 435, 80, "Done").Locks(kBottomRight),
     };
     return rows;
 }

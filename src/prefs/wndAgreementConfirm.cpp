@@ -5,6 +5,7 @@
 #include "framework/PushButton.h"
 #include "framework/TextFit.h"
 #include "prefs/wndInitialSetup.h"
+#include "settings/PageRows.h"
 
 namespace {
 
@@ -19,25 +20,19 @@ constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<Label>("lblBigInfo", 20, 22, 465, 34)
-            .Caption("To continue the initial setup for this software you must agree to the terms of the "
-                     "software license agreement.")
+        Text({.order = 0}, "lblBigInfo", 20, 22, 465, 34, {}, kTopLeft,
+             "To continue the initial setup for this software you must agree to the terms of the software "
+             "license agreement.")
             .Index(0)
-            .Tab(0)
-            .Align(kTopLeft)
             .Multiline()
-            .Bold()
-            .Color(Qt::black),
-        Row<Label>("lblBigInfo", 20, 76, 465, 34)
-            .Caption("Click agree to continue or click Disagree to cancel setup and quit the software.")
+            .Bold(),
+        Text({.order = 1}, "lblBigInfo", 20, 76, 465, 34, {}, kTopLeft,
+             "Click agree to continue or click Disagree to cancel setup and quit the software.")
             .Index(1)
-            .Tab(1)
-            .Align(kTopLeft)
-            .Multiline()
-            .Color(Qt::black),
-        Row<PushButton>("btnReadLicense", 20, 138, 119, 20).Caption("Read License").Tab(2),
-        Row<PushButton>("btnDisagree", 283, 138, 95, 20).Caption("Disagree").Tab(4),
-        Row<PushButton>("btnAgree", 390, 138, 95, 20).Caption("Agree").Tab(3),
+            .Multiline(),
+        Push({.order = 2}, "btnReadLicense", 20, 138, 119, "Read License"),
+        Push({.order = 4}, "btnDisagree", 283, 138, 95, "Disagree"),
+        Push({.order = 3}, "btnAgree", 390, 138, 95, "Agree"),
     };
     return rows;
 }

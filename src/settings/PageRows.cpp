@@ -2,6 +2,7 @@
 
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
+#include "framework/PushButton.h"
 #include "framework/Separator.h"
 #include "settings/CFCheckboxXPN.h"
 #include "settings/CFPopupMenuXPN.h"
@@ -62,6 +63,17 @@ LayoutRow Note(const At& at, int index, int left, int top, int width, const QStr
 
 LayoutRow Rule(const At& at, const QString& name, int index, int left, int top, int width) {
     return Placed(at, Row<Separator>(name, left, top, width, 2).Index(index));
+}
+
+LayoutRow Text(const At& at, const QString& name, int left, int top, int width, int height,
+               const QString& font, Qt::Alignment align, const QString& text) {
+    return Placed(
+        at,
+        Row<Label>(name, left, top, width, height).Font(font).Caption(text).Align(align).Color(Qt::black));
+}
+
+LayoutRow Push(const At& at, const QString& name, int left, int top, int width, const QString& caption) {
+    return Placed(at, Row<PushButton>(name, left, top, width, 20).Caption(caption));
 }
 
 LayoutRow Button(const At& at, const QString& name, int left, int top, int width, const QString& caption) {

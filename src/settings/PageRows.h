@@ -50,5 +50,13 @@ LayoutRow Note(const At& at, int index, int left, int top, int width, const QStr
 // A separator line.
 LayoutRow Rule(const At& at, const QString& name, int index, int left, int top, int width);
 
+// A label of a window's own: black text in the named font (empty: System),
+// aligned as align says.
+LayoutRow Text(const At& at, const QString& name, int left, int top, int width, int height,
+               const QString& font, Qt::Alignment align, const QString& text = {});
+
+// A standard push button, as a window's buttons are.
+LayoutRow Push(const At& at, const QString& name, int left, int top, int width, const QString& caption);
+
 // A push button.
 LayoutRow Button(const At& at, const QString& name, int left, int top, int width, const QString& caption);
