@@ -9,6 +9,7 @@
 #include "framework/TextFit.h"
 #include "online/ReportRequest.h"
 #include "platform/HTTPSocketXPN.h"
+#include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -77,8 +78,8 @@ std::span<const LayoutRow> Controls() {
             .Color(QColor(0xFF, 0x00, 0x00)),
         Row<TextAreaUndo>("txtCrashReport", 108, 134, 410, 314).Font("SmallSystem").In(kTabs, kReport),
         Row<ProgressWheel>("arwBusy", 383, 478, 16, 16),
-        Row<PushButton>("btnSubmitReport", 407, 475, 123, 20).Caption("Submit Report").Tab(2),
-        Row<PushButton>("btnQuit", 96, 475, 95, 20).Caption("Quit Now").Tab(1),
+        Push({.order = 2}, "btnSubmitReport", 407, 475, 123, "Submit Report"),
+        Push({.order = 1}, "btnQuit", 96, 475, 95, "Quit Now"),
         Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
     };
     return rows;

@@ -9,6 +9,7 @@
 #include "framework/TextFit.h"
 #include "online/ReportRequest.h"
 #include "platform/HTTPSocketXPN.h"
+#include "settings/PageRows.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TextFieldUndo.h"
 
@@ -69,15 +70,11 @@ std::span<const LayoutRow> Controls() {
         FieldCaption(20, 225, 414, 2, "Describe the bug, how to reproduce it, and any suggestions for a fix.")
             .Locks(kTopStretch),
         Row<TextAreaUndo>("txtReproducing", 20, 243, 414, 120).Locks(kAllSides).Tab(4),
-        Row<CheckBox>("chkAlreadySubmitted", 20, 375, 414, 18)
-            .Locks(kBottomStretch)
-            .Caption("I have already submitted another report for this bug")
-            .Tab(5),
+        Check({.order = 5}, "chkAlreadySubmitted", 20, 375, 414,
+              "I have already submitted another report for this bug")
+            .Locks(kBottomStretch),
         Row<ProgressWheel>("arwBusy", 287, 408, 16, 16).Locks(kBottomRight),
-        Row<PushButton>("btnSubmitReport", 311, 405, 123, 20)
-            .Locks(kBottomRight)
-            .Caption("Submit Report")
-            .Tab(6),
+        Push({.order = 6}, "btnSubmitReport", 311, 405, 123, "Submit Report").Locks(kBottomRight),
         Row<HTTPSocketXPN>("sktReport", 0, 0, 0, 0),
     };
     return rows;

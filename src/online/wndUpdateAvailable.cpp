@@ -13,6 +13,7 @@
 #include "online/ccSoftwareUpdate.h"
 #include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
+#include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/HTMLViewerXPN.h"
 
@@ -50,49 +51,31 @@ QString ReleaseNotesPage(const QString& releaseNotes) {
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>("cvsAppIcon", 20, 15, 64, 64).Tab(0),
-        Row<Label>("lblMessage", 104, 15, 426, 34)
+        Text({.order = 1}, "lblMessage", 104, 15, 426, 34, "System", {},
+             "There is an update for $APPNAME available and ready for download!")
             .Locks(kTopStretch)
-            .Font("System")
-            .Caption("There is an update for $APPNAME available and ready for download!")
-            .Tab(1)
             .Multiline()
-            .Bold()
-            .Color(Qt::black),
-        Row<Label>("lblDetails", 104, 55, 426, 56)
+            .Bold(),
+        Text({.order = 2}, "lblDetails", 104, 55, 426, 56, "SmallSystem", {},
+             "Before downloading please carefully read all of the release notes since your installed version "
+             "of this software. Ensure your computer meets the minimum requirements for the new version, and "
+             "be aware of any possible paid upgrades. The upgrade engine does not automatically alert you to "
+             "these.")
             .Locks(kTopStretch)
-            .Font("SmallSystem")
-            .Caption(
-                "Before downloading please carefully read all of the release notes since your installed "
-                "version of this software. Ensure your computer meets the minimum requirements for the new "
-                "version, and be aware of any possible paid upgrades. The upgrade engine does not "
-                "automatically alert you to these.")
-            .Tab(2)
-            .Multiline()
-            .Color(Qt::black),
-        Row<Label>("lblThixVersionName", 104, 123, 426, 14)
+            .Multiline(),
+        Text({.order = 3}, "lblThixVersionName", 104, 123, 426, 14, "SmallSystem", {},
+             "Installed Version: ^0")
             .Locks(kTopStretch)
-            .Font("SmallSystem")
-            .Caption("Installed Version: ^0")
-            .Tab(3)
-            .Multiline()
-            .Color(Qt::black),
-        Row<Label>("lblCurrentVersion", 104, 149, 426, 17)
+            .Multiline(),
+        Text({.order = 4}, "lblCurrentVersion", 104, 149, 426, 17, "System", {}, "What's new in $APPNAME ^0:")
             .Locks(kTopStretch)
-            .Font("System")
-            .Caption("What's new in $APPNAME ^0:")
-            .Tab(4)
-            .Bold()
-            .Color(Qt::black),
-        Row<CheckBox>("chkUpdates", 104, 397, 376, 18)
-            .Locks(kBottomLeft)
-            .Caption("Check for updates on launch")
-            .Tab(6),
-        Row<CheckBox>("chkDoNotRemind", 104, 422, 376, 18)
-            .Locks(kBottomLeft)
-            .Caption("Do not automatically remind me again for this version")
-            .Tab(7),
-        Row<PushButton>("btnIgnore", 104, 460, 75, 20).Locks(kBottomLeft).Caption("Ignore").Tab(8),
-        Row<PushButton>("btnClose", 426, 460, 104, 20).Locks(kBottomRight).Caption("Download").Tab(9),
+            .Bold(),
+        Check({.order = 6}, "chkUpdates", 104, 397, 376, "Check for updates on launch").Locks(kBottomLeft),
+        Check({.order = 7}, "chkDoNotRemind", 104, 422, 376,
+              "Do not automatically remind me again for this version")
+            .Locks(kBottomLeft),
+        Push({.order = 8}, "btnIgnore", 104, 460, 75, "Ignore").Locks(kBottomLeft),
+        Push({.order = 9}, "btnClose", 426, 460, 104, "Download").Locks(kBottomRight),
         Row<HTMLViewerXPN>("htmlReleaseNotes", 104, 170, 426, 215).Locks(kAllSides).Tab(5),
     };
     return rows;
