@@ -14,6 +14,7 @@
 #include "framework/Window.h"
 #include "online/GlobalMethodsOnline.h"
 #include "platform/AppVersion.h"
+#include "settings/PageRows.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ std::span<const LayoutRow> Controls() {
         Row<CheckBox>("chkSUCheckAtStartup", 20, 66, 441, 18).Caption("Check for updates on launch").Tab(1),
         Row<PushButton>("btnUpdateCheck", 185, 103, 110, 20).Caption("Check Now").Tab(2),
         Row<Separator>("Separator1", 20, 142, 441, 2).Locks(kRight).Tab(3),
-        Row<Label>("lblBigInfo", 20, 153, 74, 16)
-            .Caption("Last check:")
-            .Index(1)
-            .Tab(4)
-            .Align(Qt::AlignRight),
+        Caption({.order = 4}, 1, 20, 153, 74, "Last check:"),
         Row<Label>("lblLastThisCheck", 102, 153, 359, 16).Locks(kRight).Caption("Not checked.").Tab(5),
         Row<ProgressBar>("progUpdates", 103, 175, 358, 20).Locks(kRight).Tab(6),
         Row<Label>("lblLastChecked", 102, 175, 359, 13)

@@ -7,6 +7,7 @@
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
 #include "framework/TextFit.h"
+#include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -114,12 +115,9 @@ std::span<const LayoutRow> Controls() {
                              .Locks(kAllSides)
                              .Font("SmallSystem")
                              .Tab(0)),
-        Row<PushButton>("btnSubmit", 517, 435, 90, 20).Locks(kBottomRight).Caption("Submit").Tab(4),
-        Row<PushButton>("btnIgnore", 415, 435, 90, 20).Locks(kBottomRight).Caption("Ignore").Tab(3),
-        Row<CheckBox>("chkRemberChoice", 170, 436, 168, 18)
-            .Locks(kBottomLeft)
-            .Caption("Remember this choice")
-            .Tab(2),
+        Push({.order = 4}, "btnSubmit", 517, 435, 90, "Submit").Locks(kBottomRight),
+        Push({.order = 3}, "btnIgnore", 415, 435, 90, "Ignore").Locks(kBottomRight),
+        Check({.order = 2}, "chkRemberChoice", 170, 436, 168, "Remember this choice").Locks(kBottomLeft),
     };
     return rows;
 }
