@@ -15,6 +15,7 @@
 #include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "prefs/wndAgreementConfirm.h"
+#include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 #include "ui/controls/HTMLViewerXPN.h"
 #include "ui/controls/TextAreaUndo.h"
@@ -101,8 +102,8 @@ constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<PushButton>("btnForward", 506, 380, 93, 20).Caption("Continue").Tab(1),
-        Row<PushButton>("btnBack", 406, 380, 88, 20).Caption("Go Back").Tab(0),
+        Push({.order = 1}, "btnForward", 506, 380, 93, "Continue"),
+        Push({.order = 0}, "btnBack", 406, 380, 88, "Go Back"),
         Row<Label>("lblIntroduction", 41, 60, 128, 16).Caption("Introduction").Bold(),
         Row<Label>("lblLicenseAgreement", 41, 110, 128, 16).Caption("License Agreement").Bold(),
         Row<Label>("lblAdditional", 41, 135, 128, 16).Caption("Additional").Bold(),
@@ -111,24 +112,15 @@ std::span<const LayoutRow> Controls() {
         Row<Canvas>("cvsAdditional", 21, 136, 12, 12),
         Row(MakePagePanel<3>, "panMain", 181, 37, 418, 336),
         OnPage(1, Row<TextAreaUndo>("txtSLA", 181, 37, 418, 331)),
-        OnPage(2, Row<CheckBox>("chkSUCheckAtStartup", 193, 171, 394, 18).Caption(kUpdatesCaption).Tab(2)),
+        OnPage(2, Check({.order = 2}, "chkSUCheckAtStartup", 193, 171, 394, kUpdatesCaption)),
         OnPage(2, Row<Label>("lblSUDescrition", 213, 193, 374, 28)
                       .Font("SmallSystem")
                       .Caption(kUpdatesInfo)
                       .Multiline()),
-        OnPage(2,
-               Row<CheckBox>("chkAutoSubmitCrashLogs", 193, 49, 394, 18).Caption(kCrashLogsCaption).Tab(0)),
-        OnPage(2, Row<Label>("lblSmallInfo", 213, 71, 374, 28)
-                      .Font("SmallSystem")
-                      .Caption(kCrashLogsInfo)
-                      .Index(0)
-                      .Multiline()),
-        OnPage(2, Row<Label>("lblSmallInfo", 213, 132, 374, 28)
-                      .Font("SmallSystem")
-                      .Caption(kDebuggingInfo)
-                      .Index(1)
-                      .Multiline()),
-        OnPage(2, Row<CheckBox>("chkDebugEnabled", 193, 110, 394, 18).Caption(kDebuggingCaption).Tab(1)),
+        OnPage(2, Check({.order = 0}, "chkAutoSubmitCrashLogs", 193, 49, 394, kCrashLogsCaption)),
+        OnPage(2, Help({}, 0, 213, 71, 374, 28, kCrashLogsInfo)),
+        OnPage(2, Help({}, 1, 213, 132, 374, 28, kDebuggingInfo)),
+        OnPage(2, Check({.order = 1}, "chkDebugEnabled", 193, 110, 394, kDebuggingCaption)),
         OnPage(0, Row<ApplicationIconCanvas>("Canvas1", 354, 49, 64, 64)),
         OnPage(0, Row<Label>("lblApplicationName", 193, 122, 394, 16)
                       .Caption("APPLICATION NAME")
