@@ -24,16 +24,12 @@ const Window::Layout kWindow = {.title = QStringLiteral("Unsupported Operating S
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>(QStringLiteral("cvsAppIcon"), 20, 14, 64, 64),
-        Row<Label>(QStringLiteral("lblBigBoldInfo"), 96, 14, 346, 34)
-            .Locks(Lock::Left | Lock::Top | Lock::Right)
-            .Font(QStringLiteral("System"))
-            .Caption(QStringLiteral(
-                "This application is not supported on this version of your operating system.")),
-        Row<Label>(QStringLiteral("lblSmallInfo"), 96, 54, 346, 42)
-            .Font(QStringLiteral("SmallSystem"))
-            .Caption(QStringLiteral(
-                "Please check the system requirements. Launch will continue; however, keep in mind, "
-                "some features may simply not work or cause the program to become unstable.")),
+        Words({}, "lblBigBoldInfo", 96, 14, 346, 34, "System", {},
+              "This application is not supported on this version of your operating system.")
+            .Locks(Lock::Left | Lock::Top | Lock::Right),
+        Words({}, "lblSmallInfo", 96, 54, 346, 42, "SmallSystem", {},
+              "Please check the system requirements. Launch will continue; however, keep in mind, some "
+              "features may simply not work or cause the program to become unstable."),
         Check({}, "chkTigerWarning", 96, 108, 346, "Continue to show this warning").Font("SmallSystem"),
         Push({}, "btnQuit", 96, 146, 69, "Quit").Font("System"),
         Push({}, "btnSubmitReport", 333, 146, 105, "Continue...").Font("System"),

@@ -36,21 +36,16 @@ using ReportRows::OptionalNote;
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<Label>("lblBigBoldInfo", 20, 14, 338, 17)
+        Words({}, "lblBigBoldInfo", 20, 14, 338, 17, "System", kTopLeft,
+              "Please let us know what went wrong!")
             .Locks(kTopStretch)
-            .Font("System")
-            .Caption("Please let us know what went wrong!")
-            .Align(kTopLeft)
             .Multiline()
             .Bold(),
-        Row<Label>("lblSmallInfo", 20, 39, 434, 28)
+        Words({}, "lblSmallInfo", 20, 39, 434, 28, "SmallSystem", kTopLeft,
+              "Filling out this form as completely and accurately as possible will help ensure the issue is "
+              "corrected as soon as possible.")
             .Locks(kTopStretch)
-            .Font("SmallSystem")
-            .Caption(
-                "Filling out this form as completely and accurately as possible will help ensure the issue "
-                "is corrected as soon as possible.")
             .Index(0)
-            .Align(kTopLeft)
             .Multiline(),
         FieldCaption(20, 87, 293, 0, "Name").Locks(kTopStretch),
         OptionalNote(311, 87, 123, 4).Locks(kTopRight),
@@ -58,10 +53,8 @@ std::span<const LayoutRow> Controls() {
         FieldCaption(20, 133, 293, 1, "E-Mail Address").Locks(kTopStretch),
         OptionalNote(311, 133, 123, 3).Locks(kTopRight),
         Row<TextFieldUndo>("txtEMail", 20, 151, 414, 22).Locks(kTopStretch).Tab(1),
-        Row<Label>("lblSmallInfo", 20, 179, 348, 14)
+        Words({}, "lblSmallInfo", 20, 179, 348, 14, "SmallSystem", {}, "Summary (or name of broken feature)")
             .Locks(kTopStretch)
-            .Font("SmallSystem")
-            .Caption("Summary (or name of broken feature)")
             .Index(1)
             .Bold(),
         Row<Label>("lblID", 380, 179, 54, 14).Locks(kTopRight).Font("SmallSystem").Caption("ID").Bold(),

@@ -67,9 +67,12 @@ LayoutRow Rule(const At& at, const QString& name, int index, int left, int top, 
 
 LayoutRow Text(const At& at, const QString& name, int left, int top, int width, int height,
                const QString& font, Qt::Alignment align, const QString& text) {
-    return Placed(
-        at,
-        Row<Label>(name, left, top, width, height).Font(font).Caption(text).Align(align).Color(Qt::black));
+    return Words(at, name, left, top, width, height, font, align, text).Color(Qt::black);
+}
+
+LayoutRow Words(const At& at, const QString& name, int left, int top, int width, int height,
+                const QString& font, Qt::Alignment align, const QString& text) {
+    return Placed(at, Row<Label>(name, left, top, width, height).Font(font).Caption(text).Align(align));
 }
 
 LayoutRow Push(const At& at, const QString& name, int left, int top, int width, const QString& caption) {

@@ -50,8 +50,11 @@ LayoutRow Note(const At& at, int index, int left, int top, int width, const QStr
 // A separator line.
 LayoutRow Rule(const At& at, const QString& name, int index, int left, int top, int width);
 
-// A label of a window's own: black text in the named font (empty: System),
-// aligned as align says.
+// A label of a window's own: text in the named font (empty: System), aligned
+// as align says (none: the label's own alignment).
+LayoutRow Words(const At& at, const QString& name, int left, int top, int width, int height,
+                const QString& font, Qt::Alignment align, const QString& text = {});
+// The same in black.
 LayoutRow Text(const At& at, const QString& name, int left, int top, int width, int height,
                const QString& font, Qt::Alignment align, const QString& text = {});
 
