@@ -37,20 +37,16 @@ using ReportRows::OptionalNote;
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<ApplicationIconCanvas>("cvsAppIcon", 20, 14, 64, 64),
-        Row<Label>("lblBigBoldInfo", 96, 14, 434, 34)
-            .Font("System")
-            .Caption(
-                "This application has encountered an error in its programming and must be closed. Please "
-                "submit a report.")
-            .Align(kTopLeft)
+        Words(
+            {}, "lblBigBoldInfo", 96, 14, 434, 34, "System", kTopLeft,
+            "This application has encountered an error in its programming and must be closed. Please submit "
+            "a report.")
             .Multiline()
             .Bold(),
-        Row<Label>("lblSmallInfo", 96, 54, 434, 28)
-            .Font("SmallSystem")
-            .Caption(
-                "Submitting crash reports helps us locate and fix bugs more effectively than submitting a "
-                "support request on our web site.")
-            .Align(kTopLeft)
+        Words({}, "lblSmallInfo", 96, 54, 434, 28, "SmallSystem", kTopLeft,
+              "Submitting crash reports helps us locate and fix bugs more effectively than submitting a "
+              "support "
+              "request on our web site.")
             .Multiline(),
         Row<TabPanel>(kTabs, 96, 94, 434, 366).Caption("Your Details\rCrash Report").Tab(0),
         FieldCaption(108, 134, 318, 0, "Name").In(kTabs, kDetails),
