@@ -75,22 +75,17 @@ std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Row<SidebarListbox>("lstNavigation", 0, 0, 158, 475).Locks(kSidebar).Tab(0),
         Row(MakePagePanel<2>, "panMain", 158, 0, 462, 427).Locks(kAllSides).Tab(1),
-        OnPage(YourDetails,
-               Row<Label>("lblBigBoldInfo", 170, 12, 430, 34)
-                   .Locks(kTopStretch)
-                   .Caption("We've noticed there is a log on your computer indicating that this program "
-                            "had previously crashed. Please submit it to us.")
-                   .Tab(0)
-                   .Multiline()
-                   .Bold()),
-        OnPage(YourDetails,
-               Row<Label>("lblSmallInfo", 170, 52, 430, 28)
-                   .Locks(kTopStretch)
-                   .Font("SmallSystem")
-                   .Caption("This will help us locate and fix bugs more effectively than submitting a "
-                            "support request on our web site.")
-                   .Tab(1)
-                   .Multiline()),
+        OnPage(YourDetails, Words({.order = 0}, "lblBigBoldInfo", 170, 12, 430, 34, {}, {},
+                                  "We've noticed there is a log on your computer indicating that this "
+                                  "program had previously crashed. Please submit it to us.")
+                                .Locks(kTopStretch)
+                                .Multiline()
+                                .Bold()),
+        OnPage(YourDetails, Words({.order = 1}, "lblSmallInfo", 170, 52, 430, 28, "SmallSystem", {},
+                                  "This will help us locate and fix bugs more effectively than submitting a "
+                                  "support request on our web site.")
+                                .Locks(kTopStretch)
+                                .Multiline()),
         OnPage(YourDetails, SmallBold("Name", 0, 170, 91, 259).Tab(2)),
         OnPage(YourDetails, Optional(3, 91).Tab(3)),
         OnPage(YourDetails, Row<TextFieldUndo>("txtName", 170, 109, 437, 22).Locks(kTopStretch).Tab(4)),
