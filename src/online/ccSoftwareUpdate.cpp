@@ -58,10 +58,6 @@ ccSoftwareUpdate::ccSoftwareUpdate(QWidget* parent) : ContainerXPN(parent) {
     btnUpdateCheck()->setAutoDefault(false);
 }
 
-Label* ccSoftwareUpdate::lblBigInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
-
 void ccSoftwareUpdate::LoadSettings() {
     const bool wasAssigning = assigningValues;
     assigningValues = true;
@@ -141,3 +137,4 @@ void ccSoftwareUpdate::CentreButton() {
 
 #define VANTOR_CONTROLS_OWNER ccSoftwareUpdate
 VANTOR_SOFTWARE_UPDATE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)

@@ -36,7 +36,7 @@ public:
     explicit ccSoftwareUpdate(QWidget* parent = nullptr);
 
     VANTOR_SOFTWARE_UPDATE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-    Label* lblBigInfo(int index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
 
     // Shows the stored result of the last check, its time and the launch
     // setting; writes nothing.

@@ -206,9 +206,6 @@ void wndCrashLogSubmitter::btnIgnore_Action() {
     Close();
 }
 
-Label* wndCrashLogSubmitter::lblSmallBoldInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblSmallBoldInfo"), index);
-}
-
 #define VANTOR_CONTROLS_OWNER wndCrashLogSubmitter
 VANTOR_LOG_REQUEST_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallBoldInfo)

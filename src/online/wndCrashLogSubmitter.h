@@ -56,7 +56,7 @@ public:
     void ConfigureControls(const QString& logText);
 
     VANTOR_LOG_REQUEST_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-    Label* lblSmallBoldInfo(int index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallBoldInfo)
 
 public slots:
     void lstNavigation_Change();

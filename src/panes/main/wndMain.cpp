@@ -343,13 +343,8 @@ void wndMain::PlaceControl(QObject* control, const LayoutRow& row, QWidget* pare
 
 #define VANTOR_CONTROLS_OWNER wndMain
 VANTOR_MAIN_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-
-Label* wndMain::lblBigInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
-Label* wndMain::lblSmallInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
 
 // ---- Opening, selecting and drawing
 

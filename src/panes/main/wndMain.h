@@ -98,8 +98,8 @@ public:
     // The controls, each by its name; the arrays' members by their index.
     VANTOR_MAIN_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
     // Members of the label arrays; nullptr for a member that does not exist.
-    Label* lblBigInfo(int index) const;
-    Label* lblSmallInfo(int index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
 
     // Fills the Welcome page's version and icon and the sidebar, then selects
     // the first row. Run once, when the window opens.

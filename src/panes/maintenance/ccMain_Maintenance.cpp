@@ -220,18 +220,9 @@ ccMain_Maintenance::ccMain_Maintenance(QWidget* parent)
 
 #define VANTOR_CONTROLS_OWNER ccMain_Maintenance
 VANTOR_MAINTENANCE_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-
-Label* ccMain_Maintenance::lblBigInfo(int32_t index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
-
-Label* ccMain_Maintenance::lblSmallInfo(int32_t index) const {
-    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
-
-Separator* ccMain_Maintenance::sepMain(int32_t index) const {
-    return Control<Separator>(QStringLiteral("sepMain"), index);
-}
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Separator, sepMain)
 
 class ccMain_Maintenance::EraseInProgress {
 public:

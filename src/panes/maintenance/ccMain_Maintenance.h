@@ -99,9 +99,9 @@ public:
 
     // The controls, each by its name; the arrays' members by their index.
     VANTOR_MAINTENANCE_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-    Label* lblBigInfo(int32_t index) const;
-    Label* lblSmallInfo(int32_t index) const;
-    Separator* sepMain(int32_t index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Separator, sepMain)
 
     // The buttons' handlers.
     Q_INVOKABLE void btnHelpViewerIndexErase_Action(int32_t x, int32_t y);

@@ -74,13 +74,8 @@ ccMain_Miscellaneous::ccMain_Miscellaneous(QWidget* parent)
 
 #define VANTOR_CONTROLS_OWNER ccMain_Miscellaneous
 VANTOR_MISCELLANEOUS_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-
-Label* ccMain_Miscellaneous::lblBigInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
-Label* ccMain_Miscellaneous::lblSmallInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
 
 void ccMain_Miscellaneous::btnMiscDefaults_Action(int /*x*/, int /*y*/) {
     Defaults();

@@ -37,8 +37,8 @@ public:
 
     // The controls, each by its name; the arrays' members by their index.
     VANTOR_MISCELLANEOUS_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-    Label* lblBigInfo(int index) const;
-    Label* lblSmallInfo(int index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
 
 public slots:
     virtual void btnMiscDefaults_Action(int x, int y);

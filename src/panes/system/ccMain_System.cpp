@@ -234,16 +234,9 @@ ccMain_System::~ccMain_System() {
 
 #define VANTOR_CONTROLS_OWNER ccMain_System
 VANTOR_SYSTEM_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-
-Label* ccMain_System::lblBigInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
-Label* ccMain_System::lblSmallInfo(int index) const {
-    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
-Separator* ccMain_System::sepSystem(int index) const {
-    return Control<Separator>(QStringLiteral("sepSystem"), index);
-}
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Separator, sepSystem)
 
 void ccMain_System::System_LoadSettings() {
     Load();

@@ -72,9 +72,9 @@ public:
 
     // The controls, each by its name; the arrays' members by their index.
     VANTOR_SYSTEM_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-    Label* lblBigInfo(int index) const;
-    Label* lblSmallInfo(int index) const;
-    Separator* sepSystem(int index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Separator, sepSystem)
 
 public slots:
     virtual void btnSystemAddEjectMenu_Action(int x, int y);

@@ -175,14 +175,8 @@ ccMain_Tools::ccMain_Tools(QWidget* parent) : ContainerXPN(parent) {
 
 #define VANTOR_CONTROLS_OWNER ccMain_Tools
 VANTOR_TOOLS_CONTROLS(VANTOR_DEFINE_CONTROL_ACCESSOR)
-
-Label* ccMain_Tools::lblSmallInfo(int32_t index) const {
-    return Control<Label>(QStringLiteral("lblSmallInfo"), index);
-}
-
-Label* ccMain_Tools::lblBigInfo(int32_t index) const {
-    return Control<Label>(QStringLiteral("lblBigInfo"), index);
-}
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
+VANTOR_DEFINE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
 
 // The page runs one command at a time: while a file is deleted the program
 // keeps answering, and presses meanwhile are ignored. The page may be deleted

@@ -68,8 +68,8 @@ public:
 
     // The controls, each by its name; the arrays' members by their index.
     VANTOR_TOOLS_CONTROLS(VANTOR_DECLARE_CONTROL_ACCESSOR)
-    Label* lblSmallInfo(int32_t index) const;
-    Label* lblBigInfo(int32_t index) const;
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblSmallInfo)
+    VANTOR_DECLARE_CONTROL_ARRAY_ACCESSOR(Label, lblBigInfo)
 
     // The buttons' handlers.
     Q_INVOKABLE void btnEraseDSStore_Action(int32_t x, int32_t y);
