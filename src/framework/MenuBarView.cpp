@@ -41,6 +41,9 @@ void MenuBarView::ShowBar(Window* window) {
 }
 
 void MenuBarView::PlaceInBar(bool inBar) {
+    // A window that never showed the bar gets none made just to stay hidden.
+    if (!inBar && mHost == mWindow && !mWindow->menuWidget())
+        return;
     QMenuBar* bar = mWindow->menuBar();
     QWidget* host = inBar ? static_cast<QWidget*>(bar) : mWindow;
     if (bar->isVisibleTo(mWindow) != inBar) {
