@@ -100,47 +100,49 @@ const QString kDebuggingInfo =
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+// A step's name in the column at the left, in bold, and the mark beside it.
+LayoutRow StepName(const QString& name, int top, const QString& caption) {
+    return Words({}, name, 41, top, 128, 16, {}, {}, caption).Bold();
+}
+LayoutRow StepMark(const QString& name, int top) {
+    return Row<Canvas>(name, 21, top, 12, 12);
+}
+
+// A member of the lblBigInfo array on the introduction: a paragraph over as
+// many lines as its height holds.
+LayoutRow Paragraph(int index, int top, int height, const QString& text) {
+    return OnPage(
+        0, Words({}, "lblBigInfo", 193, top, 394, height, {}, kTopLeft, text).Index(index).Multiline());
+}
+
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
         Push({.order = 1}, "btnForward", 506, 380, 93, "Continue"),
         Push({.order = 0}, "btnBack", 406, 380, 88, "Go Back"),
-        Row<Label>("lblIntroduction", 41, 60, 128, 16).Caption("Introduction").Bold(),
-        Row<Label>("lblLicenseAgreement", 41, 110, 128, 16).Caption("License Agreement").Bold(),
-        Row<Label>("lblAdditional", 41, 135, 128, 16).Caption("Additional").Bold(),
-        Row<Canvas>("cvsIntroduction", 21, 61, 12, 12),
-        Row<Canvas>("cvsLicenseAgreement", 21, 111, 12, 12),
-        Row<Canvas>("cvsAdditional", 21, 136, 12, 12),
+        StepName("lblIntroduction", 60, "Introduction"),
+        StepName("lblLicenseAgreement", 110, "License Agreement"),
+        StepName("lblAdditional", 135, "Additional"),
+        StepMark("cvsIntroduction", 61),
+        StepMark("cvsLicenseAgreement", 111),
+        StepMark("cvsAdditional", 136),
         Row(MakePagePanel<3>, "panMain", 181, 37, 418, 336),
         OnPage(1, Row<TextAreaUndo>("txtSLA", 181, 37, 418, 331)),
         OnPage(2, Check({.order = 2}, "chkSUCheckAtStartup", 193, 171, 394, kUpdatesCaption)),
-        OnPage(2, Row<Label>("lblSUDescrition", 213, 193, 374, 28)
-                      .Font("SmallSystem")
-                      .Caption(kUpdatesInfo)
-                      .Multiline()),
+        OnPage(2,
+               Words({}, "lblSUDescrition", 213, 193, 374, 28, "SmallSystem", {}, kUpdatesInfo).Multiline()),
         OnPage(2, Check({.order = 0}, "chkAutoSubmitCrashLogs", 193, 49, 394, kCrashLogsCaption)),
         OnPage(2, Help({}, 0, 213, 71, 374, 28, kCrashLogsInfo)),
         OnPage(2, Help({}, 1, 213, 132, 374, 28, kDebuggingInfo)),
         OnPage(2, Check({.order = 1}, "chkDebugEnabled", 193, 110, 394, kDebuggingCaption)),
         OnPage(0, Row<ApplicationIconCanvas>("Canvas1", 354, 49, 64, 64)),
-        OnPage(0, Row<Label>("lblApplicationName", 193, 122, 394, 16)
-                      .Caption("APPLICATION NAME")
-                      .Align(kCentred)
-                      .Bold()),
-        OnPage(0, Row<Label>("lblBigInfo", 193, 170, 394, 48)
-                      .Caption(kWelcome)
-                      .Index(0)
-                      .Align(kTopLeft)
-                      .Multiline()),
-        OnPage(
-            0,
-            Row<Label>("lblBigInfo", 193, 230, 394, 32).Caption(kHelp).Index(1).Align(kTopLeft).Multiline()),
-        OnPage(0, Row<Label>("lblHelpURL", 193, 274, 394, 16).Multiline()),
-        OnPage(0, Row<Label>("lblAppVersion", 193, 144, 394, 13)
-                      .Font("SmallSystem")
-                      .Caption("Version ^0")
-                      .Align(kCentred)),
-        Row<Canvas>("cvsReleaseNotes", 21, 86, 12, 12),
-        Row<Label>("lblReleaseNotes", 41, 85, 128, 16).Caption("Release Notes").Bold(),
+        OnPage(0,
+               Words({}, "lblApplicationName", 193, 122, 394, 16, {}, kCentred, "APPLICATION NAME").Bold()),
+        Paragraph(0, 170, 48, kWelcome),
+        Paragraph(1, 230, 32, kHelp),
+        OnPage(0, Words({}, "lblHelpURL", 193, 274, 394, 16, {}, {}).Multiline()),
+        OnPage(0, Words({}, "lblAppVersion", 193, 144, 394, 13, "SmallSystem", kCentred, "Version ^0")),
+        StepMark("cvsReleaseNotes", 86),
+        StepName("lblReleaseNotes", 85, "Release Notes"),
         Row<HTMLViewerXPN>("htmlPage", 0, 427, 418, 331),
     };
     return rows;
