@@ -7,6 +7,7 @@
 #include "framework/PagePanel.h"
 #include "framework/PushButton.h"
 #include "framework/TextFit.h"
+#include "online/ReportWindow.h"
 #include "settings/PageRows.h"
 #include "ui/controls/AlertCanvas.h"
 #include "ui/controls/SidebarListbox.h"
@@ -50,25 +51,13 @@ const int kSidebar = Lock::Left | Lock::Top | Lock::Bottom;
 
 const QColor kWarningRed(0xFF, 0x00, 0x00);
 
-// The members of the label array lblSmallBoldInfo: the bold names of the
-// fields (indexes 0 to 2) and the greyed "Optional" at the right of each
-// (indexes 3 to 5).
+// A field's bold caption and the dimmed "Optional" at the right end of its
+// line, both stretching with the window.
 LayoutRow SmallBold(const QString& caption, int index, int left, int top, int width) {
-    return Row<Label>("lblSmallBoldInfo", left, top, width, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption(caption)
-        .Index(index)
-        .Bold();
+    return ReportRows::FieldCaption(left, top, width, index, caption).Locks(kTopStretch);
 }
 LayoutRow Optional(int index, int top) {
-    return Row<Label>("lblSmallBoldInfo", 490, top, 117, 14)
-        .Locks(kTopStretch)
-        .Font("SmallSystem")
-        .Caption("Optional")
-        .Index(index)
-        .Align(Qt::AlignRight)
-        .Disabled();
+    return ReportRows::OptionalNote(490, top, 117, index).Locks(kTopStretch);
 }
 
 std::span<const LayoutRow> Controls() {
@@ -97,19 +86,16 @@ std::span<const LayoutRow> Controls() {
         OnPage(YourDetails, Row<TextAreaUndo>("txtUserReport", 170, 205, 437, 167).Locks(kAllSides).Tab(10)),
         OnPage(YourDetails, Row<AlertCanvas>("cvsAlert", 170, 381, 16, 16).Locks(kBottomLeft).Tab(11)),
         OnPage(YourDetails,
-               Row<Label>("lblSmallBlueInfo1", 194, 380, 413, 42)
+               Words({.order = 12}, "lblSmallBlueInfo1", 194, 380, 413, 42, "SmallSystem", {},
+                     "Without detailed steps on how to reproduce this bug, we will likely not be "
+                     "able to fix it. Ensure to also include your e-mail address and name, so we "
+                     "may contact you if we have additional questions.")
                    .Locks(kBottomStretch)
-                   .Font("SmallSystem")
-                   .Caption("Without detailed steps on how to reproduce this bug, we will likely not be "
-                            "able to fix it. Ensure to also include your e-mail address and name, so we "
-                            "may contact you if we have additional questions.")
-                   .Tab(12)
                    .Multiline()
                    .Color(kWarningRed)),
-        OnPage(CrashLog, Row<TextAreaUndo>("txtCrashReport", 170, 12, 437, 410)
-                             .Locks(kAllSides)
-                             .Font("SmallSystem")
-                             .Tab(0)),
+        OnPage(CrashLog, Placed({.order = 0}, Row<TextAreaUndo>("txtCrashReport", 170, 12, 437, 410)
+                                                  .Locks(kAllSides)
+                                                  .Font("SmallSystem"))),
         Push({.order = 4}, "btnSubmit", 517, 435, 90, "Submit").Locks(kBottomRight),
         Push({.order = 3}, "btnIgnore", 415, 435, 90, "Ignore").Locks(kBottomRight),
         Check({.order = 2}, "chkRemberChoice", 170, 436, 168, "Remember this choice").Locks(kBottomLeft),

@@ -30,6 +30,7 @@ const QString kTabs = QStringLiteral("tabCrashReporter");
 constexpr int kDetails = 0;
 constexpr int kReport = 1;
 const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+const QColor kWarningRed(0xFF, 0x00, 0x00);
 
 using ReportRows::FieldCaption;
 using ReportRows::OptionalNote;
@@ -45,34 +46,27 @@ std::span<const LayoutRow> Controls() {
             .Bold(),
         Words({}, "lblSmallInfo", 96, 54, 434, 28, "SmallSystem", kTopLeft,
               "Submitting crash reports helps us locate and fix bugs more effectively than submitting a "
-              "support "
-              "request on our web site.")
+              "support request on our web site.")
             .Multiline(),
         Row<TabPanel>(kTabs, 96, 94, 434, 366).Caption("Your Details\rCrash Report").Tab(0),
         FieldCaption(108, 134, 318, 0, "Name").In(kTabs, kDetails),
         OptionalNote(460, 134, 58, 4).In(kTabs, kDetails),
-        Row<TextFieldUndo>("txtName", 108, 152, 410, 22).In(kTabs, kDetails).Tab(0),
+        Placed({kTabs, kDetails, 0}, Row<TextFieldUndo>("txtName", 108, 152, 410, 22)),
         FieldCaption(108, 180, 318, 1, "E-Mail Address").In(kTabs, kDetails),
         OptionalNote(460, 180, 58, 3).In(kTabs, kDetails),
-        Row<TextFieldUndo>("txtEMail", 108, 198, 410, 22).In(kTabs, kDetails).Tab(1),
+        Placed({kTabs, kDetails, 1}, Row<TextFieldUndo>("txtEMail", 108, 198, 410, 22)),
         FieldCaption(108, 226, 410, 2, "How can we reproduce ths bug?").In(kTabs, kDetails),
-        Row<TextAreaUndo>("txtActivity", 108, 244, 410, 120).In(kTabs, kDetails).Tab(2),
-        Row<CheckBox>("chkAlreadySubmitted", 108, 376, 410, 18)
-            .Caption("I have already submitted another report for this bug")
-            .In(kTabs, kDetails)
-            .Tab(3),
-        Row<AlertCanvas>("cvsAlert", 108, 407, 16, 16).In(kTabs, kDetails),
-        Row<Label>("lblSmallBlueInfo1", 132, 406, 386, 42)
-            .Font("SmallSystem")
-            .Caption(
-                "Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. "
-                "Ensure to also include your e-mail address and name, so we may contact you if we have "
-                "additional questions.")
-            .In(kTabs, kDetails)
-            .Align(kTopLeft)
+        Placed({kTabs, kDetails, 2}, Row<TextAreaUndo>("txtActivity", 108, 244, 410, 120)),
+        Check({kTabs, kDetails, 3}, "chkAlreadySubmitted", 108, 376, 410,
+              "I have already submitted another report for this bug"),
+        Placed({kTabs, kDetails}, Row<AlertCanvas>("cvsAlert", 108, 407, 16, 16)),
+        Words({kTabs, kDetails}, "lblSmallBlueInfo1", 132, 406, 386, 42, "SmallSystem", kTopLeft,
+              "Without detailed steps on how to reproduce this bug, we will likely not be able to fix it. "
+              "Ensure to also include your e-mail address and name, so we may contact you if we have "
+              "additional questions.")
             .Multiline()
-            .Color(QColor(0xFF, 0x00, 0x00)),
-        Row<TextAreaUndo>("txtCrashReport", 108, 134, 410, 314).Font("SmallSystem").In(kTabs, kReport),
+            .Color(kWarningRed),
+        Placed({kTabs, kReport}, Row<TextAreaUndo>("txtCrashReport", 108, 134, 410, 314).Font("SmallSystem")),
         Row<ProgressWheel>("arwBusy", 383, 478, 16, 16),
         Push({.order = 2}, "btnSubmitReport", 407, 475, 123, "Submit Report"),
         Push({.order = 1}, "btnQuit", 96, 475, 95, "Quit Now"),
