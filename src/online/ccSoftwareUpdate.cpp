@@ -24,23 +24,19 @@ const int kRight = Lock::Left | Lock::Top | Lock::Right;
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<Label>("lblDescription", 20, 14, 441, 32)
+        Words({.order = 0}, "lblDescription", 20, 14, 441, 32, {}, {},
+              "Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting "
+              "information from our website.")
             .Locks(kRight)
-            .Caption("Software Update checks for new and updated versions of [PRODUCT_NAME] by requesting "
-                     "information from our website.")
-            .Tab(0)
             .Multiline(),
-        Row<CheckBox>("chkSUCheckAtStartup", 20, 66, 441, 18).Caption("Check for updates on launch").Tab(1),
-        Row<PushButton>("btnUpdateCheck", 185, 103, 110, 20).Caption("Check Now").Tab(2),
-        Row<Separator>("Separator1", 20, 142, 441, 2).Locks(kRight).Tab(3),
+        Check({.order = 1}, "chkSUCheckAtStartup", 20, 66, 441, "Check for updates on launch"),
+        Push({.order = 2}, "btnUpdateCheck", 185, 103, 110, "Check Now"),
+        Rule({.order = 3}, "Separator1", -1, 20, 142, 441).Locks(kRight),
         Caption({.order = 4}, 1, 20, 153, 74, "Last check:"),
-        Row<Label>("lblLastThisCheck", 102, 153, 359, 16).Locks(kRight).Caption("Not checked.").Tab(5),
-        Row<ProgressBar>("progUpdates", 103, 175, 358, 20).Locks(kRight).Tab(6),
-        Row<Label>("lblLastChecked", 102, 175, 359, 13)
-            .Locks(kRight)
-            .Font("SmallSystem")
-            .Caption("Last Checked: Never")
-            .Tab(7),
+        Words({.order = 5}, "lblLastThisCheck", 102, 153, 359, 16, {}, {}, "Not checked.").Locks(kRight),
+        Placed({.order = 6}, Row<ProgressBar>("progUpdates", 103, 175, 358, 20).Locks(kRight)),
+        Words({.order = 7}, "lblLastChecked", 102, 175, 359, 13, "SmallSystem", {}, "Last Checked: Never")
+            .Locks(kRight),
     };
     return rows;
 }

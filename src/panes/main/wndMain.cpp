@@ -25,6 +25,7 @@
 #include "platform/AppVersion.h"
 #include "platform/ApplicationBundles.h"
 #include "settings/ApplicationXPN.h"
+#include "settings/PageRows.h"
 #include "settings/SelectablePage.h"
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TexturedButtonXPN.h"
@@ -62,20 +63,13 @@ std::span<const LayoutRow> Controls() {
 
 std::vector<LayoutRow> WelcomeControls(int page) {
     return {
-        Row<Canvas>("cvsVantorReriIcon", 312, 14, 128, 128).In(kPages, page).Tab(0),
-        Row<Label>("lblBigInfo", 312, 150, 128, 16)
-            .Caption(AppVersion::ProductName)
+        Placed({kPages, page, 0}, Row<Canvas>("cvsVantorReriIcon", 312, 14, 128, 128)),
+        Words({kPages, page, 1}, "lblBigInfo", 312, 150, 128, 16, {}, Qt::AlignHCenter,
+              AppVersion::ProductName)
             .Index(5)
-            .In(kPages, page)
-            .Tab(1)
-            .Align(Qt::AlignHCenter)
             .Bold(),
-        Row<Label>("lblThisVersion", 312, 170, 128, 13)
-            .Font("SmallSystem")
-            .Caption("Version X.X")
-            .In(kPages, page)
-            .Tab(2)
-            .Align(Qt::AlignHCenter)
+        Words({kPages, page, 2}, "lblThisVersion", 312, 170, 128, 13, "SmallSystem", Qt::AlignHCenter,
+              "Version X.X")
             .Disabled(),
     };
 }
@@ -98,35 +92,34 @@ struct ApplicationFrame {
     int tabPanelHeight;
     QString tabs;
 
-    QString Button(const QString& what) const { return "btn" + name + what; }
+    QString ButtonName(const QString& what) const { return "btn" + name + what; }
 
     std::vector<LayoutRow> Controls(int page) const {
+        const auto button = [this](const QString& what, int left, int top, int width,
+                                   const QString& caption) {
+            return Button({}, ButtonName(what), left, top, width, caption);
+        };
         std::vector<LayoutRow> rows = {
             Row<Canvas>("cvs" + name + "Icon", 164, 14, 64, 64),
-            Row<Label>("lblBigInfo", 240, 14, 348, 16)
-                .Caption(title)
+            Words({}, "lblBigInfo", 240, 14, 348, 16, {}, Qt::AlignLeft, title)
                 .Index(titleIndex)
-                .Align(Qt::AlignLeft)
                 .Multiline()
                 .Bold(),
-            Row<Label>("lblVersion" + name, 240, 34, 348, 13)
-                .Font("SmallSystem")
-                .Caption("Version X.X")
-                .Align(Qt::AlignLeft)
+            Words({}, "lblVersion" + name, 240, 34, 348, 13, "SmallSystem", Qt::AlignLeft, "Version X.X")
                 .Multiline()
                 .Disabled(),
-            Row<TexturedButtonXPN>(Button(show), 240, 55, 113, 23).Caption("Show in Finder"),
+            button(show, 240, 55, 113, "Show in Finder"),
         };
         if (relaunch) {
-            rows.push_back(Row<TexturedButtonXPN>(Button("Relaunch"), 365, 55, 85, 23).Caption("Relaunch"));
+            rows.push_back(button("Relaunch", 365, 55, 85, "Relaunch"));
         } else {
-            rows.push_back(Row<TexturedButtonXPN>(Button("Launch"), 365, 55, 75, 23).Caption("Launch"));
-            rows.push_back(Row<TexturedButtonXPN>(Button("Quit"), 452, 55, 60, 23).Caption("Quit"));
+            rows.push_back(button("Launch", 365, 55, 75, "Launch"));
+            rows.push_back(button("Quit", 452, 55, 60, "Quit"));
         }
         rows.push_back(Row<TabPanel>(tabPanel, 164, 90, 424, tabPanelHeight).Caption(tabs));
-        rows.push_back(Row<TexturedButtonXPN>(Button("Defaults"), 164, 445, 85, 23).Caption("Defaults"));
-        rows.push_back(Row<TexturedButtonXPN>(Button("Revert"), 382, 445, 75, 23).Caption("Revert"));
-        rows.push_back(Row<TexturedButtonXPN>(Button(save), 469, 445, 119, 23).Caption("Save Changes"));
+        rows.push_back(button("Defaults", 164, 445, 85, "Defaults"));
+        rows.push_back(button("Revert", 382, 445, 75, "Revert"));
+        rows.push_back(button(save, 469, 445, 119, "Save Changes"));
         for (int i = 0; i < int(rows.size()); ++i)
             rows[i] = rows[i].In(kPages, page).Tab(i);
         return rows;
@@ -134,7 +127,7 @@ struct ApplicationFrame {
 
     void HandleEvents(ControlOwner& window, ApplicationPage& page) const {
         const auto on = [&](const QString& button, void (ApplicationPage::*operation)()) {
-            window.HandleEvent(Button(button), "Action", [&page, operation] { (page.*operation)(); });
+            window.HandleEvent(ButtonName(button), "Action", [&page, operation] { (page.*operation)(); });
         };
         on(save, &ApplicationPage::Save);
         on("Revert", &ApplicationPage::Revert);
