@@ -304,13 +304,18 @@ struct Texts {
     const char* what;
 };
 const Texts kTexts[] = {
-    {"Erasing the selected logs is now complete.\n\nThese log files will be recreated as necessary on the operating system.",
+    {"Erasing the selected logs is now complete.\n\n"
+     "These log files will be recreated as necessary on the operating system.",
      "the selected logs"},
-    {"Erasing the selected caches is now complete.\n\nWe recommend the computer to be rebooted, so the correct daemons will then begin recaching this system.",
+    {"Erasing the selected caches is now complete.\n\n"
+     "We recommend the computer to be rebooted, so the correct daemons will then begin recaching this "
+     "system.",
      "the selected caches"},
-    {"Erasing the selected Safari files has completed.\n\nThese files will be re-created by Safari as necessary.",
+    {"Erasing the selected Safari files has completed.\n\n"
+     "These files will be re-created by Safari as necessary.",
      "the selected Safari files"},
-    {"Help Viewer Index has been removed.\n\nYou may need to restart applications for Help Viewer to reindex their documentation.",
+    {"Help Viewer Index has been removed.\n\n"
+     "You may need to restart applications for Help Viewer to reindex their documentation.",
      "the Help Viewer Index files"},
 };
 // clang-format on
