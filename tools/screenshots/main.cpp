@@ -366,6 +366,12 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "vantor_screenshots: the System page shows no kernel boot mode\n");
             return 1;
         }
+        // The Maintenance page measures its log and cache folders as it opens.
+        if (name == QStringLiteral("maintenance") &&
+            !WaitFor([&] { return !window->conMain_Maintenance()->SizesPending(); })) {
+            std::fprintf(stderr, "vantor_screenshots: the Maintenance page's sizes never came\n");
+            return 1;
+        }
         if (!save(window, name))
             return 1;
         for (TabPanel* tabs : window->findChildren<TabPanel*>()) {
