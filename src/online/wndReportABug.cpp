@@ -57,7 +57,7 @@ std::span<const LayoutRow> Controls() {
             .Locks(kTopStretch)
             .Index(1)
             .Bold(),
-        Row<Label>("lblID", 380, 179, 54, 14).Locks(kTopRight).Font("SmallSystem").Caption("ID").Bold(),
+        Words({}, "lblID", 380, 179, 54, 14, "SmallSystem", {}, "ID").Locks(kTopRight).Bold(),
         Row<TextFieldUndo>("txtNameOfFeature", 20, 197, 348, 22).Locks(kTopStretch).Tab(2),
         Row<TextFieldUndo>("txtFeatureID", 380, 197, 54, 22).Locks(kTopRight).Tab(3),
         FieldCaption(20, 225, 414, 2, "Describe the bug, how to reproduce it, and any suggestions for a fix.")

@@ -6,6 +6,7 @@
 #include "framework/Separator.h"
 #include "framework/TabPanel.h"
 #include "framework/TextFit.h"
+#include "settings/PageRows.h"
 #include "settings/ProgramSettingCheckBox.h"
 #include "settings/ProgramSettingField.h"
 
@@ -22,61 +23,47 @@ const QString kTabs = QStringLiteral("General\rApp Store\rErrors\rDebugging");
 // through as it is stored, so there is no domain to synchronise.
 const SettingsPageDescription kPage{};
 
-// The kinds of row of the pane's table, each on its tab of tabAdvanced.
-LayoutRow OnTab(LayoutRow row, Tab tab, int order) {
-    row.parent = QStringLiteral("tabAdvanced");
-    row.page = tab;
-    row.tabIndex = order;
-    return row;
+const int kStretch = Lock::Left | Lock::Top | Lock::Right;
+
+// The kinds of row of the pane's table, each on its tab of tabAdvanced, in
+// the tab's order; the texts and fields stretch with the pane.
+At OnTab(Tab tab, int order) {
+    return {QStringLiteral("tabAdvanced"), tab, order};
 }
 
 // A check box bound to a Boolean setting, named after its key.
 LayoutRow Box(const char* key, Tab tab, int left, int top, int width, int order, const char* caption) {
-    return OnTab(Row<ProgramSettingCheckBox>(QStringLiteral("chk") + QLatin1String(key), left, top, width, 18)
-                     .Caption(caption)
-                     .Bind({.Key = key}),
-                 tab, order);
+    return Placed(OnTab(tab, order), Row<ProgramSettingCheckBox>(QStringLiteral("chk") + QLatin1String(key),
+                                                                 left, top, width, 18)
+                                         .Caption(caption)
+                                         .Bind({.Key = key}));
 }
 
 // A text field bound to a text setting, named after its key.
 LayoutRow Field(const char* key, Tab tab, int left, int top, int width, int order) {
-    return OnTab(Row<ProgramSettingField>(QStringLiteral("txt") + QLatin1String(key), left, top, width, 22)
-                     .Locks(Lock::Left | Lock::Top | Lock::Right)
-                     .Bind({.Key = key}),
-                 tab, order);
+    return ::Field(OnTab(tab, order), QStringLiteral("txt") + QLatin1String(key), left, top, width,
+                   {.Key = key}, Make<ProgramSettingField>)
+        .Locks(kStretch);
 }
 
 // A help text under a box, in the small font, over as many lines as it needs.
 LayoutRow Help(int index, Tab tab, int left, int top, int width, int height, int order, const char* text) {
-    return OnTab(Row<Label>("lblSmallInfo", left, top, width, height)
-                     .Locks(Lock::Left | Lock::Top | Lock::Right)
-                     .Font("SmallSystem")
-                     .Caption(text)
-                     .Index(index)
-                     .Multiline(),
-                 tab, order);
+    return ::Help(OnTab(tab, order), index, left, top, width, height, text).Locks(kStretch);
 }
 
 // A field's caption, right-aligned against its field.
 LayoutRow Caption(int index, Tab tab, int left, int top, int width, int order, const char* text) {
-    return OnTab(
-        Row<Label>("lblBigInfo", left, top, width, 16).Caption(text).Index(index).Align(Qt::AlignRight), tab,
-        order);
+    return ::Caption(OnTab(tab, order), index, left, top, width, text);
 }
 
 // A separator line across the tab.
 LayoutRow Rule(int index, Tab tab, int left, int top, int width, int order) {
-    return OnTab(Row<Separator>("sepMain", left, top, width, 2)
-                     .Locks(Lock::Left | Lock::Top | Lock::Right)
-                     .Index(index),
-                 tab, order);
+    return ::Rule(OnTab(tab, order), QStringLiteral("sepMain"), index, left, top, width).Locks(kStretch);
 }
 
 std::span<const LayoutRow> Controls() {
     static const LayoutRow rows[] = {
-        Row<TabPanel>("tabAdvanced", 20, 6, 441, 405)
-            .Locks(Lock::Left | Lock::Top | Lock::Right)
-            .Caption(kTabs),
+        Row<TabPanel>("tabAdvanced", 20, 6, 441, 405).Locks(kStretch).Caption(kTabs),
         Box(Key::EnableLiveSearch, General, 32, 47, 417, 0, "Live search"),
         Help(0, General, 52, 69, 397, 28, 1,
              "When searching a list will search live instead of waiting for the enter key to be pressed."),

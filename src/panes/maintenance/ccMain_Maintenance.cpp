@@ -59,15 +59,12 @@ constexpr char kCronHelp[] = "The above system maintenance scripts are automatic
 
 // The label beside a log group's box that shows the space its folder takes.
 LayoutRow Size(const At& at, const char* name, int top) {
-    return Placed(at, Row<Label>(name, 326, top, 98, 16).Caption("0 KB").Align(Qt::AlignRight));
+    return Words(at, name, 326, top, 98, 16, {}, Qt::AlignRight, "0 KB");
 }
 
 // The label under a periodic script's name that tells when it last ran.
 LayoutRow LastRun(const At& at, const char* name, int top) {
-    return Placed(at, Row<Label>(name, 24, top, 400, 13)
-                          .Font("SmallSystem")
-                          .Caption("Last Run: Never")
-                          .Align(Qt::AlignLeft));
+    return Words(at, name, 24, top, 400, 13, "SmallSystem", Qt::AlignLeft, "Last Run: Never");
 }
 
 // Every frame is in the page's coordinates, those of a tab's controls too.
@@ -159,10 +156,8 @@ std::span<const LayoutRow> Controls() {
         Button({kTabs, 4, 7}, "btnRunCronMonthly", 365, 145, 59, "Run"),
         LastRun({kTabs, 4, 8}, "lblCronMonthlyRun", 172),
         Rule({kTabs, 4, 9}, "sepMain", 2, 24, 197, 400),
-        Placed({kTabs, 4, 10}, Row<Label>("lblHelp", 24, 211, 400, 180)
-                                   .Caption(kCronHelp)
-                                   .Align(Qt::AlignLeft | Qt::AlignTop)
-                                   .Multiline()),
+        Words({kTabs, 4, 10}, "lblHelp", 24, 211, 400, 180, {}, Qt::AlignLeft | Qt::AlignTop, kCronHelp)
+            .Multiline(),
     };
     return rows;
 }
