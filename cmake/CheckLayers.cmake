@@ -9,7 +9,8 @@
 #   ui         core, framework, platform
 #   settings   ui, core, framework, platform
 #   app        settings, ui, core, framework, platform
-#   panes, online, prefs   everything above, and each other
+#   panes, online          everything above, not each other
+#   prefs                  everything above (the Software Update pane of online/)
 cmake_minimum_required(VERSION 3.25)
 set(layers platform framework core ui settings app panes online prefs)
 set(rank_platform 0)
@@ -20,7 +21,7 @@ set(rank_settings 4)
 set(rank_app 5)
 set(rank_panes 6)
 set(rank_online 6)
-set(rank_prefs 6)
+set(rank_prefs 7)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp"
      "${SOURCE_DIR}/src/*.h.in")
@@ -34,7 +35,8 @@ foreach(source IN LISTS sources)
     foreach(line IN LISTS includes)
         if(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
             set(target "${CMAKE_MATCH_1}")
-            if(target IN_LIST layers AND rank_${target} GREATER rank_${layer})
+            if(target IN_LIST layers AND (rank_${target} GREATER rank_${layer} OR
+                                          (rank_${target} EQUAL rank_${layer} AND NOT target STREQUAL layer)))
                 list(APPEND faults "src/${source}: ${layer}/ includes ${target}/: ${line}")
             endif()
         endif()
