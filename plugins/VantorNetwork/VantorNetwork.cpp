@@ -88,6 +88,10 @@ private:
 class Session final : public NetworkModule::Session {
 public:
     Session() {
+        // A request goes to the server it was meant for: a redirect to another
+        // origin (scheme, host or port) is not followed, whatever the method,
+        // and ends the request with the SecureConnection error.
+        mManager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
         QObject::connect(&mManager, &QNetworkAccessManager::authenticationRequired, &mManager,
                          [this](QNetworkReply* reply, QAuthenticator* authenticator) {
                              if (Exchange* exchange = mExchanges.value(reply))
@@ -103,10 +107,6 @@ public:
         if (request.post) {
             sent.setHeader(QNetworkRequest::ContentTypeHeader,
                            QStringLiteral("application/x-www-form-urlencoded"));
-            // A form goes to the server it was meant for: a redirect elsewhere
-            // ends the request with the redirect's reply instead of sending it on.
-            sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              QNetworkRequest::SameOriginRedirectPolicy);
             reply = mManager.post(sent, request.body);
         } else {
             reply = mManager.get(sent);

@@ -45,7 +45,8 @@ const SocketText kSocketTexts[] = {
      "nothing for too long. Please check your Internet connection and try again later."},
     {SocketErrorCodes::SecureConnection, "SecureConnectionError (Code 111)",
      "A secure connection to the server could not be established. The server's certificate could not be "
-     "verified, or the encryption could not be agreed upon."},
+     "verified, the encryption could not be agreed upon, or the server sent the request on to another "
+     "server."},
 };
 
 } // namespace

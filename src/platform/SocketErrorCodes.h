@@ -17,7 +17,8 @@ enum : int32_t {
     OutOfMemory = 108,
     ConnectionRefused = 109, // nothing listens at the server's address
     Timeout = 110,           // the transfer stalled for longer than the socket's time-out
-    SecureConnection = 111,  // the TLS handshake or the server's certificate failed
+    SecureConnection = 111,  // the TLS handshake or the server's certificate failed, or the server
+                             // sent the request on to another server
     Unknown = -1,            // any other failure of the request
 };
 

@@ -43,12 +43,13 @@ protected:
     // version, download address and release notes given.
     void offer(const QString& version, const QString& macpath = "https://example.com/vantor.dmg",
                const QString& notes = "<p>Faster.</p>", int status = 200) {
-        server.reply("/versions.php",
-                     {.status = status,
-                      .body = ("<versions><vantorlite><version>" + version + "</version><macpath>" + macpath +
-                               "</macpath><releasenotes><![CDATA[" + notes +
-                               "]]></releasenotes></vantorlite></versions>")
-                                  .toUtf8()});
+        server.reply("/versions.php", {.status = status, .body = Offer(version, macpath, notes)});
+    }
+    static QByteArray Offer(const QString& version, const QString& macpath = "https://example.com/vantor.dmg",
+                            const QString& notes = "<p>Faster.</p>") {
+        return ("<versions><vantorlite><version>" + version + "</version><macpath>" + macpath +
+                "</macpath><releasenotes><![CDATA[" + notes + "]]></releasenotes></vantorlite></versions>")
+            .toUtf8();
     }
 
     // Runs a check and waits until it has ended (the socket is idle again).

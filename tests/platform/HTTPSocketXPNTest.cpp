@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -306,4 +307,39 @@ TEST(HttpSocket, EveryAddressComesFromTheOneServerSetting) {
         << MakerWebServer::HomePage().toStdString();
     EXPECT_TRUE(MakerWebServer::HomePage().endsWith("/"));
     qputenv("VANTOR_SERVER_URL", saved);
+}
+
+TEST(HttpSocket, RedirectsAreFollowedWithinTheSameOriginOnly) {
+    LocalHttpServer server;
+    LocalHttpServer elsewhere;
+    elsewhere.reply("/moved", {.body = "elsewhere"});
+    server.reply("/moved", {.body = "moved here"});
+    const QString otherHost = QStringLiteral("http://127.0.0.2:%1/moved").arg(QUrl(server.address()).port());
+    const struct {
+        QString location;
+        QString end;
+    } cases[] = {
+        {server.address() + "/moved", "PageReceived 200"},
+        {"/moved", "PageReceived 200"},
+        {elsewhere.address() + "/moved", QStringLiteral("Error %1").arg(SocketErrorCodes::SecureConnection)},
+        {otherHost, QStringLiteral("Error %1").arg(SocketErrorCodes::SecureConnection)},
+    };
+    for (const bool post : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE((post ? "POST to " : "GET to ") + c.location.toStdString());
+            server.reply("/old", LocalHttpServer::redirectTo(c.location));
+            RecordedSocket recorded;
+            if (post)
+                recorded.socket->Post(server.address() + "/old");
+            else
+                recorded.socket->Get(server.address() + "/old");
+            ASSERT_TRUE(recorded.waitForEnd());
+            EXPECT_EQ(recorded.events.last(), c.end);
+            if (c.end.startsWith("PageReceived")) {
+                EXPECT_EQ(recorded.body, "moved here");
+                EXPECT_EQ(recorded.url, server.address() + "/moved");
+            }
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
 }

@@ -12,6 +12,8 @@ QByteArray ReasonOf(int status) {
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 401:
         return "Unauthorized";
     case 404:
@@ -117,6 +119,10 @@ void LocalHttpServer::Read(QTcpSocket* socket) {
         if (guarded)
             Answer(guarded, reply);
     });
+}
+
+LocalHttpServer::Reply LocalHttpServer::redirectTo(const QString& address) {
+    return {.status = 302, .headers = {{"Location", address.toUtf8()}}};
 }
 
 void LocalHttpServer::Answer(QTcpSocket* socket, const Reply& reply) {

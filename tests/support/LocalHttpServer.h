@@ -31,6 +31,9 @@ public:
         int pieceDelayMilliseconds = 0; // ...this far apart
     };
 
+    // A redirect to the address (302, "Found").
+    static Reply redirectTo(const QString& address);
+
     struct Request {
         QString method;
         QString target; // the path and query as sent
