@@ -18,6 +18,9 @@ using NetworkModule::ExchangeEnd;
 using NetworkModule::ExchangeEvents;
 using NetworkModule::HeaderLines;
 
+// How much of a reply Qt may hold before the holder has taken it.
+constexpr qint64 kReadAhead = 256 * 1024;
+
 // The socket's error code for a failed request.
 int32_t CodeOf(QNetworkReply::NetworkError error) {
     switch (error) {
@@ -111,6 +114,9 @@ public:
         } else {
             reply = mManager.get(sent);
         }
+        // Qt reads no further ahead of the holder than this, so that a reply
+        // the holder gives up past its size cap is not read on meanwhile.
+        reply->setReadBufferSize(kReadAhead);
         return std::make_unique<Exchange>(*this, reply, events);
     }
 

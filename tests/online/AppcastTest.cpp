@@ -443,6 +443,26 @@ TEST_F(Appcast, AnEmptyResultShowsNotCheckedWithTheTimeOfTheAttempt) {
               XMLExtension::NiceDateXPN(Date::FromTotalSeconds(checkedAt), true));
 }
 
+TEST_F(Appcast, AFeedThatNeverEndsEndsTheCheckAndTheNextOneGoesAhead) {
+    loadFramework();
+    for (const NeverEndingReply& test : kNeverEndingReplies) {
+        SCOPED_TRACE(test.name);
+        HTTPSocketXPN::SetTransferTimeout(test.timeout);
+        dialogs.shown.clear();
+        server.reply(kFeedPath, test.reply);
+        checkFeed(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNotFound);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].description, kNotFound);
+
+        feed(Item(Running()));
+        checkFeed(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNoUpdates);
+    }
+    // The endless feed was given up, not read to the server's end.
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+}
+
 TEST_F(Appcast, AFeedIsTakenOnlyFromTheMakersServer) {
     // Another server's feed offers a newer version; the maker's server sends
     // the check there, or within itself.

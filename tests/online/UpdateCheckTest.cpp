@@ -268,6 +268,27 @@ TEST_F(UpdateCheck, AReplyWithoutLengthShowsTheBusyBar) {
     EXPECT_EQ(pane->progUpdates()->Maximum(), 0);
 }
 
+TEST_F(UpdateCheck, AReplyThatNeverEndsEndsTheCheckWithAnError) {
+    ccSoftwareUpdate* pane = openPane();
+    for (const NeverEndingReply& c : kNeverEndingReplies) {
+        SCOPED_TRACE(c.name);
+        HTTPSocketXPN::SetTransferTimeout(c.timeout);
+        server.reply("/versions.php", c.reply);
+        GlobalMethods::ShowCheckForUpdates(true);
+        ASSERT_TRUE(RunEventsUntil([] { return !GlobalMethods::xUpdateChecker->IsConnected(); }));
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Error: " + c.title);
+        EXPECT_EQ(pane->lblLastThisCheck()->text(), "Error: " + c.title);
+        EXPECT_TRUE(pane->btnUpdateCheck()->isEnabled());
+
+        // The socket takes the next check at once.
+        offer("0.1");
+        check(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "This copy is newer than posted on our site!");
+    }
+    // The endless reply was given up: the rest of it was not read.
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+}
+
 TEST_F(UpdateCheck, AnOfferIsTakenOnlyFromTheMakersServer) {
     // Another server offers a version of its own; the maker's server sends
     // the check there, or within itself.
