@@ -18,6 +18,9 @@ using NetworkModule::ExchangeEnd;
 using NetworkModule::ExchangeEvents;
 using NetworkModule::HeaderLines;
 
+// How much of a reply Qt may hold before the holder has taken it.
+constexpr qint64 kReadAhead = 256 * 1024;
+
 // The socket's error code for a failed request.
 int32_t CodeOf(QNetworkReply::NetworkError error) {
     switch (error) {
@@ -88,6 +91,10 @@ private:
 class Session final : public NetworkModule::Session {
 public:
     Session() {
+        // A request goes to the server it was meant for: a redirect to another
+        // origin (scheme, host or port) is not followed, whatever the method,
+        // and ends the request with the SecureConnection error.
+        mManager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
         QObject::connect(&mManager, &QNetworkAccessManager::authenticationRequired, &mManager,
                          [this](QNetworkReply* reply, QAuthenticator* authenticator) {
                              if (Exchange* exchange = mExchanges.value(reply))
@@ -103,14 +110,13 @@ public:
         if (request.post) {
             sent.setHeader(QNetworkRequest::ContentTypeHeader,
                            QStringLiteral("application/x-www-form-urlencoded"));
-            // A form goes to the server it was meant for: a redirect elsewhere
-            // ends the request with the redirect's reply instead of sending it on.
-            sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              QNetworkRequest::SameOriginRedirectPolicy);
             reply = mManager.post(sent, request.body);
         } else {
             reply = mManager.get(sent);
         }
+        // Qt reads no further ahead of the holder than this, so that a reply
+        // the holder gives up past its size cap is not read on meanwhile.
+        reply->setReadBufferSize(kReadAhead);
         return std::make_unique<Exchange>(*this, reply, events);
     }
 

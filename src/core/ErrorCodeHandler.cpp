@@ -41,11 +41,14 @@ const SocketText kSocketTexts[] = {
      "The server refused the connection. Nothing is listening at the address and port that were "
      "specified, or a firewall turned the connection away."},
     {SocketErrorCodes::Timeout, "TimeoutError (Code 110)",
-     "The server did not answer in time. The connection was given up after it had sent and received "
-     "nothing for too long. Please check your Internet connection and try again later."},
+     "The server did not answer in time. The connection was given up because the exchange with the "
+     "server took too long. Please check your Internet connection and try again later."},
     {SocketErrorCodes::SecureConnection, "SecureConnectionError (Code 111)",
      "A secure connection to the server could not be established. The server's certificate could not be "
-     "verified, or the encryption could not be agreed upon."},
+     "verified, the encryption could not be agreed upon, or the server sent the request on to another "
+     "server."},
+    {SocketErrorCodes::ReplyTooLarge, "ReplyTooLargeError (Code 112)",
+     "The server's reply was far larger than expected, so it was given up. Please try again later."},
 };
 
 } // namespace

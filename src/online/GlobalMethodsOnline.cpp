@@ -177,8 +177,10 @@ void CrashLogCheck() {
             return;
         message = window->UserReport;
     }
-    if (!xCrashLogsSocket)
+    if (!xCrashLogsSocket) {
         xCrashLogsSocket = new HTTPSocketXPN;
+        xCrashLogsSocket->MaxReplyBytes = HTTPSocketXPN::kReportReplyCap;
+    }
     xCrashLogsSocket->SetFormData(CrashLogs::SubmissionForm(message, text));
     xCrashLogsSocket->Post(CrashLogs::SubmissionAddress());
 }

@@ -16,6 +16,7 @@ ReportWindow::ReportWindow(const Layout& windowLayout, const QString& successMes
 void ReportWindow::AttachReportControls() {
     arwBusy()->setVisible(false);
     btnSubmitReport()->setAutoDefault(false);
+    sktReport()->MaxReplyBytes = HTTPSocketXPN::kReportReplyCap;
     sktReport()->OnPageReceived = [this](const QString&, int32_t status, const InternetHeaders&,
                                          const QString& body) { sktReport_PageReceived(status, body); };
     sktReport()->OnError = [this](int32_t code) { sktReport_Error(code); };

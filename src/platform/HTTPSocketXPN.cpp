@@ -44,7 +44,7 @@ QString InternetHeaders::Value(const QString& name) const {
 
 HTTPSocketXPN::HTTPSocketXPN(QObject* parent) : QObject(parent), mTransferTimer(new QTimer(this)) {
     mTransferTimer->setSingleShot(true);
-    connect(mTransferTimer, &QTimer::timeout, this, &HTTPSocketXPN::TimedOut);
+    connect(mTransferTimer, &QTimer::timeout, this, [this] { Fail(SocketErrorCodes::Timeout); });
 }
 
 HTTPSocketXPN::~HTTPSocketXPN() {
@@ -116,8 +116,9 @@ void HTTPSocketXPN::Start(bool post, const QString& url, const QByteArray& body,
     mBody.clear();
     mDownloadPath = downloadPath;
     mConnectedRaised = false;
-    mExchange = mSession->Start({.post = post, .url = url, .body = body}, *this);
+    // The whole exchange, from here to the reply's last byte.
     mTransferTimer->start(transferTimeout);
+    mExchange = mSession->Start({.post = post, .url = url, .body = body}, *this);
 }
 
 void HTTPSocketXPN::FailSoon(int32_t code) {
@@ -137,20 +138,21 @@ void HTTPSocketXPN::RequestSent() {
 }
 
 void HTTPSocketXPN::UploadProgress(int64_t sent, int64_t total) {
-    mTransferTimer->start(transferTimeout);
     if (!mWillBeDestroyed && total > 0)
         Event_SendProgress(Clamped(sent), Clamped(total - sent));
 }
 
 void HTTPSocketXPN::HeadersReceived(int32_t status, const NetworkModule::HeaderLines& headers) {
-    mTransferTimer->start(transferTimeout);
     RaiseConnected();
     if (!mWillBeDestroyed)
         Event_HeadersReceived(InternetHeaders(headers), status);
 }
 
 void HTTPSocketXPN::DataReceived(const QByteArray& data, int64_t contentLength) {
-    mTransferTimer->start(transferTimeout);
+    if (mBody.size() + data.size() > MaxReplyBytes) {
+        Fail(SocketErrorCodes::ReplyTooLarge);
+        return;
+    }
     mBody += data;
     if (!mWillBeDestroyed)
         Event_ReceiveProgress(Clamped(mBody.size()), Clamped(contentLength), TextOf(data));
@@ -165,11 +167,11 @@ void HTTPSocketXPN::Finished(const NetworkModule::ExchangeEnd& end) {
     // The exchange is over; it goes when this returns, whatever the events do.
     const std::unique_ptr<NetworkModule::Exchange> ended = std::move(mExchange);
     mTransferTimer->stop();
-    mBody += end.rest;
-    if (!end.answered) {
-        RaiseError(end.errorCode);
+    if (!end.answered || mBody.size() + end.rest.size() > MaxReplyBytes) {
+        RaiseError(end.answered ? SocketErrorCodes::ReplyTooLarge : end.errorCode);
         return;
     }
+    mBody += end.rest;
     if (mWillBeDestroyed)
         return;
     const InternetHeaders headers(end.headers);
@@ -186,11 +188,11 @@ void HTTPSocketXPN::Finished(const NetworkModule::ExchangeEnd& end) {
     Event_DownloadComplete(end.url, end.status, headers, mDownloadPath);
 }
 
-void HTTPSocketXPN::TimedOut() {
+void HTTPSocketXPN::Fail(int32_t code) {
     if (!mExchange)
         return;
-    mExchange.reset();
-    RaiseError(SocketErrorCodes::Timeout);
+    Abandon();
+    RaiseError(code);
 }
 
 void HTTPSocketXPN::RaiseError(int32_t code) {

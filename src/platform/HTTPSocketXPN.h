@@ -33,8 +33,11 @@ private:
 // at once; what follows arrives as events on the event loop. Every request
 // ends exactly once: one PageReceived (any HTTP status, 4xx and 5xx too, with
 // its body), one DownloadComplete for a Get into a file, or one Error with a
-// code of SocketErrorCodes. A transfer that stalls for longer than the
-// transfer time-out (30 seconds) ends with the Timeout error.
+// code of SocketErrorCodes. A request gets the transfer time-out (30 seconds)
+// from its start to the last byte of its reply, however slowly the server
+// sends: past it the request ends with the Timeout error. A reply is read up
+// to the socket's cap on its size (MaxReplyBytes): past it the request ends at
+// once with the ReplyTooLarge error and the rest is not read.
 //
 // An event reaches a subclass's override of Event_<name>, whose default hands
 // it to the handler a holder bound in On<name>. After CloseXPN no event is
@@ -83,8 +86,16 @@ public:
     // waiting. Requests never block here, so it changes nothing.
     bool Yield = false;
 
+    // The caps on a reply's size, the one place they are chosen. The maker's
+    // pages and feeds are a few kilobytes of XML; the reply to a report is a
+    // line or two, which the program shows when it is not a success.
+    static constexpr int64_t kPageReplyCap = 4 * 1024 * 1024;
+    static constexpr int64_t kReportReplyCap = 64 * 1024;
+    // The most bytes a reply of this socket may hold.
+    int64_t MaxReplyBytes = kPageReplyCap;
+
     // The transfer time-out of every socket in milliseconds: a request that
-    // sends and receives nothing for this long ends with the Timeout error.
+    // has not ended this long after it started ends with the Timeout error.
     static int TransferTimeout();
     // Tests shorten it; 0 or less puts back the 30 seconds.
     static void SetTransferTimeout(int milliseconds);
@@ -128,7 +139,8 @@ private:
     void Start(bool post, const QString& url, const QByteArray& body, const QString& downloadPath);
     // Ends the request at once with that error, on the event loop.
     void FailSoon(int32_t code);
-    void TimedOut();
+    // Ends the request under way now with that error.
+    void Fail(int32_t code);
     void RaiseError(int32_t code);
     // Ends the request under way without raising anything.
     void Abandon();

@@ -66,8 +66,9 @@ public:
 };
 
 struct Request {
-    // A POST sends body as an application/x-www-form-urlencoded form and
-    // follows a redirect only to the same origin; anything else is a GET.
+    // A POST sends body as an application/x-www-form-urlencoded form;
+    // anything else is a GET. Either follows a redirect only within the same
+    // origin (scheme, host and port).
     bool post = false;
     QString url;
     QByteArray body;

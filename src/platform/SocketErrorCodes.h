@@ -16,8 +16,10 @@ enum : int32_t {
     InvalidPort = 107,
     OutOfMemory = 108,
     ConnectionRefused = 109, // nothing listens at the server's address
-    Timeout = 110,           // the transfer stalled for longer than the socket's time-out
-    SecureConnection = 111,  // the TLS handshake or the server's certificate failed
+    Timeout = 110,           // the request had not ended within the socket's time-out
+    SecureConnection = 111,  // the TLS handshake or the server's certificate failed, or the server
+                             // sent the request on to another server
+    ReplyTooLarge = 112,     // the reply grew past the socket's cap on its size
     Unknown = -1,            // any other failure of the request
 };
 

@@ -52,6 +52,7 @@ TEST(ErrorTexts, TheHttpSocketsOwnCodesHaveTitlesOfTheirOwn) {
         {SocketErrorCodes::ConnectionRefused, "ConnectionRefusedError (Code 109)"},
         {SocketErrorCodes::Timeout, "TimeoutError (Code 110)"},
         {SocketErrorCodes::SecureConnection, "SecureConnectionError (Code 111)"},
+        {SocketErrorCodes::ReplyTooLarge, "ReplyTooLargeError (Code 112)"},
     };
     for (const auto& c : cases) {
         const QStringList paragraphs = ErrorCodeHandler::GetSocketErrorMsg(c.code).split("\n\n");

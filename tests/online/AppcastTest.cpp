@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace Key = CorePreferences::Key;
@@ -440,4 +441,51 @@ TEST_F(Appcast, AnEmptyResultShowsNotCheckedWithTheTimeOfTheAttempt) {
     EXPECT_EQ(pane->lblLastThisCheck()->text(), "Not checked.");
     EXPECT_EQ(pane->lblLastChecked()->text(),
               XMLExtension::NiceDateXPN(Date::FromTotalSeconds(checkedAt), true));
+}
+
+TEST_F(Appcast, AFeedThatNeverEndsEndsTheCheckAndTheNextOneGoesAhead) {
+    loadFramework();
+    for (const NeverEndingReply& test : kNeverEndingReplies) {
+        SCOPED_TRACE(test.name);
+        HTTPSocketXPN::SetTransferTimeout(test.timeout);
+        dialogs.shown.clear();
+        server.reply(kFeedPath, test.reply);
+        checkFeed(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNotFound);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].description, kNotFound);
+
+        feed(Item(Running()));
+        checkFeed(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), kNoUpdates);
+    }
+    // The endless feed was given up, not read to the server's end.
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+}
+
+TEST_F(Appcast, AFeedIsTakenOnlyFromTheMakersServer) {
+    // Another server's feed offers a newer version; the maker's server sends
+    // the check there, or within itself.
+    LocalHttpServer elsewhere;
+    elsewhere.reply(kFeedPath, {.body = Feed(Item(Newer()))});
+    server.reply("/current/appcast.php", {.body = Feed(Item(Newer()))});
+    const QString otherHost =
+        QStringLiteral("http://127.0.0.2:%1/current/appcast.php").arg(QUrl(server.address()).port());
+    const QString newer = "Update to version " + Newer() + " available!";
+    const struct {
+        QString location;
+        QString result;
+    } cases[] = {
+        {elsewhere.address() + kFeedPath, kNotFound},
+        {otherHost, kNotFound},
+        {server.address() + "/current/appcast.php", newer},
+    };
+    loadFramework();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        server.reply(kFeedPath, LocalHttpServer::redirectTo(c.location));
+        checkFeed(false);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), c.result);
+    }
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
 }

@@ -238,3 +238,25 @@ TEST_F(BugReport, WhileSendingTheWindowStaysAndAQuitIsAbandonedAfterOneMessage) 
     EXPECT_TRUE(window->CloseBox());
     EXPECT_TRUE(window->Close());
 }
+
+TEST_F(BugReport, AReplyThatNeverEndsIsAFailureWithTheFormKept) {
+    QList<NeverEndingReply> cases = kNeverEndingReplies;
+    cases.append({"far longer than a report's reply",
+                  {.body = QByteArray(HTTPSocketXPN::kReportReplyCap + 1, 's')},
+                  0,
+                  SocketErrorCodes::ReplyTooLarge,
+                  "ReplyTooLargeError (Code 112)"});
+    wndReportABug* window = filled();
+    for (const NeverEndingReply& c : cases) {
+        SCOPED_TRACE(c.name);
+        HTTPSocketXPN::SetTransferTimeout(c.timeout);
+        server.reply(kScript, c.reply);
+        dialogs.shown.clear();
+        submit(window);
+        EXPECT_EQ(messages(), QList<Message>({{"Report failed to be submitted!",
+                                               QStringLiteral("Error Code: %1").arg(c.code)}}));
+        EXPECT_EQ(window->txtNameOfFeature()->Text(), "Crash on launch");
+        EXPECT_TRUE(window->btnSubmitReport()->isEnabled());
+    }
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+}

@@ -7,6 +7,7 @@
 #include "online/CrashLogs.h"
 #include "online/wndCrashLogSubmitter.h"
 #include "platform/NetworkStatus.h"
+#include "platform/SocketErrorCodes.h"
 #include "support/ModalWindows.h"
 #include "ui/controls/TextAreaUndo.h"
 #include "ui/controls/TextFieldUndo.h"
@@ -333,4 +334,25 @@ TEST_F(CrashLogOffer, LogGoesToTheMakerServerOnly) {
     EXPECT_EQ(submissions().size(), 1);
     QTest::qWait(0);
     EXPECT_TRUE(elsewhere.requests.isEmpty());
+}
+
+TEST_F(CrashLogOffer, AReplyThatNeverEndsIsGivenUpAndTheNextLogGoesOut) {
+    remember(true, true);
+    int n = 0;
+    for (const NeverEndingReply& c : kNeverEndingReplies) {
+        SCOPED_TRACE(c.name);
+        HTTPSocketXPN::SetTransferTimeout(c.timeout);
+        server.reply("/support/autocrashreporter.php", c.reply);
+        // Each log newer than the one before.
+        ++n;
+        writeLog("DiagnosticReports", QStringLiteral("Vantor Reri_%1.crash").arg(n), 4 - n);
+        EXPECT_FALSE(runCheck());
+        EXPECT_EQ(submissions().size(), n);
+        EXPECT_EQ(GlobalMethods::xCrashLogsSocket->LastErrorCode(), c.code);
+    }
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+    server.reply("/support/autocrashreporter.php", {.body = "success"});
+    writeLog("DiagnosticReports", "Vantor Reri_last.crash");
+    EXPECT_FALSE(runCheck());
+    EXPECT_EQ(submissions().size(), n + 1);
 }

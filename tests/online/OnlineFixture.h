@@ -8,6 +8,7 @@
 #include "online/ccSoftwareUpdate.h"
 #include "online/wndUpdateAvailable.h"
 #include "platform/HTTPSocketXPN.h"
+#include "platform/SocketErrorCodes.h"
 #include "support/DialogResponder.h"
 #include "support/EventWait.h"
 #include "support/FixtureRoot.h"
@@ -18,6 +19,25 @@
 
 #include <QPointer>
 #include <gtest/gtest.h>
+
+// Replies that never end, each with the transfer time-out a test sets for it
+// (0 keeps the socket's own) and the error that ends the request.
+struct NeverEndingReply {
+    const char* name;
+    LocalHttpServer::Reply reply;
+    int timeout;
+    int32_t code;
+    QString title; // of the error's text
+};
+// clang-format off
+inline const QList<NeverEndingReply> kNeverEndingReplies{
+    {"endless",             {.endless = true},        0,
+     SocketErrorCodes::ReplyTooLarge, "ReplyTooLargeError (Code 112)"},
+    // Each byte comes well within the time-out; the whole reply never does.
+    {"a byte now and then", {.dripMilliseconds = 50}, 300,
+     SocketErrorCodes::Timeout,       "TimeoutError (Code 110)"},
+};
+// clang-format on
 
 // The update check against the local server standing in for the maker's: a
 // fixture system, the program's settings loaded from it, the dialog responder
@@ -43,12 +63,13 @@ protected:
     // version, download address and release notes given.
     void offer(const QString& version, const QString& macpath = "https://example.com/vantor.dmg",
                const QString& notes = "<p>Faster.</p>", int status = 200) {
-        server.reply("/versions.php",
-                     {.status = status,
-                      .body = ("<versions><vantorlite><version>" + version + "</version><macpath>" + macpath +
-                               "</macpath><releasenotes><![CDATA[" + notes +
-                               "]]></releasenotes></vantorlite></versions>")
-                                  .toUtf8()});
+        server.reply("/versions.php", {.status = status, .body = Offer(version, macpath, notes)});
+    }
+    static QByteArray Offer(const QString& version, const QString& macpath = "https://example.com/vantor.dmg",
+                            const QString& notes = "<p>Faster.</p>") {
+        return ("<versions><vantorlite><version>" + version + "</version><macpath>" + macpath +
+                "</macpath><releasenotes><![CDATA[" + notes + "]]></releasenotes></vantorlite></versions>")
+            .toUtf8();
     }
 
     // Runs a check and waits until it has ended (the socket is idle again).

@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QTcpServer>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace Key = CorePreferences::Key;
@@ -265,4 +266,53 @@ TEST_F(UpdateCheck, AReplyWithoutLengthShowsTheBusyBar) {
     ASSERT_TRUE(RunEventsUntil([] { return !GlobalMethods::xUpdateChecker->IsConnected(); }));
     EXPECT_EQ(pane->lblLastThisCheck()->text(), "Software not found in Software Update XML feed.");
     EXPECT_EQ(pane->progUpdates()->Maximum(), 0);
+}
+
+TEST_F(UpdateCheck, AReplyThatNeverEndsEndsTheCheckWithAnError) {
+    ccSoftwareUpdate* pane = openPane();
+    for (const NeverEndingReply& c : kNeverEndingReplies) {
+        SCOPED_TRACE(c.name);
+        HTTPSocketXPN::SetTransferTimeout(c.timeout);
+        server.reply("/versions.php", c.reply);
+        GlobalMethods::ShowCheckForUpdates(true);
+        ASSERT_TRUE(RunEventsUntil([] { return !GlobalMethods::xUpdateChecker->IsConnected(); }));
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "Error: " + c.title);
+        EXPECT_EQ(pane->lblLastThisCheck()->text(), "Error: " + c.title);
+        EXPECT_TRUE(pane->btnUpdateCheck()->isEnabled());
+
+        // The socket takes the next check at once.
+        offer("0.1");
+        check(true);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), "This copy is newer than posted on our site!");
+    }
+    // The endless reply was given up: the rest of it was not read.
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+}
+
+TEST_F(UpdateCheck, AnOfferIsTakenOnlyFromTheMakersServer) {
+    // Another server offers a version of its own; the maker's server sends
+    // the check there, or within itself.
+    LocalHttpServer elsewhere;
+    elsewhere.reply("/versions.php", {.body = Offer("99.0")});
+    server.reply("/current/versions.php", {.body = Offer("98.0")});
+    const QString otherHost =
+        QStringLiteral("http://127.0.0.2:%1/current/versions.php").arg(QUrl(server.address()).port());
+    const struct {
+        QString location;
+        QString result;
+    } cases[] = {
+        {elsewhere.address() + "/versions.php", "Error: SecureConnectionError (Code 111)"},
+        {otherHost, "Error: SecureConnectionError (Code 111)"},
+        {server.address() + "/current/versions.php", "An update to version 98.0 is available."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        for (wndUpdateAvailable* window : updateWindows())
+            window->Close();
+        server.reply("/versions.php", LocalHttpServer::redirectTo(c.location));
+        check(false);
+        EXPECT_EQ(storedText(Key::SoftwareUpdateLastMsg), c.result);
+        EXPECT_EQ(updateWindows().size(), c.result.startsWith("An update") ? 1 : 0);
+    }
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
 }

@@ -311,3 +311,18 @@ TEST_F(WebNotices, WindowKeysLinksAndSize) {
     EXPECT_EQ(storedText(Key::WebNoticesAcknowledged), "42");
     EXPECT_EQ(storedText(Key::WebNoticesIgnored), "");
 }
+
+TEST_F(WebNotices, AReplyThatNeverEndsShowsNothingLogsItsErrorAndTheNextCheckGoesAhead) {
+    for (const NeverEndingReply& c : kNeverEndingReplies) {
+        SCOPED_TRACE(c.name);
+        HTTPSocketXPN::SetTransferTimeout(c.timeout);
+        server.reply("/webnotices.php", c.reply);
+        const QString before = temporary.debugLog();
+        ASSERT_TRUE(check());
+        EXPECT_EQ(temporary.debugLog().mid(before.size()),
+                  QStringLiteral("TarvelWebNotice Error: %1\n").arg(c.code));
+        EXPECT_TRUE(noticeWindows().isEmpty());
+    }
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+    EXPECT_NE(shown("7"), nullptr);
+}

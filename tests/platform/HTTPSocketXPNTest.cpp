@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -306,4 +307,84 @@ TEST(HttpSocket, EveryAddressComesFromTheOneServerSetting) {
         << MakerWebServer::HomePage().toStdString();
     EXPECT_TRUE(MakerWebServer::HomePage().endsWith("/"));
     qputenv("VANTOR_SERVER_URL", saved);
+}
+
+TEST(HttpSocket, AReplyIsReadUpToItsCapAndPastItEndsWithAnErrorUnread) {
+    LocalHttpServer server;
+    server.reply("/whole", {.body = QByteArray(1000, 'w')});
+    server.reply("/over", {.body = QByteArray(1001, 'o')});
+    server.reply("/endless", {.endless = true});
+    const struct {
+        const char* path;
+        int64_t cap;
+        QString end;
+    } cases[] = {
+        {"/whole", 1000, "PageReceived 200"},
+        {"/over", 1000, QStringLiteral("Error %1").arg(SocketErrorCodes::ReplyTooLarge)},
+        {"/endless", HTTPSocketXPN::kPageReplyCap,
+         QStringLiteral("Error %1").arg(SocketErrorCodes::ReplyTooLarge)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordedSocket recorded;
+        recorded.socket->MaxReplyBytes = c.cap;
+        recorded.socket->Get(server.address() + c.path);
+        ASSERT_TRUE(recorded.waitForEnd());
+        RecordedSocket::settle();
+        EXPECT_EQ(recorded.finalEvents(), 1);
+        EXPECT_EQ(recorded.events.last(), c.end);
+        EXPECT_FALSE(recorded.socket->IsConnected());
+        EXPECT_LE(recorded.socket->PageBytes().size(), c.cap);
+    }
+    // The endless reply was given up, not read to the server's end.
+    EXPECT_LT(server.endlessBytesSent, LocalHttpServer::kEndlessBytes);
+}
+
+TEST(HttpSocket, AServerThatSendsAByteNowAndThenEndsWithTheTimeout) {
+    LocalHttpServer server;
+    server.reply("/drip", {.dripMilliseconds = 20});
+    const ShortTransferTimeout timeout(300);
+    RecordedSocket recorded;
+    recorded.socket->Get(server.address() + "/drip");
+    ASSERT_TRUE(recorded.waitForEnd());
+    RecordedSocket::settle();
+    EXPECT_FALSE(recorded.progress.isEmpty());
+    EXPECT_EQ(recorded.finalEvents(), 1);
+    EXPECT_EQ(recorded.events.last(), QStringLiteral("Error %1").arg(SocketErrorCodes::Timeout));
+    EXPECT_FALSE(recorded.socket->IsConnected());
+}
+
+TEST(HttpSocket, RedirectsAreFollowedWithinTheSameOriginOnly) {
+    LocalHttpServer server;
+    LocalHttpServer elsewhere;
+    elsewhere.reply("/moved", {.body = "elsewhere"});
+    server.reply("/moved", {.body = "moved here"});
+    const QString otherHost = QStringLiteral("http://127.0.0.2:%1/moved").arg(QUrl(server.address()).port());
+    const struct {
+        QString location;
+        QString end;
+    } cases[] = {
+        {server.address() + "/moved", "PageReceived 200"},
+        {"/moved", "PageReceived 200"},
+        {elsewhere.address() + "/moved", QStringLiteral("Error %1").arg(SocketErrorCodes::SecureConnection)},
+        {otherHost, QStringLiteral("Error %1").arg(SocketErrorCodes::SecureConnection)},
+    };
+    for (const bool post : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE((post ? "POST to " : "GET to ") + c.location.toStdString());
+            server.reply("/old", LocalHttpServer::redirectTo(c.location));
+            RecordedSocket recorded;
+            if (post)
+                recorded.socket->Post(server.address() + "/old");
+            else
+                recorded.socket->Get(server.address() + "/old");
+            ASSERT_TRUE(recorded.waitForEnd());
+            EXPECT_EQ(recorded.events.last(), c.end);
+            if (c.end.startsWith("PageReceived")) {
+                EXPECT_EQ(recorded.body, "moved here");
+                EXPECT_EQ(recorded.url, server.address() + "/moved");
+            }
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
 }

@@ -12,6 +12,8 @@ QByteArray ReasonOf(int status) {
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 401:
         return "Unauthorized";
     case 404:
@@ -119,14 +121,35 @@ void LocalHttpServer::Read(QTcpSocket* socket) {
     });
 }
 
+LocalHttpServer::Reply LocalHttpServer::redirectTo(const QString& address) {
+    return {.status = 302, .headers = {{"Location", address.toUtf8()}}};
+}
+
 void LocalHttpServer::Answer(QTcpSocket* socket, const Reply& reply) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonOf(reply.status) + "\r\n";
     for (const auto& line : reply.headers)
         head += line.first + ": " + line.second + "\r\n";
-    if (reply.contentLength)
+    if (reply.endless)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (reply.dripMilliseconds > 0)
+        head += "Content-Length: " + QByteArray::number(kDripLength) + "\r\n";
+    else if (reply.contentLength)
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (reply.endless) {
+        SendEndless(socket);
+        return;
+    }
+    if (reply.dripMilliseconds > 0) {
+        auto* drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket] {
+            socket->write("x");
+            socket->flush();
+        });
+        drip->start(reply.dripMilliseconds);
+        return;
+    }
     if (reply.closeMidReply) {
         socket->write(reply.body.left(reply.body.size() / 2));
         socket->disconnectFromHost();
@@ -138,4 +161,20 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Reply& reply) {
     for (qsizetype at = 0; at < reply.body.size(); at += qMax<qsizetype>(1, size))
         pieces.append(reply.body.mid(at, size));
     SendPieces(socket, pieces, reply.pieceDelayMilliseconds);
+}
+
+void LocalHttpServer::SendEndless(QTcpSocket* socket) {
+    constexpr qsizetype kChunkSize = 64 * 1024;
+    static const QByteArray chunk =
+        QByteArray::number(kChunkSize, 16) + "\r\n" + QByteArray(kChunkSize, 'x') + "\r\n";
+    // A few chunks ahead of the client, no more: the bytes sent are the bytes
+    // the client has taken, give or take what the system buffers.
+    const auto more = [this, socket] {
+        while (socket->bytesToWrite() < 4 * kChunkSize && endlessBytesSent < kEndlessBytes) {
+            socket->write(chunk);
+            endlessBytesSent += kChunkSize;
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }

@@ -29,7 +29,21 @@ public:
         bool contentLength = true;      // false: no Content-Length; the end of the body closes
         int pieces = 1;                 // the body goes out in this many pieces...
         int pieceDelayMilliseconds = 0; // ...this far apart
+        // A chunked body that never ends, in place of the body: chunks as
+        // fast as the client takes them, until kEndlessBytes have gone out
+        // (so that a client that reads it all cannot eat the machine), then
+        // silence on a connection that stays open.
+        bool endless = false;
+        // When above 0, in place of the body: a Content-Length of kDripLength,
+        // then one byte this often, never all of them.
+        int dripMilliseconds = 0;
     };
+
+    static constexpr qint64 kEndlessBytes = 48 * 1024 * 1024;
+    static constexpr qint64 kDripLength = 1000000;
+
+    // A redirect to the address (302, "Found").
+    static Reply redirectTo(const QString& address);
 
     struct Request {
         QString method;
@@ -55,10 +69,13 @@ public:
     void standInForMakerServer();
 
     QList<Request> requests;
+    // The bytes of endless bodies sent so far, of every request.
+    qint64 endlessBytesSent = 0;
 
 private:
     void Read(QTcpSocket* socket);
     void Answer(QTcpSocket* socket, const Reply& reply);
+    void SendEndless(QTcpSocket* socket);
 
     QTcpServer mServer;
     QHash<QString, Reply> mReplies;
