@@ -224,6 +224,9 @@ void App::OpenMainWindow() {
 }
 
 bool App::PerformAlmostQuit() {
+    // The windows it closes are deleted once it has returned: it may run
+    // inside a command of one of their menus.
+    const Window::DeletionHold closedWindowsStay;
     const QList<QPointer<Window>> windows = WindowSnapshot();
     // Work under way (a task as root, a report being sent) is asked first, so
     // that a quit it refuses closes no other window.
