@@ -7,6 +7,7 @@
 #include "core/CorePreferences.h"
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
+#include "framework/Application.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/EventLoop.h"
 #include "framework/MenuItems.h"
@@ -235,7 +236,7 @@ bool App::PerformAlmostQuit() {
         if (!xpn || xpn->IsClosed() || !xpn->WorkUnderWay())
             continue;
         xpn->Close();
-        if (!xpn->bClosedForSure && xpn->WorkUnderWay())
+        if (!xpn->bClosedForSure && xpn->WorkUnderWay() && !Application::QuitConfirmed())
             return false;
         DoEvents();
     }
@@ -247,8 +248,9 @@ bool App::PerformAlmostQuit() {
             xpn->Close();
             if (!xpn->bClosedForSure) {
                 // Work under way (a task as root, a report being sent) must
-                // not lose its window, whose refusal has told the user why.
-                if (xpn->WorkUnderWay())
+                // not lose its window, whose refusal has told the user why;
+                // a confirmed quit leaves it open and goes on.
+                if (xpn->WorkUnderWay() && !Application::QuitConfirmed())
                     return false;
                 xpn->SetContentsChanged(false);
                 xpn->Close();

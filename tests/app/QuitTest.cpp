@@ -1,17 +1,27 @@
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/Services.h"
+#include "core/CorePreferences.h"
 #include "framework/Application.h"
 #include "framework/Window.h"
+#include "platform/AppVersion.h"
+#include "platform/cf/CFPreferencesMBS.h"
+#include "platform/cf/PreferenceDomains.h"
+#include "settings/wndProgress.h"
 #include "support/DialogResponder.h"
+#include "support/FixtureRoot.h"
+#include "support/PreferenceFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,5 +118,58 @@ TEST(Quit, QuitChosenInTheFileMenuEndsTheProgram) {
         // Deleted once the event loop has ended.
         EXPECT_FALSE(window);
         EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+}
+
+// Runs only as the child of the test below, as the program runs once started:
+// the main window, the preferences window and a task as root under way, a
+// change of a settings page not saved yet. It says "running" once its event
+// loop runs, and ends as the program's entry does after the loop.
+TEST(QuitAtSessionEnd, DISABLED_Child) {
+    Start();
+    Application::QuitOnTerminationSignals();
+    CorePreferences::Load();
+    DialogResponder dialogs;
+    App::Instance().OpenMainWindow();
+    Services().showPreferencesWindow();
+    Window::New<wndProgress>()->Show();
+    CFPreferencesMBS().SetValue(NewCFStringMBS("pending"), NewCFStringMBS("kept"), "com.apple.finder",
+                                kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
+    QTimer::singleShot(0, [] {
+        std::fputs("running\n", stdout);
+        std::fflush(stdout);
+    });
+    EXPECT_EQ(Application::Run(), 0);
+    PreferenceDomains::Instance().SynchronizePending();
+    // Nothing was asked or shown; the task's window alone stayed open.
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(Window::WindowCount(), 1);
+}
+
+// Ended by the desktop session, a closed terminal or a kill, the program
+// quits as its user would and has confirmed: its windows close and the
+// settings are saved, with nothing asked, and it ends with success.
+TEST(QuitAtSessionEnd, EndedByTheSessionTheProgramSavesWhatItHoldsAndEndsWithSuccess) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        FixtureRoot fixture;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start("/proc/self/exe",
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=QuitAtSessionEnd.DISABLED_Child"});
+        QByteArray said;
+        while (!said.contains("running\n") && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("running\n")) << said.toStdString();
+        ::kill(pid_t(child.processId()), signal);
+        ASSERT_TRUE(child.waitForFinished(60000));
+        said += child.readAllStandardOutput();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+
+        const CFObjectMBS settings = StoredPreferences(fixture, kProgramDomain);
+        EXPECT_EQ(settings.Value("LastVersion").str(), AppVersion::Short);
+        EXPECT_TRUE(settings.Value("WindowPreferences").IsDictionary());
+        EXPECT_EQ(StoredPreferences(fixture, "com.apple.finder").Value("pending").str(), "kept");
     }
 }
