@@ -8,6 +8,7 @@
 #include "platform/cf/CFPreferencesMBS.h"
 #include "platform/cf/PreferenceDomains.h"
 #include "settings/wndProgress.h"
+#include "support/Children.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureRoot.h"
 #include "support/PreferenceFiles.h"
@@ -17,11 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,8 +122,8 @@ TEST(Quit, QuitChosenInTheFileMenuEndsTheProgram) {
 
 // Runs only as the child of the test below, as the program runs once started:
 // the main window, the preferences window and a task as root under way, a
-// change of a settings page not saved yet. It says "running" once its event
-// loop runs, and ends as the program's entry does after the loop.
+// change of a settings page not saved yet. It says it runs once its event loop
+// runs, and ends as the program's entry does after the loop.
 TEST(QuitAtSessionEnd, DISABLED_Child) {
     Start();
     Application::QuitOnTerminationSignals();
@@ -135,10 +134,7 @@ TEST(QuitAtSessionEnd, DISABLED_Child) {
     Window::New<wndProgress>()->Show();
     CFPreferencesMBS().SetValue(NewCFStringMBS("pending"), NewCFStringMBS("kept"), "com.apple.finder",
                                 kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
-    QTimer::singleShot(0, [] {
-        std::fputs("running\n", stdout);
-        std::fflush(stdout);
-    });
+    QTimer::singleShot(0, &Children::SayRunning);
     EXPECT_EQ(Application::Run(), 0);
     PreferenceDomains::Instance().SynchronizePending();
     // Nothing was asked or shown; the task's window alone stayed open.
@@ -153,20 +149,9 @@ TEST(QuitAtSessionEnd, EndedByTheSessionTheProgramSavesWhatItHoldsAndEndsWithSuc
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         FixtureRoot fixture;
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start("/proc/self/exe",
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=QuitAtSessionEnd.DISABLED_Child"});
-        QByteArray said;
-        while (!said.contains("running\n") && child.waitForReadyRead(60000))
-            said += child.readAllStandardOutput();
-        ASSERT_TRUE(said.contains("running\n")) << said.toStdString();
-        ::kill(pid_t(child.processId()), signal);
-        ASSERT_TRUE(child.waitForFinished(60000));
-        said += child.readAllStandardOutput();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
-
+        QByteArray output;
+        EXPECT_EQ(Children::RunAndSignal("QuitAtSessionEnd.DISABLED_Child", signal, &output), 0)
+            << output.toStdString();
         const CFObjectMBS settings = StoredPreferences(fixture, kProgramDomain);
         EXPECT_EQ(settings.Value("LastVersion").str(), AppVersion::Short);
         EXPECT_TRUE(settings.Value("WindowPreferences").IsDictionary());
