@@ -88,8 +88,8 @@ Window::DeletionHold::DeletionHold() {
 Window::DeletionHold::~DeletionHold() {
     if (--gDeletionHolds > 0)
         return;
-    // Posted here, the deletions run once the event loop has the control
-    // again that it had when the hold began, or when it ends.
+    // Posted here, the deletions wait until the event under way has returned
+    // to the event loop, or the loop has ended.
     for (const QPointer<Window>& window : std::exchange(gHeldForDeletion, {}))
         if (window)
             window->deleteLater();
