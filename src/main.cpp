@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     Application::setApplicationName(AppVersion::ProductName);
+    Application::QuitOnTerminationSignals();
     InstallAppServices(ProgramServices());
     QuitWhenPainted::InstallWhenAsked(application);
     Entry::RunAll();

@@ -7,6 +7,7 @@
 #include "core/CorePreferences.h"
 #include "core/GlobalImages.h"
 #include "core/GlobalMethods.h"
+#include "framework/Application.h"
 #include "framework/ApplicationMenuItems.h"
 #include "framework/EventLoop.h"
 #include "framework/MenuItems.h"
@@ -224,6 +225,9 @@ void App::OpenMainWindow() {
 }
 
 bool App::PerformAlmostQuit() {
+    // The windows it closes are deleted once it has returned: it may run
+    // inside a command of one of their menus.
+    const Window::DeletionHold closedWindowsStay;
     const QList<QPointer<Window>> windows = WindowSnapshot();
     // Work under way (a task as root, a report being sent) is asked first, so
     // that a quit it refuses closes no other window.
@@ -232,7 +236,7 @@ bool App::PerformAlmostQuit() {
         if (!xpn || xpn->IsClosed() || !xpn->WorkUnderWay())
             continue;
         xpn->Close();
-        if (!xpn->bClosedForSure && xpn->WorkUnderWay())
+        if (!xpn->bClosedForSure && xpn->WorkUnderWay() && !Application::QuitConfirmed())
             return false;
         DoEvents();
     }
@@ -244,8 +248,9 @@ bool App::PerformAlmostQuit() {
             xpn->Close();
             if (!xpn->bClosedForSure) {
                 // Work under way (a task as root, a report being sent) must
-                // not lose its window, whose refusal has told the user why.
-                if (xpn->WorkUnderWay())
+                // not lose its window, whose refusal has told the user why;
+                // a confirmed quit leaves it open and goes on.
+                if (xpn->WorkUnderWay() && !Application::QuitConfirmed())
                     return false;
                 xpn->SetContentsChanged(false);
                 xpn->Close();

@@ -67,7 +67,10 @@ public:
     // Closes every window, back to front (a window that refuses is asked a
     // second time with its changes marked saved), then saves the settings.
     // False, with nothing saved, when a window still refuses because it runs
-    // a task as root: the program must go on until that task has ended.
+    // a task as root: the program must go on until that task has ended; in a
+    // quit the user has confirmed (Application::QuitConfirmed) that window
+    // stays open and the rest goes on. The windows it closes are deleted once
+    // it has returned.
     bool PerformAlmostQuit();
     // Runs once the settings are loaded at start-up; it does nothing.
     void EventLoadedPrefs();

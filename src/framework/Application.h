@@ -24,6 +24,16 @@ public:
     // one the event loop ends at once.
     static void SetQuitHandler(std::function<bool()> handler);
 
+    // From now on SIGTERM and SIGHUP (a kill, the end of the desktop session,
+    // a closed terminal) quit the program as a quit its user has confirmed:
+    // the quit handler runs, asking nothing, and the event loop ends, with
+    // success, whatever the handler answers. Before the event loop runs, the
+    // handler runs and the event loop ends as soon as it starts.
+    static void QuitOnTerminationSignals();
+    // A quit that the user has confirmed runs: windows close without asking
+    // anything, and work under way does not keep the program going.
+    static bool QuitConfirmed();
+
     // From now on, the last window closing quits as File > Quit does (the
     // quit handler runs). Off during start-up, when a modal window may close
     // before the main window opens.

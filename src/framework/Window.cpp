@@ -9,13 +9,18 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 namespace {
 
 QList<Window*> gWindows; // front to back
 int32_t gNextHandle = 1;
+// The deletion holds that live, and the windows that closed meanwhile.
+int gDeletionHolds = 0;
+QList<QPointer<Window>> gHeldForDeletion;
 
 Qt::WindowFlags FlagsFor(const Window::Layout& windowLayout) {
     Qt::WindowFlags flags;
@@ -74,6 +79,20 @@ Window::Window(const Layout& windowLayout, QWidget* parent)
 
 Window::~Window() {
     gWindows.removeAll(this);
+}
+
+Window::DeletionHold::DeletionHold() {
+    ++gDeletionHolds;
+}
+
+Window::DeletionHold::~DeletionHold() {
+    if (--gDeletionHolds > 0)
+        return;
+    // Posted here, the deletions wait until the event under way has returned
+    // to the event loop, or the loop has ended.
+    for (const QPointer<Window>& window : std::exchange(gHeldForDeletion, {}))
+        if (window)
+            window->deleteLater();
 }
 
 int Window::WindowCount() {
@@ -328,6 +347,10 @@ void Window::closeEvent(QCloseEvent* event) {
         return;
     mClosed = true;
     gWindows.removeAll(this);
+    if (gDeletionHolds > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        gHeldForDeletion.append(this);
+    }
     HandleClose();
     emit Closed();
 }

@@ -58,6 +58,19 @@ public:
     explicit Window(const Layout& windowLayout, QWidget* parent = nullptr);
     ~Window() override;
 
+    // While one of these lives, a window that closes stays until the last of
+    // them has gone, instead of being deleted in the events that run
+    // meanwhile. Code that closes windows and yields to the event loop holds
+    // one when it may run inside an event of one of them (a quit chosen in a
+    // window's menu, whose handler goes on once the quit has returned).
+    class DeletionHold {
+    public:
+        DeletionHold();
+        ~DeletionHold();
+        DeletionHold(const DeletionHold&) = delete;
+        DeletionHold& operator=(const DeletionHold&) = delete;
+    };
+
     template <class T, class... Args> static T* New(Args&&... args) {
         T* window = new T(std::forward<Args>(args)...);
         window->OpenWindow();

@@ -1,6 +1,7 @@
 #include "online/wndReportABug.h"
 
 #include "core/GlobalMethods.h"
+#include "framework/Application.h"
 #include "framework/CheckBox.h"
 #include "framework/Dialogs.h"
 #include "framework/Label.h"
@@ -133,6 +134,9 @@ void wndReportABug::btnSubmitReport_Action() {
 bool wndReportABug::Event_CancelClose() {
     if (!IsSending())
         return false;
+    // A quit the user has confirmed leaves the window open without a word.
+    if (Application::QuitConfirmed())
+        return true;
     GlobalMethods::MsgBoxXPN(QStringLiteral("Cannot close this window until the report has been sent."),
                              false, true);
     return true;

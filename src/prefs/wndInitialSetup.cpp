@@ -4,6 +4,7 @@
 #include "core/CorePreferences.h"
 #include "core/FolderItemExtension.h"
 #include "core/GlobalImages.h"
+#include "framework/Application.h"
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/EventLoop.h"
@@ -435,6 +436,11 @@ bool wndInitialSetup::Event_CancelClose() {
     }
     if (Finished) {
         CorePreferences::SetPrefsValue(CorePreferences::Key::CompletedInitialSetup, true, false);
+        return false;
+    }
+    // A quit the user has confirmed takes the question's Quit without asking.
+    if (Application::QuitConfirmed()) {
+        CorePreferences::SetPrefsValue(CorePreferences::Key::CompletedInitialSetup, false, false);
         return false;
     }
     wMsg = std::make_unique<MessageDialog>(

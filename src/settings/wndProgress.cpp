@@ -1,6 +1,7 @@
 #include "settings/wndProgress.h"
 
 #include "core/GlobalMethods.h"
+#include "framework/Application.h"
 #include "framework/Label.h"
 #include "framework/ProgressWheel.h"
 #include "framework/PushButton.h"
@@ -99,6 +100,9 @@ void wndProgress::btnStop_Action() {
 bool wndProgress::Event_CancelClose() {
     if (bFinished)
         return false;
+    // A quit the user has confirmed leaves the window open without a word.
+    if (Application::QuitConfirmed())
+        return true;
     GlobalMethods::MsgBoxXPN(QStringLiteral("Cannot close this window until the task has completed."), false,
                              true);
     Show();

@@ -22,6 +22,7 @@
 #include "prefs/wndAgreementConfirm.h"
 #include "prefs/wndInitialSetup.h"
 #include "prefs/wndPreferences.h"
+#include "support/Children.h"
 #include "support/DialogResponder.h"
 #include "support/FixtureBundle.h"
 #include "support/FixtureRoot.h"
@@ -36,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -644,6 +646,28 @@ TEST_F(SetupAssistantStart, AQuitRefusedInTheAssistantLeavesTheProgramQuittable)
     guard.start(10000);
     EXPECT_EQ(Application::Run(), 0);
     EXPECT_EQ(Window::WindowCount(), 0);
+}
+
+// Runs only as the child of the test below: the start with the assistant up,
+// which says it runs once the user could act in the assistant.
+TEST_F(SetupAssistantStart, DISABLED_EndedByTheSessionChild) {
+    Application::QuitOnTerminationSignals();
+    whenAssistantShown([](wndInitialSetup*) { Children::SayRunning(); });
+    App::Instance().Event_Open();
+    EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitSuccess});
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(stored("CompletedInitialSetup"), "false");
+    EXPECT_EQ(StoredPreferences(fixture, kProgramDomain).Value("LastSKU").str(), "Vantor Reri");
+    EXPECT_EQ(Window::WindowCount(), 0);
+}
+
+// Ended by the session while the assistant is up, the start ends as the
+// assistant's Quit ends it, without its question, and with success.
+TEST(SetupAssistantAtSessionEnd, EndedByTheSessionTheAssistantQuitsWithoutAsking) {
+    QByteArray output;
+    EXPECT_EQ(Children::RunAndSignal("SetupAssistantStart.DISABLED_EndedByTheSessionChild", SIGTERM, &output),
+              0)
+        << output.toStdString();
 }
 
 TEST_F(SetupAssistantStart, SampleTreeShowsTheAssistant) {

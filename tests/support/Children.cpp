@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -31,5 +34,28 @@ QList<int> All() {
 }
 QList<int> Zombies() {
     return children([](const QByteArray& state) { return state == "Z"; });
+}
+
+int RunAndSignal(const QString& filter, int signal, QByteArray* output) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                   QStringLiteral("--gtest_filter=") + filter});
+    QByteArray said;
+    while (!said.contains("running\n") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    const bool running = said.contains("running\n");
+    if (running)
+        ::kill(pid_t(child.processId()), signal);
+    else
+        child.kill();
+    child.waitForFinished(60000);
+    *output = said + child.readAllStandardOutput();
+    return running && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+void SayRunning() {
+    std::fputs("running\n", stdout);
+    std::fflush(stdout);
 }
 } // namespace Children

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 
 // The child processes of this test program, read from /proc.
 namespace Children {
@@ -8,4 +10,13 @@ namespace Children {
 QList<int> All();
 // The children that have ended and were never reaped.
 QList<int> Zombies();
+
+// Runs this test program again as a child, with only the disabled test that
+// the filter names, sends it the signal once it has said it runs (SayRunning),
+// and waits for its end: its exit status, or -1 when it did not end by
+// itself (it never said it runs, or the signal ended it). Its output goes to
+// output.
+int RunAndSignal(const QString& filter, int signal, QByteArray* output);
+// Said by such a child once it runs.
+void SayRunning();
 } // namespace Children
