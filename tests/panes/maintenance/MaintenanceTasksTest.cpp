@@ -234,8 +234,10 @@ TEST_F(MaintenanceTasksTest, TheWeeklyAndMonthlyRunsNameTheirPeriod) {
     MaintenanceTasks::RunPeriodic(Period::Weekly, &weekly);
     MaintenanceTasks::RunPeriodic(Period::Monthly, &monthly);
     ASSERT_TRUE(ProgressWindows::WaitForRuns());
-    EXPECT_EQ(runs(fixture),
-              (QStringList{"root /usr/sbin/periodic weekly", "root /usr/sbin/periodic monthly"}));
+    // The two runs go side by side, so either may reach the tool first.
+    QStringList ran = runs(fixture);
+    ran.sort();
+    EXPECT_EQ(ran, (QStringList{"root /usr/sbin/periodic monthly", "root /usr/sbin/periodic weekly"}));
     QStringList titles;
     for (const auto* window : ProgressWindows::All())
         titles << window->windowTitle();
