@@ -1,6 +1,7 @@
 #include "framework/Dialogs.h"
 
 #include "framework/MenuItem.h"
+#include "framework/SpecialFolder.h"
 #include "platform/DebugLog.h"
 
 #include <QApplication>
@@ -41,6 +42,13 @@ void FillMenu(QMenu* menu, const MenuItem& item, QHash<QAction*, MenuItem*>& cho
     }
 }
 
+// Where a chooser starts when the caller names no folder: the user's home, as
+// a desktop program's chooser does, never the folder the program was started
+// from.
+QString StartingFolder(const QString& initialFolder) {
+    return initialFolder.isEmpty() ? SpecialFolder::UserHome().NativePath() : initialFolder;
+}
+
 // A file dialog whose choose button takes the selected item, a folder too;
 // double-clicking a folder (or a package) still opens it.
 class ObjectChooser final : public QFileDialog {
@@ -50,6 +58,7 @@ public:
         setOption(QFileDialog::DontResolveSymlinks);
         setFileMode(QFileDialog::ExistingFile);
         setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        setDirectory(StartingFolder(QString()));
     }
 
     QString Chosen() const { return mChosen; }
@@ -155,8 +164,7 @@ public:
             dialog.setLabelText(QFileDialog::FileName, prompt);
         if (!title.isEmpty())
             dialog.setWindowTitle(title);
-        if (!initialFolder.isEmpty())
-            dialog.setDirectory(initialFolder);
+        dialog.setDirectory(StartingFolder(initialFolder));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();

@@ -53,15 +53,16 @@ public:
     using MessageWindow = void (*)(const QString& header, const QString& description, bool modal);
     static void SetMessageWindow(MessageWindow window);
     // The framework's folder chooser, shown modally. Empty texts leave the
-    // platform's own wording; an empty initialFolder leaves the platform's
-    // starting place. Returns the chosen folder's path, or empty text when the
+    // platform's own wording; an empty initialFolder starts in the user's
+    // home folder. Returns the chosen folder's path, or empty text when the
     // user cancels.
     virtual QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                                  const QString& initialFolder) = 0;
     // The chooser of one item to act on, shown modally with the platform's own
     // wording: a file, a folder or a package, hidden items listed, and a
-    // symbolic link chosen as the link itself, never its target. Returns the
-    // item's path, or empty text when the user cancels.
+    // symbolic link chosen as the link itself, never its target. It starts in
+    // the user's home folder. Returns the item's path, or empty text when the
+    // user cancels.
     virtual QString ChooseObject() = 0;
 
     // Shows the menu's items as a pop-up menu at the mouse pointer and returns
