@@ -214,12 +214,29 @@ public:
         return cancel && box.clickedButton() == cancel ? Cancel : OK;
     }
 
-    void ShowURL(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool ShowURL(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
 };
 
 Dialogs* gInstalled = nullptr;
 
 } // namespace
+
+void Dialogs::OpenURL(const QString& url) {
+    if (!Current().ShowURL(url))
+        ShowNotOpened(url);
+}
+
+void Dialogs::ShowNotOpened(const QString& url) {
+    const QUrl address(url);
+    QString header = QStringLiteral("The page could not be opened.");
+    if (address.isLocalFile())
+        header = QFileInfo(address.toLocalFile()).isDir() ? QStringLiteral("The folder could not be opened.")
+                                                          : QStringLiteral("The file could not be opened.");
+    Current().ShowMessage(header,
+                          QStringLiteral("No program on this system could open \"%1\".")
+                              .arg(address.toDisplayString(QUrl::PreferLocalFile)),
+                          true);
+}
 
 bool Dialogs::AskYes(const QString& question) {
     return Current().MsgBox(question, ButtonsYesNo | IconQuestion, QString()) == Yes;

@@ -74,8 +74,16 @@ public:
     virtual Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) = 0;
 
     // Hands a URL (a web address or a file's URL) to the system, which opens
-    // it in the application it chooses, normally the web browser.
-    virtual void ShowURL(const QString& url) = 0;
+    // it in the application it chooses, normally the web browser. False when
+    // nothing on the system could open it.
+    virtual bool ShowURL(const QString& url) = 0;
+    // Opens the URL through ShowURL; when nothing could open it, the
+    // program's message box says so (ShowNotOpened).
+    static void OpenURL(const QString& url);
+    // Says in the program's message box, modally, that the page, file or
+    // folder at the URL could not be opened, naming it: a web address as it
+    // is, a file or folder by its path.
+    static void ShowNotOpened(const QString& url);
 
     // Asks the question in the framework's message box with Yes and No, the
     // question icon and no title; true only when the answer is Yes.

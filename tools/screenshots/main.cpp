@@ -83,6 +83,7 @@
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -276,7 +277,7 @@ bool SaveModalBox(const QDir& folder, const QString& name, void (*dismiss)(Box*)
 // when nothing is newer or the feed could not be read.
 bool SaveAppcastAnswers(const QDir& folder) {
     if (!SaveModalBox<QMessageBox>(
-            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->reject(); },
+            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->escapeButton()->click(); },
             [] {
                 AppcastUpdaterXPN::OfferDownloadPage(
                     {.versionString = QStringLiteral("1.2.0"),
