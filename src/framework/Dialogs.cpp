@@ -3,6 +3,7 @@
 #include "framework/MenuItem.h"
 #include "framework/SpecialFolder.h"
 #include "platform/DebugLog.h"
+#include "platform/SystemRoot.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -229,12 +230,16 @@ void Dialogs::OpenURL(const QString& url) {
 void Dialogs::ShowNotOpened(const QString& url) {
     const QUrl address(url);
     QString header = QStringLiteral("The page could not be opened.");
-    if (address.isLocalFile())
-        header = QFileInfo(address.toLocalFile()).isDir() ? QStringLiteral("The folder could not be opened.")
-                                                          : QStringLiteral("The file could not be opened.");
-    Current().ShowMessage(header,
-                          QStringLiteral("No program on this system could open \"%1\".")
-                              .arg(address.toDisplayString(QUrl::PreferLocalFile)),
+    QString shown = address.toDisplayString();
+    if (address.isLocalFile()) {
+        // A file of the system by its system path, as every message names it.
+        const QString path = address.toLocalFile();
+        const QString systemPath = SystemRoot::SystemPathOf(path);
+        shown = systemPath.isEmpty() ? path : systemPath;
+        header = QFileInfo(path).isDir() ? QStringLiteral("The folder could not be opened.")
+                                         : QStringLiteral("The file could not be opened.");
+    }
+    Current().ShowMessage(header, QStringLiteral("No program on this system could open \"%1\".").arg(shown),
                           true);
 }
 

@@ -82,7 +82,8 @@ public:
     static void OpenURL(const QString& url);
     // Says in the program's message box, modally, that the page, file or
     // folder at the URL could not be opened, naming it: a web address as it
-    // is, a file or folder by its path.
+    // is, a file or folder by its path (below the system root, its system
+    // path).
     static void ShowNotOpened(const QString& url);
 
     // Asks the question in the framework's message box with Yes and No, the

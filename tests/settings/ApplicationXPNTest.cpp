@@ -369,8 +369,9 @@ TEST(ApplicationXPN, ShowInFinderOpensTheFolderOrSaysNothingCouldOpenIt) {
         } else {
             ASSERT_EQ(dialogs.shown.size(), 1);
             EXPECT_EQ(dialogs.shown[0].header, "The folder could not be opened.");
+            // The folder by its system path, as every message names it.
             EXPECT_EQ(dialogs.shown[0].description,
-                      "No program on this system could open \"" + folder + "\".");
+                      "No program on this system could open \"/Applications\".");
         }
     }
     qputenv("PATH", path);
