@@ -16,6 +16,7 @@ packages=(
     # package asks for even in a program without QML.
     qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
     libgtest-dev
+    xdg-utils # xdg-open, with which the program opens web pages, files and folders
     # The property-list tests compare our codec with Python's plistlib.
     python3
     # The shortcut tests type real keys on a virtual X display.

@@ -149,7 +149,7 @@ void ShowReleaseNotes() {
             false, true);
         return;
     }
-    Dialogs::Current().ShowURL(notes.URLPath());
+    Dialogs::OpenURL(notes.URLPath());
 }
 
 void ForceQuit(int32_t exitStatus) {

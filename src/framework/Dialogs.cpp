@@ -1,7 +1,9 @@
 #include "framework/Dialogs.h"
 
 #include "framework/MenuItem.h"
+#include "framework/SpecialFolder.h"
 #include "platform/DebugLog.h"
+#include "platform/SystemRoot.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -41,6 +43,13 @@ void FillMenu(QMenu* menu, const MenuItem& item, QHash<QAction*, MenuItem*>& cho
     }
 }
 
+// Where a chooser starts when the caller names no folder: the user's home, as
+// a desktop program's chooser does, never the folder the program was started
+// from.
+QString StartingFolder(const QString& initialFolder) {
+    return initialFolder.isEmpty() ? SpecialFolder::UserHome().NativePath() : initialFolder;
+}
+
 // A file dialog whose choose button takes the selected item, a folder too;
 // double-clicking a folder (or a package) still opens it.
 class ObjectChooser final : public QFileDialog {
@@ -50,6 +59,7 @@ public:
         setOption(QFileDialog::DontResolveSymlinks);
         setFileMode(QFileDialog::ExistingFile);
         setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        setDirectory(StartingFolder(QString()));
     }
 
     QString Chosen() const { return mChosen; }
@@ -155,8 +165,7 @@ public:
             dialog.setLabelText(QFileDialog::FileName, prompt);
         if (!title.isEmpty())
             dialog.setWindowTitle(title);
-        if (!initialFolder.isEmpty())
-            dialog.setDirectory(initialFolder);
+        dialog.setDirectory(StartingFolder(initialFolder));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
@@ -206,12 +215,33 @@ public:
         return cancel && box.clickedButton() == cancel ? Cancel : OK;
     }
 
-    void ShowURL(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool ShowURL(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
 };
 
 Dialogs* gInstalled = nullptr;
 
 } // namespace
+
+void Dialogs::OpenURL(const QString& url) {
+    if (!Current().ShowURL(url))
+        ShowNotOpened(url);
+}
+
+void Dialogs::ShowNotOpened(const QString& url) {
+    const QUrl address(url);
+    QString header = QStringLiteral("The page could not be opened.");
+    QString shown = address.toDisplayString();
+    if (address.isLocalFile()) {
+        // A file of the system by its system path, as every message names it.
+        const QString path = address.toLocalFile();
+        const QString systemPath = SystemRoot::SystemPathOf(path);
+        shown = systemPath.isEmpty() ? path : systemPath;
+        header = QFileInfo(path).isDir() ? QStringLiteral("The folder could not be opened.")
+                                         : QStringLiteral("The file could not be opened.");
+    }
+    Current().ShowMessage(header, QStringLiteral("No program on this system could open \"%1\".").arg(shown),
+                          true);
+}
 
 bool Dialogs::AskYes(const QString& question) {
     return Current().MsgBox(question, ButtonsYesNo | IconQuestion, QString()) == Yes;

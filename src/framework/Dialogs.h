@@ -53,15 +53,16 @@ public:
     using MessageWindow = void (*)(const QString& header, const QString& description, bool modal);
     static void SetMessageWindow(MessageWindow window);
     // The framework's folder chooser, shown modally. Empty texts leave the
-    // platform's own wording; an empty initialFolder leaves the platform's
-    // starting place. Returns the chosen folder's path, or empty text when the
+    // platform's own wording; an empty initialFolder starts in the user's
+    // home folder. Returns the chosen folder's path, or empty text when the
     // user cancels.
     virtual QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
                                  const QString& initialFolder) = 0;
     // The chooser of one item to act on, shown modally with the platform's own
     // wording: a file, a folder or a package, hidden items listed, and a
-    // symbolic link chosen as the link itself, never its target. Returns the
-    // item's path, or empty text when the user cancels.
+    // symbolic link chosen as the link itself, never its target. It starts in
+    // the user's home folder. Returns the item's path, or empty text when the
+    // user cancels.
     virtual QString ChooseObject() = 0;
 
     // Shows the menu's items as a pop-up menu at the mouse pointer and returns
@@ -73,8 +74,17 @@ public:
     virtual Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) = 0;
 
     // Hands a URL (a web address or a file's URL) to the system, which opens
-    // it in the application it chooses, normally the web browser.
-    virtual void ShowURL(const QString& url) = 0;
+    // it in the application it chooses, normally the web browser. False when
+    // nothing on the system could open it.
+    virtual bool ShowURL(const QString& url) = 0;
+    // Opens the URL through ShowURL; when nothing could open it, the
+    // program's message box says so (ShowNotOpened).
+    static void OpenURL(const QString& url);
+    // Says in the program's message box, modally, that the page, file or
+    // folder at the URL could not be opened, naming it: a web address as it
+    // is, a file or folder by its path (below the system root, its system
+    // path).
+    static void ShowNotOpened(const QString& url);
 
     // Asks the question in the framework's message box with Yes and No, the
     // question icon and no title; true only when the answer is Yes.

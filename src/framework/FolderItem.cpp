@@ -355,5 +355,5 @@ bool FolderItem::setFailure(int32_t code) const {
 
 void FolderItem::Launch() const {
     if (!IsNull())
-        Dialogs::Current().ShowURL(URLPath());
+        Dialogs::OpenURL(URLPath());
 }

@@ -110,8 +110,8 @@ public:
     // Deletes a file, a link or an empty folder.
     void Delete();
     // Opens the item with the application the system assigns to it, brought
-    // to the front: its file URL goes to Dialogs::ShowURL. Nothing tells
-    // whether that worked.
+    // to the front: its file URL goes to Dialogs::OpenURL, which says so
+    // when nothing could open it.
     void Launch() const;
 
     int32_t LastErrorCode() const { return mLastErrorCode; }

@@ -16,8 +16,14 @@ bool CheckBoxFits(const QCheckBox& box) {
     return box.sizeHint().width() <= box.width();
 }
 
+// A label that wraps its text fits when its lines take no more than its
+// height and its widest word (the width it needs at the least) no more than
+// its width.
 bool LabelFits(const Label& label) {
-    return label.wordWrap() ? label.heightForWidth(label.width()) <= label.height() : label.TextFits();
+    if (!label.wordWrap())
+        return label.TextFits();
+    return label.heightForWidth(label.width()) <= label.height() &&
+           label.minimumSizeHint().width() <= label.width();
 }
 
 void Narrow(QWidget& control) {

@@ -72,7 +72,7 @@ void AppcastUpdaterXPN::OfferDownloadPage(const SUAppcastItemMBS& item) {
         .cancelCaption = QStringLiteral("Cancel"),
     };
     if (Dialogs::Current().ShowMessageDialog(offer, nullptr) == Dialogs::OK)
-        Dialogs::Current().ShowURL(wndUpdateAvailable::DownloadAddress(item.fileURL));
+        Dialogs::OpenURL(wndUpdateAvailable::DownloadAddress(item.fileURL));
 }
 
 int32_t AppcastUpdaterXPN::CompareVersions(const QString& a, const QString& b) const {

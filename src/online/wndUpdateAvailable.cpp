@@ -178,7 +178,7 @@ void wndUpdateAvailable::btnIgnore_Action() {
 }
 
 void wndUpdateAvailable::btnClose_Action() {
-    Dialogs::Current().ShowURL(DownloadAddress(downloadURL));
+    Dialogs::OpenURL(DownloadAddress(downloadURL));
     Close();
 }
 

@@ -121,7 +121,7 @@ void wndWebNotice::htmlMessage_AnchorClicked(const QUrl& link) {
     const QString scheme = link.scheme().toLower();
     if (link.isValid() && !link.host().isEmpty() &&
         (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        Dialogs::Current().ShowURL(link.toString(QUrl::FullyEncoded));
+        Dialogs::OpenURL(link.toString(QUrl::FullyEncoded));
 }
 
 void wndWebNotice::Event_Paint(QPainter& g) {

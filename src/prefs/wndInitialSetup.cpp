@@ -396,7 +396,7 @@ bool wndInitialSetup::lblHelpURL_MouseDown(int /*x*/, int /*y*/) {
 void wndInitialSetup::lblHelpURL_MouseUp(int x, int y) {
     // A press that is dragged off the link and released elsewhere opens nothing.
     if (lblHelpURL()->rect().contains(x, y))
-        Dialogs::Current().ShowURL(lblHelpURL()->text());
+        Dialogs::OpenURL(lblHelpURL()->text());
     SetTextColour(lblHelpURL(), kLinkColour);
 }
 

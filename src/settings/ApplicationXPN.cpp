@@ -148,5 +148,6 @@ void ApplicationXPN::ShowInFinder() {
                                  false, true);
         return;
     }
-    RevealInFinder({Variant(File.NativePath())});
+    if (!RevealInFinder({Variant(File.NativePath())}))
+        Dialogs::ShowNotOpened(File.Parent().URLPath());
 }

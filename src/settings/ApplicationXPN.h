@@ -40,7 +40,8 @@ public:
     void Launch();
 
     // Opens the file manager on the folder that holds the application; a
-    // message when File is nil or gone from disk.
+    // message when File is nil or gone from disk, or when nothing could open
+    // the folder.
     void ShowInFinder();
 
     // The 64-pixel icon, drawn from the bundle the last lookup found when it

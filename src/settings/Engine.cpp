@@ -96,16 +96,16 @@ void ExecuteRootWithProgress(const QString& operationName, const FolderItem& too
 
 } // namespace Engine
 
-void RevealInFinder(const QList<Variant>& parameters) {
+bool RevealInFinder(const QList<Variant>& parameters) {
     const QString bundle = ProgramBundle::Folder();
     const QString script = bundle + QStringLiteral("/Contents/Resources/Scripts/RevealInFinder");
     if (bundle.isEmpty() || !QFileInfo(script).isExecutable())
-        return;
+        return false;
     QStringList arguments;
     for (const Variant& parameter : parameters) {
         const bool integer =
             parameter.typeId() == QMetaType::Int || parameter.typeId() == QMetaType::LongLong;
         arguments.append(integer ? QString::number(parameter.toLongLong()) : parameter.toString());
     }
-    ChildProcess::Run(script, arguments);
+    return ChildProcess::Run(script, arguments).status == 0;
 }

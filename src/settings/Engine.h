@@ -47,5 +47,6 @@ void ExecuteRootWithProgress(const QString& operationName, const FolderItem& too
 // Runs the bundle's reveal script (Contents/Resources/Scripts/RevealInFinder),
 // which shows an item in the file manager, with the parameters in order:
 // integers as their digits, every other value as its text. Waits for the
-// script and reports nothing.
-void RevealInFinder(const QList<Variant>& parameters);
+// script; false when it is missing or failed (no file manager could be
+// started), which the caller tells the user.
+bool RevealInFinder(const QList<Variant>& parameters);

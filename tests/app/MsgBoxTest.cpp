@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "framework/TextFit.h"
 #include "support/BundlePictures.h"
 #include "support/QtPrinters.h"
 #include "ui/controls/ApplicationIconCanvas.h"
@@ -47,6 +48,12 @@ void ExpectWholeTextInside(Label* label) {
     EXPECT_EQ(LowestInkRow(label->grab().toImage()), ink) << label->objectName().toStdString();
 }
 
+// The label's text as the user reads it: without the invisible places to
+// break a long word.
+QString ShownText(const Label* label) {
+    return label->text().remove(QChar(0x200B));
+}
+
 } // namespace
 
 TEST(MsgBox, LayoutFollowsTheText) {
@@ -63,6 +70,12 @@ TEST(MsgBox, LayoutFollowsTheText) {
         {"msgbox-header-only", "Cannot close this window until the task has completed.", ""},
         {"msgbox-description-only", "", "A description without a header starts level with the icon."},
         {"msgbox-empty", "", ""},
+        // A server's reply without blanks, a long number, a long path.
+        {"msgbox-unbroken-reply", "Report failed to be submitted!", QString(300, 'Q')},
+        {"msgbox-unbroken-number", "Error Code: " + QString("0123456789").repeated(12), "Please try again."},
+        {"msgbox-unbroken-path", "The page could not be opened.",
+         "No program on this system could open \"/Users/demo/" + QString("Library/Caches/").repeated(8) +
+             "releasenotes.html\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +88,11 @@ TEST(MsgBox, LayoutFollowsTheText) {
         const int descriptionTop = c.header.isEmpty() ? 15 : 15 + box->lblHeader()->height() + 8;
         EXPECT_EQ(box->lblDescription()->geometry(),
                   QRect(104, descriptionTop, 347, box->lblDescription()->height()));
-        EXPECT_EQ(box->lblDescription()->text(), c.description);
+        // The text as given, whatever the box did to fit it in.
+        EXPECT_EQ(ShownText(box->lblDescription()), c.description);
+        if (!c.header.isEmpty())
+            EXPECT_EQ(ShownText(box->lblHeader()), c.header);
+        EXPECT_EQ(TextFit::Cut(*box), QStringList());
         if (c.description.isEmpty()) {
             EXPECT_EQ(box->lblDescription()->height(), OneLine(box->lblDescription()));
         }
@@ -100,6 +117,22 @@ TEST(MsgBox, ShortTextsKeepOkBelowTheIconAndLongOnesPushItDown) {
     box->SetMessage("Header", kLongDescription);
     EXPECT_GT(box->lblDescription()->height(), 5 * OneLine(box->lblDescription()));
     EXPECT_EQ(box->btnDismiss()->y(), box->lblDescription()->y() + box->lblDescription()->height() + 12);
+    box->Close();
+}
+
+// A reply of the server without a blank, as a failed report shows it: its
+// lines break inside the box's width and the box grows to hold them all.
+TEST(MsgBox, ATextWithoutBlanksBreaksInsideTheBoxWhichGrows) {
+    QPointer<wndMsgBoxModal> box = Window::New<wndMsgBoxModal>();
+    const QString reply(300, 'Q');
+    box->SetMessage("Report failed to be submitted!", reply);
+    Label* description = box->lblDescription();
+    const int width = QFontMetrics(description->font()).horizontalAdvance(reply);
+    const int lines = (width + description->width() - 1) / description->width();
+    ASSERT_GT(lines, 5);
+    EXPECT_GE(description->height(), lines * QFontMetrics(description->font()).lineSpacing());
+    EXPECT_EQ(box->btnDismiss()->y(), description->y() + description->height() + 12);
+    EXPECT_EQ(box->Width(), 475);
     box->Close();
 }
 

@@ -98,6 +98,27 @@ TEST(GlobalMethods, ReleaseNotesOpenInTheViewerOrAreReportedMissing) {
     App::Instance().SetBundleFolder(QString());
 }
 
+// On a desktop without a program that opens files, Help > Release Notes says
+// that the notes could not be opened, and where they are.
+TEST(GlobalMethods, ReleaseNotesThatNothingCanOpenAreReported) {
+    DialogResponder dialogs;
+    dialogs.opensURLs = false;
+    QTemporaryDir bundle;
+    const QString notes = bundle.path() + "/Contents/Resources/HTML/releasenotes.html";
+    QDir().mkpath(QFileInfo(notes).path());
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    App::Instance().SetBundleFolder(bundle.path());
+    GlobalMethods::ShowReleaseNotes();
+    App::Instance().SetBundleFolder(QString());
+    EXPECT_EQ(dialogs.urls, QStringList{QUrl::fromLocalFile(notes).toString()});
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, "The file could not be opened.");
+    EXPECT_EQ(dialogs.shown[0].description, "No program on this system could open \"" + notes + "\".");
+    EXPECT_TRUE(dialogs.shown[0].modal);
+}
+
 // The bundle the build makes ships the notes of this very version.
 TEST(GlobalMethods, TheBuiltBundleShipsTheReleaseNotesOfThisVersion) {
     DialogResponder dialogs;

@@ -2,7 +2,9 @@
 // its bundles are found and drawn as the program finds and draws them, and its
 // stand-in tools act inside the tree only.
 #include "core/FolderItemExtension.h"
+#include "core/XMLExtension.h"
 #include "framework/CheckBox.h"
+#include "framework/Date.h"
 #include "framework/Label.h"
 #include "panes/maintenance/ccMain_Maintenance.h"
 #include "platform/ApplicationBundles.h"
@@ -218,6 +220,51 @@ TEST(SampleSystem, TheMaintenancePageFindsEveryLogAndCacheAndTheLastRuns) {
     }
     for (CheckBox* box : pane.findChildren<CheckBox*>())
         EXPECT_FALSE(box->text().endsWith("(0 bytes)")) << box->objectName().toStdString();
+}
+
+// Git and a copy keep no dates: the prepared tree dates the periodic scripts'
+// outputs and the logs as the sample was left, the same on every run, so the
+// Cron rows never claim that the scripts ran as the tree was made. A run since
+// keeps its date when the tree is prepared again.
+TEST(SampleSystem, TheCronRowsShowTheSamplesOwnLastRuns) {
+    SampleTree tree;
+    qputenv("HOME", tree.demoHome().toUtf8());
+    const QDateTime left(QDate(2026, 12, 4), QTime(9, 41));
+    const struct {
+        const char* label;
+        const char* file;
+        QDateTime ran;
+    } runs[] = {
+        {"lblCronDailyRun", "/var/log/daily.out", QDateTime(QDate(2026, 12, 4), QTime(3, 15))},
+        {"lblCronWeeklyRun", "/var/log/weekly.out", QDateTime(QDate(2026, 11, 28), QTime(3, 15))},
+        {"lblCronMonthlyRun", "/var/log/monthly.out", QDateTime(QDate(2026, 12, 1), QTime(5, 30))},
+    };
+    {
+        ccMain_Maintenance pane;
+        pane.LoadSettings();
+        for (const auto& run : runs)
+            EXPECT_EQ(pane.findChild<Label*>(run.label)->text(),
+                      "Last Run: " + XMLExtension::NiceDateXPN(Date::FromDateTime(run.ran), false))
+                << run.label;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.SizesPending(); }, 20000));
+    }
+    for (const char* logs : {"/Library/Logs", "/Users/demo/Library/Logs"}) {
+        QDirIterator it(tree.path(logs), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            EXPECT_EQ(QFileInfo(it.next()).lastModified(), left) << it.filePath().toStdString();
+    }
+
+    QFile weekly(tree.path("/var/log/weekly.out"));
+    ASSERT_TRUE(weekly.open(QIODevice::Append));
+    weekly.write("-- End of weekly output --\n");
+    weekly.close();
+    const QDateTime ranNow = QFileInfo(weekly).lastModified();
+    ASSERT_EQ(
+        Execute(VANTOR_SOURCE_DIR "/scripts/prepare-sample-root.sh", {tree.root(), VANTOR_TEST_SAMPLE_ICONS})
+            .first,
+        0);
+    EXPECT_EQ(QFileInfo(weekly).lastModified(), ranNow);
+    EXPECT_EQ(QFileInfo(tree.path("/var/log/daily.out")).lastModified(), runs[0].ran);
 }
 
 TEST(SampleSystem, TheBundlesSupportScriptsRunTheTreesTools) {

@@ -13,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -35,6 +37,15 @@ public:
 // An identifier that no other test program's fixture carries.
 QString Identifier(const char* name) {
     return QString("com.tarvelsw.Fixture.%1.%2").arg(name).arg(::getpid());
+}
+
+// Writes an executable shell script with that body.
+void WriteScript(const QString& path, const QString& body) {
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body.toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
 }
 
 bool IsListed(pid_t pid) {
@@ -294,11 +305,7 @@ TEST(ApplicationXPN, LaunchAndShowInFinderNeedTheApplicationOnDisk) {
     QTemporaryDir bundle;
     const QString scripts = bundle.path() + "/Contents/Resources/Scripts";
     QDir().mkpath(scripts);
-    QFile script(scripts + "/RevealInFinder");
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    WriteScript(scripts + "/RevealInFinder", "printf '%s\\n' \"$@\" >> \"$0.log\"\n");
     App::Instance().SetBundleFolder(bundle.path());
 
     ApplicationXPN missing("com.apple.mail");
@@ -328,6 +335,46 @@ TEST(ApplicationXPN, LaunchAndShowInFinderNeedTheApplicationOnDisk) {
     QFile log(scripts + "/RevealInFinder.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), (mail + "\n").toUtf8());
+}
+
+// Show in Finder with the bundle's own reveal script: the desktop's opener
+// shows the folder that holds the application; a desktop without one gets a
+// message naming that folder.
+TEST(ApplicationXPN, ShowInFinderOpensTheFolderOrSaysNothingCouldOpenIt) {
+    FixtureRoot fixture;
+    BuiltBundle bundle;
+    const QString identifier = Identifier("Revealed");
+    const QString mail = addApplication(fixture, "/Applications", "Mail", identifier);
+    const QString folder = QFileInfo(mail).path();
+    // The tools the script needs, and the opener only where the case has one.
+    QTemporaryDir tools;
+    for (const char* tool : {"dirname", "sed"})
+        ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(tool), tools.filePath(tool)));
+    const QString opened = tools.filePath("opened");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tools.path().toUtf8());
+    for (const bool hasOpener : {true, false}) {
+        SCOPED_TRACE(hasOpener ? "with an opener" : "without an opener");
+        QFile::remove(tools.filePath("xdg-open"));
+        if (hasOpener)
+            WriteScript(tools.filePath("xdg-open"), QString("printf '%s' \"$1\" > '%1'\n").arg(opened));
+        DialogResponder dialogs;
+        ApplicationXPN(identifier).ShowInFinder();
+        if (hasOpener) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(opened).size() > 0; }, 10000));
+            QFile log(opened);
+            EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+            EXPECT_EQ(log.readAll(), folder.toUtf8());
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.shown[0].header, "The folder could not be opened.");
+            // The folder by its system path, as every message names it.
+            EXPECT_EQ(dialogs.shown[0].description,
+                      "No program on this system could open \"/Applications\".");
+        }
+    }
+    qputenv("PATH", path);
 }
 
 TEST(ApplicationXPN, LaunchStartsTheApplication) {

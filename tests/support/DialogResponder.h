@@ -70,7 +70,10 @@ public:
     QString ChooseObject() override;
     MenuItem* PopupMenu(const MenuItem& menu) override;
     Dialogs::Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) override;
-    void ShowURL(const QString& url) override { urls.append(url); }
+    bool ShowURL(const QString& url) override {
+        urls.append(url);
+        return opensURLs;
+    }
 
     QList<Shown> shown;
     QList<FolderChooser> folderChoosers;
@@ -79,6 +82,9 @@ public:
     QList<ShownMenu> menus;
     // The URLs handed to the system, in order.
     QStringList urls;
+    // Whether the system has a program that opens them; false as on a
+    // desktop without one, where every URL fails to open.
+    bool opensURLs = true;
 
 private:
     // The next queued answer, after running what happens meanwhile.

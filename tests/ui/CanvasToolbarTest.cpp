@@ -87,7 +87,7 @@ public:
     QString ChooseObject() override { return {}; }
     MenuItem* PopupMenu(const MenuItem&) override { return nullptr; }
     Answer ShowMessageDialog(const MessageDialog&, QWidget*) override { return OK; }
-    void ShowURL(const QString&) override {}
+    bool ShowURL(const QString&) override { return true; }
 };
 
 } // namespace

@@ -12,7 +12,8 @@
 // (progress-long-name-running.png, progress-long-name.png); the
 // main window with its Help menu open (help-menu.png); then the program's
 // other windows, opened the way the program opens them: about.png,
-// msgbox-short.png, msgbox-long.png and unsupported-system.png; last the
+// msgbox-short.png, msgbox-long.png, a failed report's reply without blanks
+// (msgbox-unbroken.png) and unsupported-system.png; last the
 // first-run setup assistant on each of its steps (setup-introduction.png,
 // setup-release-notes.png, setup-license-agreement.png, setup-additional.png)
 // and its agreement sheet over the License Agreement step
@@ -55,6 +56,7 @@
 #include "online/CrashLogs.h"
 #include "online/CrashReport.h"
 #include "online/GlobalMethodsOnline.h"
+#include "online/ReportRequest.h"
 #include "online/TarvelUpdates.h"
 #include "online/TarvelWebNotices.h"
 #include "online/ccSoftwareUpdate.h"
@@ -81,6 +83,7 @@
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TextAreaUndo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -274,7 +277,7 @@ bool SaveModalBox(const QDir& folder, const QString& name, void (*dismiss)(Box*)
 // when nothing is newer or the feed could not be read.
 bool SaveAppcastAnswers(const QDir& folder) {
     if (!SaveModalBox<QMessageBox>(
-            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->reject(); },
+            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->escapeButton()->click(); },
             [] {
                 AppcastUpdaterXPN::OfferDownloadPage(
                     {.versionString = QStringLiteral("1.2.0"),
@@ -484,7 +487,9 @@ int main(int argc, char* argv[]) {
                                     "could not be loaded.\n\nPlease ensure this copy of Vantor Reri has the "
                                     "correct file permissions. If this error persists, please redownload the "
                                     "product."),
-                     output, QStringLiteral("msgbox-long")))
+                     output, QStringLiteral("msgbox-long")) ||
+        !SaveMessage(ReportRequest::FailureMessage(QString(300, QLatin1Char('Q'))), output,
+                     QStringLiteral("msgbox-unbroken")))
         return 1;
     // Shown without waiting for an answer, unlike at start-up.
     wndSuggestUpgrade* warning = Window::New<wndSuggestUpgrade>();

@@ -143,7 +143,7 @@ QString PrintServiceAddress() {
 }
 
 void OpenPrintService() {
-    Dialogs::Current().ShowURL(PrintServiceAddress());
+    Dialogs::OpenURL(PrintServiceAddress());
 }
 
 void EraseDSStoreFiles(const FolderItem& folder) {

@@ -165,6 +165,19 @@ TEST_F(ToolsPane, StartsEmptyAndAReloadKeepsWhatItShows) {
     EXPECT_TRUE(fixture.toolRuns().isEmpty());
 }
 
+// On a desktop without a browser or opener, "Launch" says that the print
+// service's page could not be opened.
+TEST_F(ToolsPane, LaunchSaysWhenNothingCanOpenThePrintServicesPage) {
+    DialogResponder dialogs;
+    dialogs.opensURLs = false;
+    click(pane->btnLaunchCUPS());
+    EXPECT_EQ(dialogs.urls, QStringList{"http://127.0.0.1:631/"});
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].header, "The page could not be opened.");
+    EXPECT_EQ(dialogs.shown[0].description,
+              "No program on this system could open \"http://127.0.0.1:631/\".");
+}
+
 TEST_F(ToolsPane, TheCommandButtonsStartTheirCommandsAndCancelledChoosersNothing) {
     DialogResponder dialogs;
     dialogs.chooseFolder("");
