@@ -6,8 +6,12 @@
 // server DISPLAY names or else an Xvfb of the benchmark's own.
 //
 // First visits: the benchmark starts itself again, a fresh process for each
-// row, which opens the window, waits until it has been painted and half a
-// second more (a person's click comes no sooner), then selects the row once.
+// row, which opens the window with the pointer away from it, waits until it
+// has been painted and half a second more (a person's click comes no
+// sooner), then selects the row once. As a person's pointer does, the X
+// server's pointer comes onto the row and rests there a while before the
+// click: 150 ms, less than the couple of hundred milliseconds that commonly
+// pass between a pointer reaching what it is about to click and the press.
 // Welcome, the page the window opens with, has no first visit of its own.
 // PROCESSES processes a row, the rows in turn; the medians are reported.
 //
@@ -26,6 +30,7 @@
 #include "ProgramWindow.h"
 #include "ui/controls/SidebarListbox.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cerrno>
@@ -46,6 +51,8 @@ constexpr int kProcesses = 7;
 constexpr int kRounds = 21;
 // A person sees the window before clicking in it.
 constexpr int kClickAfterPaintMs = 500;
+// The pointer rests on the row this long before the click.
+constexpr int kPointerRestMs = 150;
 // How a process started for one first visit is told its row.
 const char* const kFirstVisitSwitch = "--first-visit";
 
@@ -58,7 +65,14 @@ void Settle(int milliseconds = 30) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Opens the main window as the program does, once it has been painted.
+// Moves the X server's pointer to the middle of the sidebar's row, as a
+// person's hand moves it.
+void PointAt(wndMain& window, int row) {
+    SidebarListbox* list = window.lstPanels();
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QCursor::setPos(list->viewport()->mapToGlobal(rect.center()));
+}
+
 // Selects the row and times it to the page painted and flushed.
 double TimeSelection(wndMain& window, int row) {
     PaintSeen paint;
@@ -116,14 +130,19 @@ int main(int argc, char* argv[]) {
     UseSampleSystemOnX();
     const bool firstVisit = argc == 3 && std::string(argv[1]) == kFirstVisitSwitch;
     Application application(argc, argv);
+    // The window opens centred on the screen, away from its corner.
+    QCursor::setPos(0, 0);
     wndMain* window = OpenMainWindow();
     if (!window) {
         std::fprintf(stderr, "bench_page_switch: no main window\n");
         return 1;
     }
     if (firstVisit) {
-        Settle(kClickAfterPaintMs);
-        std::printf("%.3f\n", TimeSelection(*window, std::atoi(argv[2])));
+        const int row = std::atoi(argv[2]);
+        Settle(kClickAfterPaintMs - kPointerRestMs);
+        PointAt(*window, row);
+        Settle(kPointerRestMs);
+        std::printf("%.3f\n", TimeSelection(*window, row));
         return 0;
     }
     Settle();
@@ -155,9 +174,9 @@ int main(int argc, char* argv[]) {
             laterRound(true);
     }
 
-    std::printf("on %s, xcb; first visits: %d processes a row, the click %d ms after the first paint; "
-                "later visits: %d rounds after one to warm up\n",
-                display.Description().c_str(), kProcesses, kClickAfterPaintMs, kRounds);
+    std::printf("on %s, xcb; first visits: %d processes a row, the click %d ms after the first paint, "
+                "the pointer on the row %d ms before it; later visits: %d rounds after one to warm up\n",
+                display.Description().c_str(), kProcesses, kClickAfterPaintMs, kPointerRestMs, kRounds);
     std::printf("page             first visit (ms)   later median (ms)   later slowest (ms)\n");
     struct Slowest {
         int row = -1;

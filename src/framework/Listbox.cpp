@@ -611,6 +611,7 @@ void Listbox::paintEvent(QPaintEvent* event) {
 
 void Listbox::keyPressEvent(QKeyEvent* event) {
     UserInput input(mUserInput);
+    UserInput keyInput(mKeyInput);
     mKeyModifiers = event->modifiers();
     const QString key = Keyboard::KeyText(*event);
     if (!key.isEmpty() && Event_KeyDown(key))

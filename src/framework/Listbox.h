@@ -160,6 +160,10 @@ public:
     bool EnableDragReorder() const { return mEnableDragReorder; }
     void SetEnableDragReorder(bool on);
 
+    // A key press of the user is being handled: a change of the selection
+    // meanwhile comes from the keyboard.
+    bool HandlingKey() const { return mKeyInput > 0; }
+
     // The row under a point of the list's own coordinates, -1 below the last.
     int RowFromXY(int x, int y) const;
     // The column under a point, -1 outside every column.
@@ -259,8 +263,9 @@ private:
     Qt::KeyboardModifiers mKeyModifiers;
     // A press that Event_MouseDown claimed is in progress.
     bool mPressClaimed = false;
-    // A mouse or key event of the user is being handled.
+    // A mouse or key event of the user is being handled; a key event.
     int mUserInput = 0;
+    int mKeyInput = 0;
     // A press with the context-menu button is being handled.
     bool mContextualClick = false;
     // The selection as last reported, to restore under RequiresSelection.

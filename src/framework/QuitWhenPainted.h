@@ -2,21 +2,24 @@
 
 // For the start-up benchmark, which starts the program and a bare Qt window
 // alike: with VANTOR_QUIT_WHEN_PAINTED set, the program ends once its first
-// window has been painted and the picture handed to the window system. When
-// the variable holds the number of an open file descriptor, one byte is
-// written to it at that moment, so that the benchmark times the start and
-// not the ending. Only Qt is used, so the bare window includes it too.
+// window has been painted and the picture handed to the window system, or,
+// when VANTOR_QUIT_AFTER_PAINT_MS holds a number of milliseconds, that long
+// after. When VANTOR_QUIT_WHEN_PAINTED holds the number of an open file
+// descriptor, one byte is written to it at the moment of the paint, so that
+// the benchmark times the start and not the ending. Only Qt is used, so the
+// bare window includes it too.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <unistd.h>
 
 namespace QuitWhenPainted {
 
 class Watch : public QObject {
 public:
-    explicit Watch(int descriptor) : mDescriptor(descriptor) {}
+    Watch(int descriptor, int quitAfterMs) : mDescriptor(descriptor), mQuitAfterMs(quitAfterMs) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !mSeen && watched->isWidgetType() &&
@@ -26,7 +29,10 @@ public:
             QTimer::singleShot(0, this, [this] {
                 if (mDescriptor >= 0 && ::write(mDescriptor, "p", 1) != 1)
                     mDescriptor = -1;
-                QCoreApplication::quit();
+                if (mQuitAfterMs > 0)
+                    QTimer::singleShot(mQuitAfterMs, this, &QCoreApplication::quit);
+                else
+                    QCoreApplication::quit();
             });
         }
         return false;
@@ -34,6 +40,7 @@ public:
 
 private:
     int mDescriptor;
+    int mQuitAfterMs;
     bool mSeen = false;
 };
 
@@ -43,7 +50,8 @@ inline void InstallWhenAsked(QApplication& application) {
         return;
     bool number = false;
     const int descriptor = qEnvironmentVariableIntValue("VANTOR_QUIT_WHEN_PAINTED", &number);
-    application.installEventFilter(new Watch(number ? descriptor : -1));
+    const int quitAfterMs = std::max(0, qEnvironmentVariableIntValue("VANTOR_QUIT_AFTER_PAINT_MS"));
+    application.installEventFilter(new Watch(number ? descriptor : -1, quitAfterMs));
 }
 
 } // namespace QuitWhenPainted

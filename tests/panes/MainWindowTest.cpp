@@ -232,42 +232,107 @@ TEST_F(MainWindow, APageIsMadeWhenItsRowIsFirstSelectedOrAControlOfItIsAskedFor)
     EXPECT_EQ(madePages().size(), 12);
 }
 
-TEST_F(MainWindow, OncePaintedItMakesThePagesLeftWhileIdleAsASelectionWouldButLoadsNone) {
+// The pointer moved to the middle of the sidebar's row, or out of the
+// sidebar (row -1), as the window system reports it: at once, without
+// running the event loop.
+void MovePointer(wndMain& window, int row) {
+    SidebarListbox* list = window.lstPanels();
+    QWidget* viewport = list->viewport();
+    if (row < 0) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(viewport, &leave);
+        return;
+    }
+    const QPointF at = list->visualItemRect(list->topLevelItem(row)).center();
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+}
+
+TEST_F(MainWindow, OncePaintedAndIdleItMakesNoOtherPage) {
+    wndMain* window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(200);
+    EXPECT_EQ(MadePages(*window), QList<int>({0}));
+}
+
+TEST_F(MainWindow, APageIsMadeWhenThePointerRestsOnItsRowAsASelectionWouldButLoadsNone) {
     const CountingRow counting;
     wndMain* window = Open();
     ASSERT_TRUE(window);
     SidebarListbox* list = window->lstPanels();
-    EXPECT_EQ(MadePages(*window), QList<int>({0}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
-    // Painted, then idle: the other pages are made one at a time. A row
-    // selected meanwhile has its page made and loaded at once.
-    for (int turn = 0; turn < 100 && MadePages(*window).size() < 3; ++turn)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(MadePages(*window), QList<int>({0, 1, 2}));
-    list->SetListIndex(12);
+    // Passing over rows on the way to another makes none of them; the row
+    // the pointer rests on has its page made, opened and not loaded.
+    for (const int row : {2, 3, 4, 5, 12})
+        MovePointer(*window, row);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MadePages(*window).size() == 2; }));
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 12}));
     auto* pane = dynamic_cast<CountingPane*>(window->Control("conCounting"));
     ASSERT_TRUE(pane);
-    EXPECT_TRUE(Shows(*window, pane));
-    EXPECT_EQ(pane->loads, 1);
+    EXPECT_EQ(pane->opens, 1);
+    EXPECT_EQ(pane->loads, 0);
+    EXPECT_EQ(list->ListIndex(), 0);
+    // A pointer that leaves the sidebar before it rests makes nothing.
+    MovePointer(*window, 7);
+    MovePointer(*window, -1);
+    QTest::qWait(200);
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 12}));
 
-    // The rest follow, each made once, with their Open events, handlers and
-    // text fitting; none is loaded and no tool runs.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return MadePages(*window).size() == 13; }));
+    // Each page made so is made once, as a selection makes it, with its Open
+    // events, handlers and text fitting; no tool runs.
+    for (int row = 1; row < 12; ++row) {
+        MovePointer(*window, row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return MadePages(*window).contains(row); })) << row;
+    }
+    EXPECT_EQ(MadePages(*window).size(), 13);
     const std::unique_ptr<wndMain> madeAtOnce(static_cast<wndMain*>(NewMainWindow()));
     madeAtOnce->MakeEveryPage();
     EXPECT_EQ(window->ControlCount(), madeAtOnce->ControlCount());
     EXPECT_EQ(pane->opens, 1);
-    EXPECT_EQ(pane->loads, 1);
+    EXPECT_EQ(pane->loads, 0);
     EXPECT_TRUE(window->HandledEvents().contains("btnSafariSave_Action"));
     EXPECT_TRUE(window->HandledEvents().contains("btnDockAdd_RecentApps_Action"));
     EXPECT_EQ(TextFit::Cut(*window), QStringList());
     EXPECT_EQ(window->Control<Label>("lblVersionMail")->text(), "Version X.X");
     EXPECT_TRUE(fixture.toolRuns().isEmpty());
-    EXPECT_EQ(list->ListIndex(), 12);
 
-    // Selected later, a page made while idle loads through its settings page.
+    // Selected then, a page made ahead loads.
+    list->SetListIndex(12);
+    EXPECT_TRUE(Shows(*window, pane));
+    EXPECT_EQ(pane->loads, 1);
     list->SetListIndex(4);
     EXPECT_EQ(window->Control<Label>("lblVersionMail")->text(), "");
+}
+
+TEST_F(MainWindow, AStepOfOneRowWithTheArrowKeysHasTheNextRowsPageMadeOnceThePageIsShown) {
+    wndMain* window = Open();
+    ASSERT_TRUE(window);
+    SidebarListbox* list = window->lstPanels();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    list->SetListIndex(5);
+    QTest::qWait(100);
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 5}));
+
+    // Down from 5 shows 6 and makes 7, not 4; Up from 6 shows 5 and makes 4.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 6);
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 5, 6}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MadePages(*window).contains(7); }));
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 5, 6, 7}));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->ListIndex(), 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MadePages(*window).contains(4); }));
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 4, 5, 6, 7}));
+
+    // A jump of more than one row, or a step that is not the keyboard's,
+    // leads nowhere in particular.
+    list->SetListIndex(10);
+    list->SetListIndex(11);
+    QTest::qWait(100);
+    EXPECT_EQ(MadePages(*window), QList<int>({0, 4, 5, 6, 7, 10, 11}));
 }
 
 TEST_F(MainWindow, TheSidebarCarriesTheApplicationsFoundAndThePagesPictures) {

@@ -30,7 +30,9 @@
 #include "ui/controls/SidebarListbox.h"
 #include "ui/controls/TexturedButtonXPN.h"
 
+#include <QEnterEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -51,6 +53,12 @@ Window::Layout MainWindowLayout() {
 }
 
 const QString kPages = QStringLiteral("panControls");
+
+// How long the pointer stays on a sidebar row before the row's page is made
+// ahead of a click: long enough to pass over the rows on the way to another,
+// short enough to leave the making time before the press, which comes a
+// couple of hundred milliseconds after the pointer reaches its row.
+constexpr int kPointerRestMs = 50;
 
 // The window's own controls; the pages' controls follow, row by row.
 std::span<const LayoutRow> Controls() {
@@ -233,14 +241,17 @@ wndMain::wndMain() : WindowXPN(MainWindowLayout()) {
     BuildControls(Controls());
     const size_t pages = Rows().size();
     panControls()->SetPanelCount(int(pages));
-    // The window opens with its first page; the others are made once it has
-    // been painted (see Event_Paint), or before when needed.
+    // The window opens with its first page; the others are made when the
+    // user is about to open them, or when needed.
     mPages.resize(pages);
     MakePage(0);
-    mMakingWhenIdle.setInterval(0);
-    connect(&mMakingWhenIdle, &QTimer::timeout, this, &wndMain::MakeNextPage);
+    mPointerRest.setSingleShot(true);
+    mPointerRest.setInterval(kPointerRestMs);
+    connect(&mPointerRest, &QTimer::timeout, this, [this] { MakeAhead(mPointerRow); });
 
     lstPanels()->ApplyPreset(SidebarListbox::Sidebar);
+    mSidebarViewport = lstPanels()->viewport();
+    mSidebarViewport->installEventFilter(this);
 }
 
 wndMain::~wndMain() = default;
@@ -283,22 +294,45 @@ void wndMain::MakePage(size_t page) {
         OpenControls(first);
 }
 
-size_t wndMain::FirstPageNotMade() const {
-    return size_t(std::find_if(mPages.begin(), mPages.end(), [](const Page& page) { return !page.made; }) -
-                  mPages.begin());
-}
-
-void wndMain::MakeNextPage() {
-    const size_t page = FirstPageNotMade();
+void wndMain::MakeAhead(int row) {
     // A closed window shows no page again.
-    if (page == mPages.size() || IsClosed()) {
-        mMakingWhenIdle.stop();
+    if (row < 0 || size_t(row) >= mPages.size() || mPages[size_t(row)].made || IsClosed())
         return;
-    }
-    MakePage(page);
+    MakePage(size_t(row));
     // The picture is thrown away; the fonts' glyphs and the controls' own
     // pictures drawn for it stay ready for the page's first showing.
-    panControls()->widget(int(page))->grab();
+    panControls()->widget(row)->grab();
+}
+
+void wndMain::FollowPointer(std::optional<QPoint> at) {
+    const int row = at ? lstPanels()->RowFromXY(at->x(), at->y()) : -1;
+    if (row == mPointerRow)
+        return;
+    mPointerRow = row;
+    // Each row the pointer comes to starts the wait afresh.
+    if (row >= 0 && size_t(row) < mPages.size() && !mPages[size_t(row)].made)
+        mPointerRest.start();
+    else
+        mPointerRest.stop();
+}
+
+bool wndMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mSidebarViewport) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            FollowPointer(static_cast<QEnterEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseMove:
+            FollowPointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::Leave:
+            FollowPointer(std::nullopt);
+            break;
+        default:
+            break;
+        }
+    }
+    return WindowXPN::eventFilter(watched, event);
 }
 
 void wndMain::MakeEveryPage() {
@@ -363,14 +397,19 @@ void wndMain::ConfigureControls() {
 }
 
 void wndMain::lstPanels_Change() {
-    // The page chosen is drawn before any other is made; the next painting
-    // starts the making again.
-    mMakingWhenIdle.stop();
+    // The page chosen is drawn before any other is made.
+    mPointerRest.stop();
     const int row = lstPanels()->ListIndex();
+    const int previous = panControls()->Value();
     if (row >= 0)
         MakePage(size_t(row));
     panControls()->SetValue(row);
     ReloadCurrentPane();
+    // A step of one row with the keyboard leads on the same way: its next
+    // row is made once this page has been painted (see Event_Paint).
+    const int step = row - previous;
+    const bool keyStep = lstPanels()->HandlingKey() && previous >= 0 && (step == 1 || step == -1);
+    mStepAhead = keyStep ? row + step : -1;
 }
 
 void wndMain::ReloadCurrentPane() {
@@ -408,10 +447,12 @@ void wndMain::Event_Paint(QPainter& g) {
     const int x = list->x() + list->width();
     g.setPen(SystemColors::DarkBevelColor());
     g.drawLine(x, 0, x, ContentArea()->height());
-    // Once this picture is on screen, the pages not made yet follow whenever
-    // the program is idle.
-    if (!mMakingWhenIdle.isActive() && FirstPageNotMade() < mPages.size())
-        QTimer::singleShot(0, &mMakingWhenIdle, qOverload<>(&QTimer::start));
+    // Once this picture is on screen, the page that the last step leads to
+    // follows, when the program has nothing else to do.
+    if (mStepAhead >= 0) {
+        QTimer::singleShot(0, this, [this, row = mStepAhead] { MakeAhead(row); });
+        mStepAhead = -1;
+    }
 }
 
 void wndMain::Event_Close() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -71,12 +72,13 @@ struct MainWindowRow {
 // Welcome, the application pages Finder, Dock, iTunes, Mail, QuickTime X and
 // Safari, Spotlight, and the embedded panes System, Miscellaneous,
 // Maintenance and Tools. The window opens with its first page alone, so that
-// it opens at the speed of that page. Once it has been painted, the others are
-// made whenever the program has nothing else to do, one at a time, and each is
-// drawn once out of sight, so that its first showing takes no longer than a
-// later one; a page still missing is made when its row is selected or a
-// control of it is asked for. Making a page loads nothing: a page loads its
-// settings when it is shown.
+// it opens at the speed and in the memory of that page. A page is made ahead
+// only when the user is about to open it: when the pointer rests on its row,
+// or when a step of one row with the keyboard leads to its row next.
+// Such a page is drawn once out of sight, so that its first showing takes no
+// longer than a later one. A page still missing is made when its row is
+// selected or a control of it is asked for. Making a page loads nothing: a
+// page loads its settings when it is shown.
 //
 // The rows of the application pages carry their application (found by bundle
 // identifier when the window opens, never looked up again), the other rows
@@ -123,6 +125,8 @@ protected:
     void Event_Open() override;
     void Event_Close() override;
     void Event_Paint(QPainter& g) override;
+    // Follows the pointer over the sidebar's rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The table gives places in the content area's coordinates, also for
     // controls on a page or tab: each is moved into its holder here.
     void PlaceControl(QObject* control, const LayoutRow& row, QWidget* parent) override;
@@ -139,13 +143,21 @@ private:
     };
     // Makes the page's controls, its settings and its handlers, once.
     void MakePage(size_t page);
-    // The first page not made yet; the number of pages when all are made.
-    size_t FirstPageNotMade() const;
-    // Makes the first page not made yet and draws it out of sight; stops
-    // when every page is made or the window has closed.
-    void MakeNextPage();
+    // Makes the page of the row, when it is not made yet, ahead of its first
+    // showing, and draws it once out of sight; nothing for a closed window or
+    // a value that names no page.
+    void MakeAhead(int row);
+    // The pointer has moved to the position in the sidebar's viewport, or
+    // has left it (nullopt).
+    void FollowPointer(std::optional<QPoint> at);
 
     std::vector<Page> mPages;
-    // Runs MakeNextPage whenever the event loop has nothing else to do.
-    QTimer mMakingWhenIdle;
+    // The sidebar's viewport, which the pointer moves over; the row under the
+    // pointer, -1 for none, and the wait for the pointer to rest on it.
+    QPointer<QWidget> mSidebarViewport;
+    int mPointerRow = -1;
+    QTimer mPointerRest;
+    // The row that the last step of one row with the keyboard leads to next,
+    // made ahead once the page selected has been painted; -1 for none.
+    int mStepAhead = -1;
 };
