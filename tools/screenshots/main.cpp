@@ -289,7 +289,7 @@ bool SaveAppcastAnswers(const QDir& folder) {
     for (const auto& [name, result] : answers)
         if (!SaveModalBox<wndMsgBoxModal>(
                 folder, QLatin1String(name), [](wndMsgBoxModal* box) { box->btnDismiss_Action(); },
-                [&] { AppcastUpdaterXPN::Report(result, true); }))
+                [result = result] { AppcastUpdaterXPN::Report(result, true); }))
             return false;
     return true;
 }
