@@ -34,6 +34,7 @@
 // (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
+#include "ToolStart.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/wndAbout.h"
@@ -329,6 +330,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: vantor_screenshots <bundle folder> <output folder>\n");
         return 2;
     }
+    ToolStart::Prepare();
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppVersion::ProductName);
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
