@@ -275,7 +275,7 @@ bool SaveModalBox(const QDir& folder, const QString& name, void (*dismiss)(Box*)
 // when nothing is newer or the feed could not be read.
 bool SaveAppcastAnswers(const QDir& folder) {
     if (!SaveModalBox<QMessageBox>(
-            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->reject(); },
+            folder, QStringLiteral("appcast-offer"), [](QMessageBox* box) { box->escapeButton()->click(); },
             [] {
                 AppcastUpdaterXPN::OfferDownloadPage(
                     {.versionString = QStringLiteral("1.2.0"),
@@ -508,6 +508,8 @@ int main(int argc, char* argv[]) {
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
         return 1;
+    // Closed, the window deletes the temporary page of its release notes.
+    Newest<wndUpdateAvailable>()->Close();
     if (!SaveAppcastAnswers(output) || !SaveOnlineOffers(output))
         return 1;
 
