@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and be tested;
-# with --benchmarks also what the benchmarks in bench/ need.
+# with --benchmarks also what the benchmarks in bench/ need, with --fuzzers
+# what the fuzz targets in fuzz/ need.
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -22,11 +23,20 @@ packages=(
     # The shortcut tests type real keys on a virtual X display.
     xvfb xauth libxtst6
 )
-if [ "${1:-}" = "--benchmarks" ]; then
-    # The property-list benchmarks compare our codec with libplist; the
-    # start-up and page benchmarks run on a private virtual X display.
-    packages+=(libplist-dev xvfb xauth)
-fi
+for option in "$@"; do
+    case $option in
+    --benchmarks)
+        # The property-list benchmarks compare our codec with libplist; the
+        # start-up and page benchmarks run on a private virtual X display.
+        packages+=(libplist-dev xvfb xauth) ;;
+    --fuzzers)
+        # The fuzz targets (scripts/fuzz-smoke.sh): clang and its libFuzzer.
+        packages+=(clang libclang-rt-dev) ;;
+    *)
+        echo "usage: $0 [--benchmarks] [--fuzzers]" >&2
+        exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

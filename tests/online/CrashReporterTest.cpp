@@ -143,7 +143,7 @@ TEST_F(CrashReporter, AnUncaughtExceptionShowsTheReporterOnceThenEndsWithFailure
 
 TEST_F(CrashReporter, AnAcceptedReportSendsEveryFieldAndEndsTheProgram) {
     replyWith(200, "success");
-    crash(std::make_exception_ptr(std::runtime_error("disk & #full")), [this](wndCrashReporter* reporter) {
+    crash(std::make_exception_ptr(std::runtime_error("disk & #full")), [](wndCrashReporter* reporter) {
         QTest::keyClicks(reporter->txtName(), "Ann Lee");
         reporter->txtActivity()->SetText("Opened\nthe Tools page");
         QTest::mouseClick(reporter->btnSubmitReport(), Qt::LeftButton);

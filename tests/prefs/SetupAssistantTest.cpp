@@ -604,7 +604,7 @@ TEST_F(SetupAssistantStart, EveryQuitChosenInTheAssistantEndsTheStartWithSuccess
         CorePreferences::UnloadForTesting();
         exitStatuses.clear();
         dialogs.shown.clear();
-        whenAssistantShown([this, leave](wndInitialSetup* assistant) {
+        whenAssistantShown([this, leave = leave](wndInitialSetup* assistant) {
             dialogs.answer(Dialogs::Cancel); // Quit
             leave(assistant);
             EXPECT_TRUE(assistant->IsClosed());

@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's runtime files go to the build's own folder, whatever the session
+    // has (Qt makes it, mode 0700): the tests leave nothing outside the build.
+    qputenv("XDG_RUNTIME_DIR", VANTOR_RUNTIME_DIR);
     QApplication application(argc, argv);
     // The program's own services, as its entry installs them; a test that
     // needs another replaces them for its run.

@@ -680,23 +680,24 @@ const std::map<QString, Drawing>& Drawings() {
             {"Off", Check::Off}, {"On", Check::On}, {"Mixed", Check::Mixed}};
         const std::pair<const char*, Look> looks[] = {
             {"", Look::Normal}, {"Pressed", Look::Pressed}, {"Disabled", Look::Disabled}};
+        // The lambdas copy the loops' names one by one: clang 14 cannot capture
+        // a structured binding.
         for (const auto& [checkName, check] : checks)
             for (const auto& [lookName, look] : looks)
-                d[QStringLiteral("picFlatCheckbox%1%2").arg(checkName, lookName)] = [check, look] {
-                    return FlatCheckbox(check, look);
-                };
+                d[QStringLiteral("picFlatCheckbox%1%2").arg(checkName, lookName)] =
+                    [check = check, look = look] { return FlatCheckbox(check, look); };
         d["picFlatCheckboxOn copy"] = [] { return FlatCheckbox(Check::On, Look::Normal); };
 
         const std::pair<const char*, Piece> pieces[] = {
             {"Left", Piece::Left}, {"Repeat", Piece::Middle}, {"Right", Piece::Right}};
         for (const auto& [pieceName, piece] : pieces) {
-            d[QStringLiteral("picFlatPop%1Normal").arg(pieceName)] = [piece] {
+            d[QStringLiteral("picFlatPop%1Normal").arg(pieceName)] = [piece = piece] {
                 return FlatPopup(LightFace, piece);
             };
-            d[QStringLiteral("picFlatPop%1Pressed").arg(pieceName)] = [piece] {
+            d[QStringLiteral("picFlatPop%1Pressed").arg(pieceName)] = [piece = piece] {
                 return FlatPopup(PressedFace, piece);
             };
-            d[QStringLiteral("picFlatPop%1Disabled").arg(pieceName)] = [piece] {
+            d[QStringLiteral("picFlatPop%1Disabled").arg(pieceName)] = [piece = piece] {
                 return Faded(FlatPopup(LightFace, piece), 0.5);
             };
         }
@@ -733,13 +734,13 @@ const std::map<QString, Drawing>& Drawings() {
             for (const auto& [pieceName, piece] : buttonPieces) {
                 const QString suffix = QString::fromLatin1(pieceName);
                 const QString prefix = QStringLiteral("picTexturedButton") + QLatin1String(sizeName);
-                d[prefix + "Normal" + suffix] = [height, piece] {
+                d[prefix + "Normal" + suffix] = [height = height, piece = piece] {
                     return TexturedButton(height, LightFace, piece);
                 };
-                d[prefix + "Pressed" + suffix] = [height, piece] {
+                d[prefix + "Pressed" + suffix] = [height = height, piece = piece] {
                     return TexturedButton(height, PressedFace, piece);
                 };
-                d[prefix + "Disabled" + suffix] = [height, piece] {
+                d[prefix + "Disabled" + suffix] = [height = height, piece = piece] {
                     return Faded(TexturedButton(height, LightFace, piece), 0.5);
                 };
             }

@@ -13,6 +13,7 @@
 // sheet of them, contact-sheet.png, in the folder.
 #include "Artwork.h"
 #include "SampleIcons.h"
+#include "ToolStart.h"
 #include "core/InterfacePictures.h"
 
 #include <QDir>
@@ -232,8 +233,7 @@ bool WritePng(const QImage& image, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolStart::Prepare();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {

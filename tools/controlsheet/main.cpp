@@ -5,6 +5,7 @@
 //
 // The controls take their pictures from the bundle, so the sheet shows the
 // pieces and what the controls make of them side by side.
+#include "ToolStart.h"
 #include "app/App.h"
 #include "core/GlobalImages.h"
 #include "framework/NamedPictures.h"
@@ -102,8 +103,7 @@ void Label(QPainter& p, int x, int y, const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolStart::Prepare();
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {

@@ -35,6 +35,7 @@
 // (VANTOR_SYSTEM_ROOT and HOME), offscreen:
 //   vantor_screenshots <bundle folder> <output folder>
 #include "ProgramServices.h"
+#include "ToolStart.h"
 #include "app/App.h"
 #include "app/Entry.h"
 #include "app/wndAbout.h"
@@ -292,7 +293,7 @@ bool SaveAppcastAnswers(const QDir& folder) {
     for (const auto& [name, result] : answers)
         if (!SaveModalBox<wndMsgBoxModal>(
                 folder, QLatin1String(name), [](wndMsgBoxModal* box) { box->btnDismiss_Action(); },
-                [&] { AppcastUpdaterXPN::Report(result, true); }))
+                [result = result] { AppcastUpdaterXPN::Report(result, true); }))
             return false;
     return true;
 }
@@ -332,6 +333,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: vantor_screenshots <bundle folder> <output folder>\n");
         return 2;
     }
+    ToolStart::Prepare();
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppVersion::ProductName);
     App::Instance().SetBundleFolder(QString::fromLocal8Bit(argv[1]));
@@ -511,6 +513,8 @@ int main(int argc, char* argv[]) {
         "is damaged.</li></ul>]]></releasenotes></vantorlite></versions>"));
     if (!Save(Newest<wndUpdateAvailable>(), output, QStringLiteral("update-available")))
         return 1;
+    // Closed, the window deletes the temporary page of its release notes.
+    Newest<wndUpdateAvailable>()->Close();
     if (!SaveAppcastAnswers(output) || !SaveOnlineOffers(output))
         return 1;
 

@@ -105,8 +105,9 @@ void HandleEvents(ControlOwner& holder) {
         {"btnDockAdd_FavVolumes", DockStackTiles::FavVolumes},
         {"btnDockAdd_FavItems", DockStackTiles::FavItems},
     };
+    // The tile is copied by name: clang 14 cannot capture a structured binding.
     for (const auto& [button, tile] : buttons)
-        holder.HandleEvent(button, "Action", [tile] { DockStackTiles::Add(tile); });
+        holder.HandleEvent(button, "Action", [tile = tile] { DockStackTiles::Add(tile); });
 }
 
 std::span<const LayoutRow> LayoutRows() {

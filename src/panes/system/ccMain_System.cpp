@@ -21,6 +21,7 @@
 #include "ui/controls/TexturedButtonXPN.h"
 
 #include <QHideEvent>
+#include <QProcess>
 
 namespace {
 
