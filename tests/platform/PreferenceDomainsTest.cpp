@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -349,6 +350,91 @@ TEST(PreferenceDomainsAtExit, AChangePendingWhenTheProgramEndsIsWrittenBesideThe
     const CFObjectMBS contents = PropertyList::Read(bytes);
     EXPECT_EQ(contents.Value("a").str(), "synchronised");
     EXPECT_EQ(contents.Value("b").str(), "pending");
+}
+
+namespace {
+
+// A domain of many keys ("key0" = 0, ...), with one more key when given.
+QByteArray ManyKeys(PropertyList::Format format, const char* extra = nullptr) {
+    CFObjectMBS root = NewCFMutableDictionaryMBS();
+    for (int i = 0; i < 200; ++i)
+        root.SetValue("key" + QByteArray::number(i), NewCFNumberMBSInteger(i));
+    if (extra)
+        root.SetValue(extra, NewCFBooleanMBS(true));
+    return PropertyList::Write(root, format);
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Runs only as the child of the test below: a domain read through the
+// preferences, a key left pending, and the program ends by returning from
+// main. The file was written just before it was read, or another program
+// changes it after it was read: either way the end of the run reads it again.
+TEST(PreferenceDomainsAtExit, DISABLED_ReadAgainChild) {
+    const QString path = qEnvironmentVariable("VANTOR_TEST_DOMAIN_FILE");
+    const auto format = qEnvironmentVariable("VANTOR_TEST_DOMAIN_FORMAT") == "binary"
+                            ? PropertyList::Format::Binary
+                            : PropertyList::Format::XML;
+    const bool writtenJustBefore = qEnvironmentVariable("VANTOR_TEST_DOMAIN_CHANGE") == "written just before";
+    ASSERT_TRUE(!writtenJustBefore || WriteWhole(path, ManyKeys(format)));
+    CFPreferencesMBS prefs;
+    ASSERT_EQ(prefs.CopyValue(Key("key7"), "com.apple.finder", kUser, kAnyHost).integerValue(), 7);
+    prefs.SetValue(Key("pending"), NewCFStringMBS("at exit"), "com.apple.finder", kUser, kAnyHost);
+    ASSERT_TRUE(writtenJustBefore || WriteWhole(path, ManyKeys(format, "external")));
+}
+
+TEST(PreferenceDomainsAtExit, AChangePendingWhenTheProgramEndsIsWrittenWhenTheFileMustBeReadAgain) {
+    struct Case {
+        PropertyList::Format format;
+        const char* formatName;
+        const char* change;
+    } cases[] = {
+        {PropertyList::Format::XML, "xml", "written just before"},
+        {PropertyList::Format::XML, "xml", "changed by another program"},
+        {PropertyList::Format::Binary, "binary", "written just before"},
+        {PropertyList::Format::Binary, "binary", "changed by another program"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.formatName) + ", " + c.change;
+        FixtureRoot fixture;
+        const QString folder = fixture.home() + "/Library/Preferences";
+        const QString path = folder + "/com.apple.finder.plist";
+        const bool changed = QByteArray(c.change) == "changed by another program";
+        if (changed) {
+            // Written long ago: only the other program's change makes it be read again.
+            fixture.writeFile("/Users/tester/Library/Preferences/com.apple.finder.plist", ManyKeys(c.format));
+            const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTOR_TEST_DOMAIN_FILE", path);
+        environment.insert("VANTOR_TEST_DOMAIN_FORMAT", c.formatName);
+        environment.insert("VANTOR_TEST_DOMAIN_CHANGE", c.change);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start("/proc/self/exe", {"--gtest_also_run_disabled_tests",
+                                       "--gtest_filter=PreferenceDomainsAtExit.DISABLED_ReadAgainChild"});
+        ASSERT_TRUE(child.waitForFinished(60000)) << name;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(child.exitCode(), 0) << name << child.readAllStandardOutput().toStdString();
+
+        PropertyList::Format written = PropertyList::Format::XML;
+        const CFObjectMBS contents = FileContents(path, &written);
+        EXPECT_EQ(written, c.format) << name;
+        EXPECT_EQ(contents.Count(), changed ? 202 : 201) << name;
+        EXPECT_EQ(contents.Value("key199").integerValue(), 199) << name;
+        EXPECT_EQ(contents.Value("pending").str(), "at exit") << name;
+        EXPECT_EQ(contents.Value("external").BooleanValue(), changed) << name;
+        // The user's file was readable: nothing is kept aside.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"com.apple.finder.plist"})
+            << name;
+    }
 }
 
 TEST(PreferenceDomains, ValuesOldToolsLostAreRewrittenWhole) {

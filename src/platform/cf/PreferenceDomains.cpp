@@ -22,8 +22,9 @@ int64_t NowNanoseconds() {
 }
 
 PreferenceDomains::KeptAsideNotice& KeptAsideNoticeSlot() {
-    static PreferenceDomains::KeptAsideNotice notice;
-    return notice;
+    // Never destroyed: the changes written at exit may still tell it.
+    static PreferenceDomains::KeptAsideNotice* const notice = new PreferenceDomains::KeptAsideNotice;
+    return *notice;
 }
 
 } // namespace

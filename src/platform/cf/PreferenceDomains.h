@@ -16,7 +16,8 @@
 // instance is never destroyed: what is pending when the program ends normally
 // (return from main or exit) is written by a handler registered with
 // std::atexit when the instance is made. Nothing the writer uses may be an
-// object with a destructor of static storage: it may be gone by then.
+// object with a destructor of static or thread storage: it may be gone by
+// then (exit() destroys the thread's objects before it runs the handlers).
 class PreferenceDomains {
 public:
     // Where a domain's file lives: the folder, the file name as asked for, and
