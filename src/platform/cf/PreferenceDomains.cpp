@@ -137,24 +137,28 @@ void PreferenceDomains::SetValue(const Address& address, const QByteArray& key, 
         domain.removed.remove(key);
 }
 
-bool PreferenceDomains::Synchronize(const Address& address) {
+bool PreferenceDomains::Synchronize(const Address& address, QString* failure) {
     Domain& domain = DomainAt(address);
     if (domain.pending.Count() == 0 && domain.removed.isEmpty())
         return true;
-    return Write(domain);
+    return Write(domain, failure);
 }
 
 bool PreferenceDomains::ReplaceUnreadable(const Address& address) {
     Domain& domain = DomainAt(address);
-    return !domain.unreadable || Write(domain);
+    return !domain.unreadable || Write(domain, nullptr);
 }
 
-bool PreferenceDomains::Write(Domain& domain) {
+bool PreferenceDomains::Write(Domain& domain, QString* failure) {
     // A FIFO, socket, device or folder in the file's place is never kept aside nor replaced.
     if (domain.stamp.exists && !domain.stamp.regular) {
-        System::DebugLog(
+        const QString reason =
             QStringLiteral("Preference file %1 is not a regular file; the changes were not written.")
-                .arg(domain.path));
+                .arg(domain.path);
+        if (failure)
+            *failure = reason;
+        else
+            System::DebugLog(reason);
         return false;
     }
     if (domain.inaccessible)

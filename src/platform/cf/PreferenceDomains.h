@@ -40,7 +40,9 @@ public:
 
     CFObjectMBS CopyValue(const Address& address, const QByteArray& key);
     void SetValue(const Address& address, const QByteArray& key, const CFObjectMBS& value);
-    bool Synchronize(const Address& address);
+    // False when the changes could not be written; the reason, when there
+    // is one, goes to failure when given, else to the debug log.
+    bool Synchronize(const Address& address, QString* failure = nullptr);
     // Writes the domain at once when its file cannot be read (the file is
     // kept aside first); true when the file is readable now.
     bool ReplaceUnreadable(const Address& address);
@@ -75,7 +77,7 @@ private:
     PreferenceDomains() = default;
     Domain& DomainAt(const Address& address);
     void Refresh(Domain& domain);
-    bool Write(Domain& domain);
+    bool Write(Domain& domain, QString* failure);
     static Stamp StampOf(const QString& path);
     static QString Resolve(const Address& address);
 
