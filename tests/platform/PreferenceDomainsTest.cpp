@@ -241,11 +241,11 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>",
         QByteArray("\x00\x01\x02", 3),
     };
-    // Whoever listens is told once, while the file is still as it was.
+    // Whoever listens is told once, and finds the file kept as it was.
     QStringList told;
     PreferenceDomains::SetKeptAsideNotice([&told](const QString& file, const QString& keptAs) {
-        QFile unchanged(file);
-        told << file << keptAs << (unchanged.open(QIODevice::ReadOnly) ? unchanged.readAll() : "gone");
+        QFile kept(keptAs);
+        told << file << keptAs << (kept.open(QIODevice::ReadOnly) ? kept.readAll() : "gone");
     });
     for (const QByteArray& bytes : cases) {
         told.clear();
@@ -272,6 +272,39 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         EXPECT_EQ(told.size(), 3);
     }
     PreferenceDomains::SetKeptAsideNotice({});
+}
+
+TEST(PreferenceDomains, AKeptAsideFileIsToldOfOnceItsReplacementIsWritten) {
+    FixtureRoot fixture;
+    const QByteArray damaged = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><tr";
+    const QString path =
+        fixture.writeFile("/Users/tester/Library/Preferences/com.apple.broken.plist", damaged);
+    // What the user would see, and a change made while the notice is shown (a
+    // timer running in its window's event loop).
+    struct Seen {
+        QByteArray kept;
+        bool written = false;
+    };
+    QList<Seen> seen;
+    PreferenceDomains::SetKeptAsideNotice([&](const QString& file, const QString& keptAs) {
+        QFile kept(keptAs);
+        seen.append({kept.open(QIODevice::ReadOnly) ? kept.readAll() : "gone",
+                     FileContents(file).Value("new").BooleanValue()});
+        CFPreferencesMBS prefs;
+        prefs.SetValue(Key("meanwhile"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
+        EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
+    });
+    CFPreferencesMBS prefs;
+    prefs.SetValue(Key("new"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
+    EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
+    PreferenceDomains::SetKeptAsideNotice({});
+
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].kept, damaged);
+    EXPECT_TRUE(seen[0].written);
+    const CFObjectMBS contents = FileContents(path);
+    EXPECT_TRUE(contents.Value("new").BooleanValue());
+    EXPECT_TRUE(contents.Value("meanwhile").BooleanValue());
 }
 
 TEST(PreferenceDomains, AFailedWriteLeavesTheOldFileAndKeepsTheChanges) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -30,8 +31,10 @@ public:
 
     static PreferenceDomains& Instance();
 
-    // Told when a file that cannot be read has been kept aside, before
-    // anything is written in its place: the file and the name it is kept as.
+    // Told when a file that cannot be read has been kept aside: the file and
+    // the name it is kept as. It is told once the write that kept it aside has
+    // ended (the new file is written by then, unless that write failed), never
+    // inside it, so it may run an event loop and write preferences itself.
     using KeptAsideNotice = std::function<void(const QString& file, const QString& keptAs)>;
     static void SetKeptAsideNotice(KeptAsideNotice notice);
 
@@ -74,12 +77,20 @@ private:
         QSet<QByteArray> removed;
     };
 
+    // A file kept aside, not yet told to whoever listens.
+    struct KeptAside {
+        QString file;
+        QString keptAs;
+    };
+
     PreferenceDomains() = default;
     Domain& DomainAt(const Address& address);
     void Refresh(Domain& domain);
     bool Write(Domain& domain, QString* failure);
+    void TellKeptAside();
     static Stamp StampOf(const QString& path);
     static QString Resolve(const Address& address);
 
     QHash<QString, std::shared_ptr<Domain>> mDomains;
+    QList<KeptAside> mUntold;
 };
