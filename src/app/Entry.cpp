@@ -31,7 +31,7 @@ QString AsTheUserKnowsIt(const QString& path) {
 }
 
 // Settings that cannot be read are not lost: the user learns where they are
-// before a new file takes their place.
+// kept once a new file has taken their place (never in the middle of a write).
 void TellOfKeptAside(const QString& file, const QString& keptAs) {
     // Changes written as the process ends find no window to show it in; the
     // debug log has the line.

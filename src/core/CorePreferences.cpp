@@ -206,9 +206,14 @@ bool Synchronize() {
     State& state = Store();
     if (!state.xPreferences)
         return false;
-    if (state.xPreferences->Synchronize(kCFPreferencesCurrentApplication, GetUsername(), GetHost()))
+    QString failure;
+    if (state.xPreferences->Synchronize(kCFPreferencesCurrentApplication, GetUsername(), GetHost(), &failure))
         return true;
-    System::DebugLog(QStringLiteral("Failed to synchronize preferences between RAM and disk."));
+    // One line for a failed synchronisation, with the reason when there is one.
+    QString line = QStringLiteral("Failed to synchronize preferences between RAM and disk.");
+    if (!failure.isEmpty())
+        line += QLatin1Char(' ') + failure;
+    System::DebugLog(line);
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +180,19 @@ TEST_F(CorePreferencesTest, AFailedSynchronizeIsOneDebugLogLinePerWrite) {
     // Nothing is lost: the values stay pending.
     EXPECT_EQ(CorePreferences::GetPrefsStrValue("CrashSubmitterName"), "Tester");
     EXPECT_TRUE(CorePreferences::GetPrefsBoolValue("ShowDebugMenu"));
+}
+
+TEST_F(CorePreferencesTest, AFailedSynchronizeSaysWhyInItsOneDebugLogLine) {
+    // A folder where the settings file should be: it is never written nor replaced.
+    ASSERT_TRUE(QDir().mkpath(userFile()));
+    CorePreferences::Load();
+    CorePreferences::SetPrefsValue("CrashSubmitterName", "Tester");
+    CorePreferences::SetPrefsValue("ShowDebugMenu", true);
+    EXPECT_EQ(logLines(),
+              QStringList(2, "Failed to synchronize preferences between RAM and disk. Preference file " +
+                                 userFile() + " is not a regular file; the changes were not written."));
+    EXPECT_EQ(CorePreferences::GetPrefsStrValue("CrashSubmitterName"), "Tester");
+    EXPECT_TRUE(QFileInfo(userFile()).isDir());
 }
 
 TEST_F(CorePreferencesTest, DictionariesAndArraysOfDictionaries) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -240,11 +241,11 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>",
         QByteArray("\x00\x01\x02", 3),
     };
-    // Whoever listens is told once, while the file is still as it was.
+    // Whoever listens is told once, and finds the file kept as it was.
     QStringList told;
     PreferenceDomains::SetKeptAsideNotice([&told](const QString& file, const QString& keptAs) {
-        QFile unchanged(file);
-        told << file << keptAs << (unchanged.open(QIODevice::ReadOnly) ? unchanged.readAll() : "gone");
+        QFile kept(keptAs);
+        told << file << keptAs << (kept.open(QIODevice::ReadOnly) ? kept.readAll() : "gone");
     });
     for (const QByteArray& bytes : cases) {
         told.clear();
@@ -271,6 +272,39 @@ TEST(PreferenceDomains, MalformedFilesReadEmptyAndAreKeptBeforeBeingReplaced) {
         EXPECT_EQ(told.size(), 3);
     }
     PreferenceDomains::SetKeptAsideNotice({});
+}
+
+TEST(PreferenceDomains, AKeptAsideFileIsToldOfOnceItsReplacementIsWritten) {
+    FixtureRoot fixture;
+    const QByteArray damaged = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><tr";
+    const QString path =
+        fixture.writeFile("/Users/tester/Library/Preferences/com.apple.broken.plist", damaged);
+    // What the user would see, and a change made while the notice is shown (a
+    // timer running in its window's event loop).
+    struct Seen {
+        QByteArray kept;
+        bool written = false;
+    };
+    QList<Seen> seen;
+    PreferenceDomains::SetKeptAsideNotice([&](const QString& file, const QString& keptAs) {
+        QFile kept(keptAs);
+        seen.append({kept.open(QIODevice::ReadOnly) ? kept.readAll() : "gone",
+                     FileContents(file).Value("new").BooleanValue()});
+        CFPreferencesMBS prefs;
+        prefs.SetValue(Key("meanwhile"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
+        EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
+    });
+    CFPreferencesMBS prefs;
+    prefs.SetValue(Key("new"), NewCFBooleanMBS(true), "com.apple.broken", kUser, kAnyHost);
+    EXPECT_TRUE(prefs.Synchronize("com.apple.broken", kUser, kAnyHost));
+    PreferenceDomains::SetKeptAsideNotice({});
+
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].kept, damaged);
+    EXPECT_TRUE(seen[0].written);
+    const CFObjectMBS contents = FileContents(path);
+    EXPECT_TRUE(contents.Value("new").BooleanValue());
+    EXPECT_TRUE(contents.Value("meanwhile").BooleanValue());
 }
 
 TEST(PreferenceDomains, AFailedWriteLeavesTheOldFileAndKeepsTheChanges) {
@@ -349,6 +383,91 @@ TEST(PreferenceDomainsAtExit, AChangePendingWhenTheProgramEndsIsWrittenBesideThe
     const CFObjectMBS contents = PropertyList::Read(bytes);
     EXPECT_EQ(contents.Value("a").str(), "synchronised");
     EXPECT_EQ(contents.Value("b").str(), "pending");
+}
+
+namespace {
+
+// A domain of many keys ("key0" = 0, ...), with one more key when given.
+QByteArray ManyKeys(PropertyList::Format format, const char* extra = nullptr) {
+    CFObjectMBS root = NewCFMutableDictionaryMBS();
+    for (int i = 0; i < 200; ++i)
+        root.SetValue("key" + QByteArray::number(i), NewCFNumberMBSInteger(i));
+    if (extra)
+        root.SetValue(extra, NewCFBooleanMBS(true));
+    return PropertyList::Write(root, format);
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Runs only as the child of the test below: a domain read through the
+// preferences, a key left pending, and the program ends by returning from
+// main. The file was written just before it was read, or another program
+// changes it after it was read: either way the end of the run reads it again.
+TEST(PreferenceDomainsAtExit, DISABLED_ReadAgainChild) {
+    const QString path = qEnvironmentVariable("VANTOR_TEST_DOMAIN_FILE");
+    const auto format = qEnvironmentVariable("VANTOR_TEST_DOMAIN_FORMAT") == "binary"
+                            ? PropertyList::Format::Binary
+                            : PropertyList::Format::XML;
+    const bool writtenJustBefore = qEnvironmentVariable("VANTOR_TEST_DOMAIN_CHANGE") == "written just before";
+    ASSERT_TRUE(!writtenJustBefore || WriteWhole(path, ManyKeys(format)));
+    CFPreferencesMBS prefs;
+    ASSERT_EQ(prefs.CopyValue(Key("key7"), "com.apple.finder", kUser, kAnyHost).integerValue(), 7);
+    prefs.SetValue(Key("pending"), NewCFStringMBS("at exit"), "com.apple.finder", kUser, kAnyHost);
+    ASSERT_TRUE(writtenJustBefore || WriteWhole(path, ManyKeys(format, "external")));
+}
+
+TEST(PreferenceDomainsAtExit, AChangePendingWhenTheProgramEndsIsWrittenWhenTheFileMustBeReadAgain) {
+    struct Case {
+        PropertyList::Format format;
+        const char* formatName;
+        const char* change;
+    } cases[] = {
+        {PropertyList::Format::XML, "xml", "written just before"},
+        {PropertyList::Format::XML, "xml", "changed by another program"},
+        {PropertyList::Format::Binary, "binary", "written just before"},
+        {PropertyList::Format::Binary, "binary", "changed by another program"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.formatName) + ", " + c.change;
+        FixtureRoot fixture;
+        const QString folder = fixture.home() + "/Library/Preferences";
+        const QString path = folder + "/com.apple.finder.plist";
+        const bool changed = QByteArray(c.change) == "changed by another program";
+        if (changed) {
+            // Written long ago: only the other program's change makes it be read again.
+            fixture.writeFile("/Users/tester/Library/Preferences/com.apple.finder.plist", ManyKeys(c.format));
+            const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTOR_TEST_DOMAIN_FILE", path);
+        environment.insert("VANTOR_TEST_DOMAIN_FORMAT", c.formatName);
+        environment.insert("VANTOR_TEST_DOMAIN_CHANGE", c.change);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start("/proc/self/exe", {"--gtest_also_run_disabled_tests",
+                                       "--gtest_filter=PreferenceDomainsAtExit.DISABLED_ReadAgainChild"});
+        ASSERT_TRUE(child.waitForFinished(60000)) << name;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(child.exitCode(), 0) << name << child.readAllStandardOutput().toStdString();
+
+        PropertyList::Format written = PropertyList::Format::XML;
+        const CFObjectMBS contents = FileContents(path, &written);
+        EXPECT_EQ(written, c.format) << name;
+        EXPECT_EQ(contents.Count(), changed ? 202 : 201) << name;
+        EXPECT_EQ(contents.Value("key199").integerValue(), 199) << name;
+        EXPECT_EQ(contents.Value("pending").str(), "at exit") << name;
+        EXPECT_EQ(contents.Value("external").BooleanValue(), changed) << name;
+        // The user's file was readable: nothing is kept aside.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"com.apple.finder.plist"})
+            << name;
+    }
 }
 
 TEST(PreferenceDomains, ValuesOldToolsLostAreRewrittenWhole) {

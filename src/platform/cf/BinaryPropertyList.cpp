@@ -73,7 +73,6 @@ struct Objects {
     std::vector<QByteArray> keys; // a string read as a key, null until read twice
     std::vector<uint8_t> keysSeen;
 };
-thread_local Objects tObjects;
 
 class Reader {
 public:
@@ -326,10 +325,12 @@ private:
     unsigned mReferenceSize = 0;
     uint64_t mCount = 0;
     uint64_t mTable = 0;
-    std::vector<CFObjectMBS>& mValues = tObjects.values;
-    std::vector<uint16_t>& mHeights = tObjects.heights;
-    std::vector<QByteArray>& mKeys = tObjects.keys;
-    std::vector<uint8_t>& mKeysSeen = tObjects.keysSeen;
+    Objects mOwn; // used only when the thread's lists are gone
+    Objects& mObjects = ReaderScratch::Kept(mOwn);
+    std::vector<CFObjectMBS>& mValues = mObjects.values;
+    std::vector<uint16_t>& mHeights = mObjects.heights;
+    std::vector<QByteArray>& mKeys = mObjects.keys;
+    std::vector<uint8_t>& mKeysSeen = mObjects.keysSeen;
 };
 
 unsigned WidthFor(uint64_t value) {

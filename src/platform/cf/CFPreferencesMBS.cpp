@@ -80,9 +80,10 @@ void CFPreferencesMBS::SetValue(const CFObjectMBS& key, const CFObjectMBS& value
         PreferenceDomains::Instance().SetValue(*address, key.StringBytes(), value);
 }
 
-bool CFPreferencesMBS::Synchronize(const QString& application, const QString& user, const QString& host) {
+bool CFPreferencesMBS::Synchronize(const QString& application, const QString& user, const QString& host,
+                                   QString* failure) {
     const auto address = AddressOf(application, user, host);
-    return address && PreferenceDomains::Instance().Synchronize(*address);
+    return address && PreferenceDomains::Instance().Synchronize(*address, failure);
 }
 
 bool CFPreferencesMBS::ReplaceUnreadable(const QString& application, const QString& user,

@@ -40,8 +40,10 @@ public:
     // Reads the file again when it changed, merges the pending changes into it
     // and writes it atomically in its own form (XML for a new file), keeping
     // its permissions. False when it could not be written; the changes then
-    // stay pending.
-    bool Synchronize(const QString& application, const QString& user, const QString& host);
+    // stay pending, and the reason, when there is one, goes to failure when
+    // given, else to the debug log.
+    bool Synchronize(const QString& application, const QString& user, const QString& host,
+                     QString* failure = nullptr);
     // Writes the domain's file afresh when it cannot be read, after keeping
     // it aside under a new name (see PreferenceDomains::SetKeptAsideNotice).
     bool ReplaceUnreadable(const QString& application, const QString& user, const QString& host);

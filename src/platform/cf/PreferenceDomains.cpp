@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 // A file changed less than this long before it was read may change again
@@ -22,8 +23,9 @@ int64_t NowNanoseconds() {
 }
 
 PreferenceDomains::KeptAsideNotice& KeptAsideNoticeSlot() {
-    static PreferenceDomains::KeptAsideNotice notice;
-    return notice;
+    // Never destroyed: the changes written at exit may still tell it.
+    static PreferenceDomains::KeptAsideNotice* const notice = new PreferenceDomains::KeptAsideNotice;
+    return *notice;
 }
 
 } // namespace
@@ -136,31 +138,46 @@ void PreferenceDomains::SetValue(const Address& address, const QByteArray& key, 
         domain.removed.remove(key);
 }
 
-bool PreferenceDomains::Synchronize(const Address& address) {
+bool PreferenceDomains::Synchronize(const Address& address, QString* failure) {
     Domain& domain = DomainAt(address);
     if (domain.pending.Count() == 0 && domain.removed.isEmpty())
         return true;
-    return Write(domain);
+    const bool written = Write(domain, failure);
+    TellKeptAside();
+    return written;
 }
 
 bool PreferenceDomains::ReplaceUnreadable(const Address& address) {
     Domain& domain = DomainAt(address);
-    return !domain.unreadable || Write(domain);
+    const bool readable = !domain.unreadable || Write(domain, nullptr);
+    TellKeptAside();
+    return readable;
 }
 
-bool PreferenceDomains::Write(Domain& domain) {
+void PreferenceDomains::TellKeptAside() {
+    // Taken first: whoever listens may write preferences in turn.
+    const QList<KeptAside> untold = std::exchange(mUntold, {});
+    if (const KeptAsideNotice notice = KeptAsideNoticeSlot())
+        for (const KeptAside& kept : untold)
+            notice(kept.file, kept.keptAs);
+}
+
+bool PreferenceDomains::Write(Domain& domain, QString* failure) {
     // A FIFO, socket, device or folder in the file's place is never kept aside nor replaced.
     if (domain.stamp.exists && !domain.stamp.regular) {
-        System::DebugLog(
+        const QString reason =
             QStringLiteral("Preference file %1 is not a regular file; the changes were not written.")
-                .arg(domain.path));
+                .arg(domain.path);
+        if (failure)
+            *failure = reason;
+        else
+            System::DebugLog(reason);
         return false;
     }
     if (domain.inaccessible)
         return false; // what cannot be read is never replaced
-    // A file that cannot be read is kept as it was, and whoever listens is
-    // told so before anything takes its place. What is merged below is read
-    // after the notice: the domain may have been written meanwhile.
+    // A file that cannot be read is kept as it was; whoever listens is told
+    // so once the write has ended.
     if (domain.unreadable && domain.stamp.exists && !domain.keptAside) {
         const QString kept = AtomicFile::KeepAside(domain.path);
         if (kept.isEmpty())
@@ -168,8 +185,7 @@ bool PreferenceDomains::Write(Domain& domain) {
         domain.keptAside = true;
         System::DebugLog(
             QStringLiteral("Kept the unreadable preference file %1 as %2").arg(domain.path, kept));
-        if (const KeptAsideNotice notice = KeptAsideNoticeSlot())
-            notice(domain.path, kept);
+        mUntold.append({domain.path, kept});
     }
     CFObjectMBS merged = domain.contents;
     for (const QByteArray& key : std::as_const(domain.removed))

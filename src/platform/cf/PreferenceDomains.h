@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -16,7 +17,8 @@
 // instance is never destroyed: what is pending when the program ends normally
 // (return from main or exit) is written by a handler registered with
 // std::atexit when the instance is made. Nothing the writer uses may be an
-// object with a destructor of static storage: it may be gone by then.
+// object with a destructor of static or thread storage: it may be gone by
+// then (exit() destroys the thread's objects before it runs the handlers).
 class PreferenceDomains {
 public:
     // Where a domain's file lives: the folder, the file name as asked for, and
@@ -29,8 +31,10 @@ public:
 
     static PreferenceDomains& Instance();
 
-    // Told when a file that cannot be read has been kept aside, before
-    // anything is written in its place: the file and the name it is kept as.
+    // Told when a file that cannot be read has been kept aside: the file and
+    // the name it is kept as. It is told once the write that kept it aside has
+    // ended (the new file is written by then, unless that write failed), never
+    // inside it, so it may run an event loop and write preferences itself.
     using KeptAsideNotice = std::function<void(const QString& file, const QString& keptAs)>;
     static void SetKeptAsideNotice(KeptAsideNotice notice);
 
@@ -39,7 +43,9 @@ public:
 
     CFObjectMBS CopyValue(const Address& address, const QByteArray& key);
     void SetValue(const Address& address, const QByteArray& key, const CFObjectMBS& value);
-    bool Synchronize(const Address& address);
+    // False when the changes could not be written; the reason, when there
+    // is one, goes to failure when given, else to the debug log.
+    bool Synchronize(const Address& address, QString* failure = nullptr);
     // Writes the domain at once when its file cannot be read (the file is
     // kept aside first); true when the file is readable now.
     bool ReplaceUnreadable(const Address& address);
@@ -71,12 +77,20 @@ private:
         QSet<QByteArray> removed;
     };
 
+    // A file kept aside, not yet told to whoever listens.
+    struct KeptAside {
+        QString file;
+        QString keptAs;
+    };
+
     PreferenceDomains() = default;
     Domain& DomainAt(const Address& address);
     void Refresh(Domain& domain);
-    bool Write(Domain& domain);
+    bool Write(Domain& domain, QString* failure);
+    void TellKeptAside();
     static Stamp StampOf(const QString& path);
     static QString Resolve(const Address& address);
 
     QHash<QString, std::shared_ptr<Domain>> mDomains;
+    QList<KeptAside> mUntold;
 };

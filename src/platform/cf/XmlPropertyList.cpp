@@ -504,7 +504,6 @@ struct Scratch {
     std::vector<CFObjectMBS> items;
     std::vector<std::pair<QByteArray, CFObjectMBS>> entries;
 };
-thread_local Scratch tScratch;
 
 // Reads the plain form of a property list, the one Mac OS X and this program
 // write, straight from its bytes: no copy of them and no document tree, which
@@ -660,8 +659,10 @@ private:
 
     const char* mAt;
     const char* mEnd;
-    std::vector<CFObjectMBS>& mItems = tScratch.items;
-    std::vector<std::pair<QByteArray, CFObjectMBS>>& mEntries = tScratch.entries;
+    Scratch mOwn; // used only when the thread's lists are gone
+    Scratch& mScratch = ReaderScratch::Kept(mOwn);
+    std::vector<CFObjectMBS>& mItems = mScratch.items;
+    std::vector<std::pair<QByteArray, CFObjectMBS>>& mEntries = mScratch.entries;
 };
 
 class Writer {
@@ -841,7 +842,8 @@ Units UnitsOf(const QByteArray& text) {
 }
 
 void ReplaceNulCharacters(QByteArray& text) {
-    static const QByteArray reference = "&#0;";
+    // No static QByteArray: a file is also read at exit, when such objects may be gone.
+    constexpr QByteArrayView reference = "&#0;";
     const Units units = UnitsOf(text);
     switch (units) {
     case Units::One:
