@@ -90,8 +90,9 @@ TEST(MsgBox, LayoutFollowsTheText) {
                   QRect(104, descriptionTop, 347, box->lblDescription()->height()));
         // The text as given, whatever the box did to fit it in.
         EXPECT_EQ(ShownText(box->lblDescription()), c.description);
-        if (!c.header.isEmpty())
+        if (!c.header.isEmpty()) {
             EXPECT_EQ(ShownText(box->lblHeader()), c.header);
+        }
         EXPECT_EQ(TextFit::Cut(*box), QStringList());
         if (c.description.isEmpty()) {
             EXPECT_EQ(box->lblDescription()->height(), OneLine(box->lblDescription()));

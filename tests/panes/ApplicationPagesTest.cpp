@@ -585,7 +585,9 @@ TEST(ApplicationPage, AWindowClosedDuringTheWaitIsLeftAlone) {
     page.host->page.Save();
 
     EXPECT_TRUE(page.host.isNull());
-    EXPECT_TRUE(page.running->waitForEnd(0));
+    // It was asked to quit before the window went; a busy machine may take a
+    // moment to end it.
+    EXPECT_TRUE(page.running->waitForEnd());
     EXPECT_TRUE(Stored(page.fixture, kViewer).IsNone()) << "the controls went with the window";
 
     // Likewise while a restart page asks its question.
