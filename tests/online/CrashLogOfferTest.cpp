@@ -122,7 +122,7 @@ TEST_F(CrashLogOffer, SubmitSendsTheLogWithWhatTheUserTyped) {
     });
     EXPECT_TRUE(offered);
     ASSERT_EQ(submissions().size(), 1);
-    const LocalHttpServer::Request& post = submissions().first();
+    const LocalHttpServer::Request post = submissions().first();
     EXPECT_EQ(post.target, "/support/autocrashreporter.php?method=crashlogchecker");
     EXPECT_EQ(post.header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(post.body,

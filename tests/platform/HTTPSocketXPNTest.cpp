@@ -276,7 +276,7 @@ TEST(HttpSocket, AuthenticationSendsTheNameAndPasswordOnce) {
 
 TEST(HttpSocket, GetIntoAFileEndsWithDownloadComplete) {
     LocalHttpServer server;
-    server.reply("/file.zip", {.body = QByteArray("PK\x03\x04 and more", 15)});
+    server.reply("/file.zip", {.body = QByteArray("PK\x03\x04 and more")});
     QTemporaryDir folder;
     RecordedSocket recorded;
     recorded.socket->Get(server.address() + "/file.zip", folder.filePath("file.zip"));
@@ -285,7 +285,7 @@ TEST(HttpSocket, GetIntoAFileEndsWithDownloadComplete) {
     EXPECT_EQ(recorded.downloadPath, folder.filePath("file.zip"));
     QFile file(folder.filePath("file.zip"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("PK\x03\x04 and more", 15));
+    EXPECT_EQ(file.readAll(), QByteArray("PK\x03\x04 and more"));
 }
 
 TEST(HttpSocket, EveryAddressComesFromTheOneServerSetting) {
