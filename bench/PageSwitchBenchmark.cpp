@@ -14,6 +14,8 @@
 // pass between a pointer reaching what it is about to click and the press.
 // Welcome, the page the window opens with, has no first visit of its own.
 // PROCESSES processes a row, the rows in turn; the medians are reported.
+// With --unannounced the pointer stays away from the window: nothing tells
+// the window which page comes, as when the row is reached by typing its name.
 //
 // Later visits: in the benchmark's own window, one warm-up round, then
 // ROUNDS rounds, each selecting every row in turn from another row; the
@@ -55,6 +57,8 @@ constexpr int kClickAfterPaintMs = 500;
 constexpr int kPointerRestMs = 150;
 // How a process started for one first visit is told its row.
 const char* const kFirstVisitSwitch = "--first-visit";
+// First visits that nothing announces: the pointer never comes onto the row.
+const char* const kUnannouncedSwitch = "--unannounced";
 
 // Lets everything that is waiting run for the given time: a page's own later
 // work, such as a tool's answer, does not fall into the next measure.
@@ -90,7 +94,7 @@ double TimeSelection(wndMain& window, int row) {
 
 // A fresh process of this benchmark that visits the row first; the time it
 // reports, or a negative number when it failed.
-double FirstVisit(int row) {
+double FirstVisit(int row, bool unannounced) {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0)
         return -1;
@@ -101,7 +105,8 @@ double FirstVisit(int row) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string rowText = std::to_string(row);
     char* argv[] = {const_cast<char*>("bench_page_switch"), const_cast<char*>(kFirstVisitSwitch),
-                    const_cast<char*>(rowText.c_str()), nullptr};
+                    const_cast<char*>(rowText.c_str()),
+                    unannounced ? const_cast<char*>(kUnannouncedSwitch) : nullptr, nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -128,7 +133,8 @@ int main(int argc, char* argv[]) {
     if (display.Description().empty())
         return 1;
     UseSampleSystemOnX();
-    const bool firstVisit = argc == 3 && std::string(argv[1]) == kFirstVisitSwitch;
+    const bool firstVisit = argc >= 3 && std::string(argv[1]) == kFirstVisitSwitch;
+    const bool unannounced = std::string(argv[argc - 1]) == kUnannouncedSwitch;
     Application application(argc, argv);
     // The window opens centred on the screen, away from its corner.
     QCursor::setPos(0, 0);
@@ -140,7 +146,8 @@ int main(int argc, char* argv[]) {
     if (firstVisit) {
         const int row = std::atoi(argv[2]);
         Settle(kClickAfterPaintMs - kPointerRestMs);
-        PointAt(*window, row);
+        if (!unannounced)
+            PointAt(*window, row);
         Settle(kPointerRestMs);
         std::printf("%.3f\n", TimeSelection(*window, row));
         return 0;
@@ -162,7 +169,7 @@ int main(int argc, char* argv[]) {
     laterRound(false);
     for (int process = 0; process < kProcesses; ++process) {
         for (int row = 1; row < rows; ++row) {
-            const double milliseconds = FirstVisit(row);
+            const double milliseconds = FirstVisit(row, unannounced);
             if (milliseconds < 0) {
                 std::fprintf(stderr, "bench_page_switch: the first visit of row %d failed\n", row);
                 return 1;
@@ -174,9 +181,14 @@ int main(int argc, char* argv[]) {
             laterRound(true);
     }
 
-    std::printf("on %s, xcb; first visits: %d processes a row, the click %d ms after the first paint, "
-                "the pointer on the row %d ms before it; later visits: %d rounds after one to warm up\n",
-                display.Description().c_str(), kProcesses, kClickAfterPaintMs, kPointerRestMs, kRounds);
+    std::printf(
+        "on %s, xcb; first visits: %d processes a row, the click %d ms after the first paint, %s; "
+        "later visits: %d rounds after one to warm up\n",
+        display.Description().c_str(), kProcesses, kClickAfterPaintMs,
+        unannounced
+            ? "the pointer away from the window"
+            : qPrintable(QStringLiteral("the pointer on the row %1 ms before it").arg(kPointerRestMs)),
+        kRounds);
     std::printf("page             first visit (ms)   later median (ms)   later slowest (ms)\n");
     struct Slowest {
         int row = -1;
