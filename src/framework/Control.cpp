@@ -334,6 +334,28 @@ ControlOwner* OwnerOf(const QObject* control) {
 }
 
 namespace Events {
+namespace {
+
+// The index of the owner class's method of that name taking that many
+// arguments, or -1. A page raises Open on each of its controls, each a
+// search through the owner's methods by name: the methods of a class are
+// listed by name once, when it first raises an event.
+int HandlerMethod(const QMetaObject* meta, const QByteArray& name, int argumentCount) {
+    static QHash<const QMetaObject*, QHash<QByteArray, QList<int>>> byClass;
+    auto named = byClass.constFind(meta);
+    if (named == byClass.constEnd()) {
+        QHash<QByteArray, QList<int>> methods;
+        for (int m = 0; m < meta->methodCount(); ++m)
+            methods[meta->method(m).name()].append(m);
+        named = byClass.insert(meta, methods);
+    }
+    for (int m : named->value(name))
+        if (meta->method(m).parameterCount() == argumentCount)
+            return m;
+    return -1;
+}
+
+} // namespace
 
 bool Raise(QObject* control, const char* event, QList<QGenericArgument> arguments,
            QGenericReturnArgument result) {
@@ -348,10 +370,9 @@ bool Raise(QObject* control, const char* event, QList<QGenericArgument> argument
         return true;
     QObject* target = owner->OwnerObject();
     const QMetaObject* meta = target->metaObject();
-    for (int m = 0; m < meta->methodCount(); ++m) {
+    const int m = HandlerMethod(meta, handler, int(arguments.size()));
+    if (m >= 0) {
         const QMetaMethod method = meta->method(m);
-        if (method.name() != handler || method.parameterCount() != arguments.size())
-            continue;
         arguments.resize(10);
         if (method.invoke(target, Qt::DirectConnection, result, arguments[0], arguments[1], arguments[2],
                           arguments[3], arguments[4], arguments[5], arguments[6], arguments[7], arguments[8],
