@@ -338,7 +338,8 @@ namespace {
 
 // The index of the owner class's method of that name taking that many
 // arguments, or -1. A page raises Open on each of its controls, each a
-// search through the owner's methods by name: the methods of a class are
+// search through the owner's methods by name: the methods of a class that
+// can be handlers (their names hold the '_' of every handler's name) are
 // listed by name once, when it first raises an event.
 int HandlerMethod(const QMetaObject* meta, const QByteArray& name, int argumentCount) {
     static QHash<const QMetaObject*, QHash<QByteArray, QList<int>>> byClass;
@@ -346,7 +347,8 @@ int HandlerMethod(const QMetaObject* meta, const QByteArray& name, int argumentC
     if (named == byClass.constEnd()) {
         QHash<QByteArray, QList<int>> methods;
         for (int m = 0; m < meta->methodCount(); ++m)
-            methods[meta->method(m).name()].append(m);
+            if (QByteArray methodName = meta->method(m).name(); methodName.contains('_'))
+                methods[methodName].append(m);
         named = byClass.insert(meta, methods);
     }
     for (int m : named->value(name))
