@@ -263,8 +263,9 @@ private:
     Qt::KeyboardModifiers mKeyModifiers;
     // A press that Event_MouseDown claimed is in progress.
     bool mPressClaimed = false;
-    // A mouse or key event of the user is being handled; a key event.
+    // A mouse or key event of the user is being handled.
     int mUserInput = 0;
+    // A key event of the user is being handled.
     int mKeyInput = 0;
     // A press with the context-menu button is being handled.
     bool mContextualClick = false;

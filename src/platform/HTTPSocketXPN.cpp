@@ -167,8 +167,12 @@ void HTTPSocketXPN::Finished(const NetworkModule::ExchangeEnd& end) {
     // The exchange is over; it goes when this returns, whatever the events do.
     const std::unique_ptr<NetworkModule::Exchange> ended = std::move(mExchange);
     mTransferTimer->stop();
-    if (!end.answered || mBody.size() + end.rest.size() > MaxReplyBytes) {
-        RaiseError(end.answered ? SocketErrorCodes::ReplyTooLarge : end.errorCode);
+    if (!end.answered) {
+        RaiseError(end.errorCode);
+        return;
+    }
+    if (mBody.size() + end.rest.size() > MaxReplyBytes) {
+        RaiseError(SocketErrorCodes::ReplyTooLarge);
         return;
     }
     mBody += end.rest;

@@ -294,9 +294,13 @@ void wndMain::MakePage(size_t page) {
         OpenControls(first);
 }
 
+bool wndMain::NotMadeYet(int row) const {
+    return row >= 0 && size_t(row) < mPages.size() && !mPages[size_t(row)].made;
+}
+
 void wndMain::MakeAhead(int row) {
     // A closed window shows no page again.
-    if (row < 0 || size_t(row) >= mPages.size() || mPages[size_t(row)].made || IsClosed())
+    if (!NotMadeYet(row) || IsClosed())
         return;
     MakePage(size_t(row));
     // The picture is thrown away; the fonts' glyphs and the controls' own
@@ -310,7 +314,7 @@ void wndMain::FollowPointer(std::optional<QPoint> at) {
         return;
     mPointerRow = row;
     // Each row the pointer comes to starts the wait afresh.
-    if (row >= 0 && size_t(row) < mPages.size() && !mPages[size_t(row)].made)
+    if (NotMadeYet(row))
         mPointerRest.start();
     else
         mPointerRest.stop();

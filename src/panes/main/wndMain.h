@@ -143,6 +143,8 @@ private:
     };
     // Makes the page's controls, its settings and its handlers, once.
     void MakePage(size_t page);
+    // The row names a page that is not made yet.
+    bool NotMadeYet(int row) const;
     // Makes the page of the row, when it is not made yet, ahead of its first
     // showing, and draws it once out of sight; nothing for a closed window or
     // a value that names no page.
