@@ -88,10 +88,13 @@ QString FixtureRoot::addTool(const QString& systemPath, const Tool& behaviour) c
     writeFile(QStringLiteral("/.tools/") + QFileInfo(stem).fileName() + QStringLiteral(".err"),
               behaviour.standardError);
     const QString script =
+        // The line goes to the log in one write, so that tools running side
+        // by side never mix their lines (the mark keeps a last argument's
+        // line ends from being dropped).
         QStringLiteral("#!/bin/sh\n"
-                       "{ printf '%s\\t%s' \"${VANTOR_ROUTE:-user}\" %1\n"
-                       "  for a in \"$@\"; do printf '\\t%s' \"$a\"; done\n"
-                       "  printf '\\n'; } >> %2\n"
+                       "line=$(printf '%s\\t%s' \"${VANTOR_ROUTE:-user}\" %1\n"
+                       "  for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf .)\n"
+                       "printf '%s\\n' \"${line%.}\" >> %2\n"
                        "cat %3\n"
                        "cat %4 >&2\n"
                        "%5\n"
@@ -140,9 +143,9 @@ void FixtureRoot::addElevationHelper(Elevation behaviour) const {
                                                           : "exit 127\n";
     const QString script =
         QStringLiteral("#!/bin/sh\n"
-                       "{ tab=''\n"
-                       "  for a in \"$@\"; do printf '%s%s' \"$tab\" \"$a\"; tab='\t'; done\n"
-                       "  printf '\\n'; } >> %1\n")
+                       "line=$(tab=''\n"
+                       "  for a in \"$@\"; do printf '%s%s' \"$tab\" \"$a\"; tab='\t'; done; printf .)\n"
+                       "printf '%s\\n' \"${line%.}\" >> %1\n")
             .arg(shellQuoted(path(QStringLiteral("/.tools/helper-log"))));
     makeExecutable(writeFile(QStringLiteral("/usr/bin/pkexec"), script.toUtf8() + action));
 }
