@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include "framework/Dialogs.h"
 #include "framework/UnhandledException.h"
 
 #include <QSocketNotifier>
@@ -20,7 +21,9 @@ bool gRunning = false;
 // The event loop is ending: a second request (the last window closing as
 // File > Quit closes it) has nothing left to do.
 bool gQuitting = false;
-// A confirmed quit runs; and one came before the event loop ran.
+// The quit handler runs; the quit it runs for is confirmed; a confirmed quit
+// came before the event loop ran.
+bool gHandling = false;
 bool gConfirmed = false;
 bool gConfirmedBeforeRun = false;
 
@@ -36,15 +39,20 @@ extern "C" void OnTerminationSignal(int signal) {
 }
 
 void Quit(bool confirmed) {
-    if (gQuitting || (confirmed && gConfirmed))
+    // The handler runs once for a quit: a request while it runs (the last
+    // window closing as it closes the windows) adds nothing. Only a confirmed
+    // quit goes ahead while an unconfirmed one is still asking its questions,
+    // which it ends unanswered.
+    if (gQuitting || gConfirmed || (gHandling && !confirmed))
         return;
-    // A quit requested while a confirmed one runs (the last window closing)
-    // is confirmed too.
-    const bool outerConfirmed = gConfirmed;
-    confirmed = confirmed || outerConfirmed;
+    const bool outerHandling = std::exchange(gHandling, true);
     gConfirmed = confirmed;
+    // Nothing is asked in a confirmed quit: a question up is left unanswered.
+    if (confirmed)
+        Dialogs::CloseUnanswered();
     const bool goesOn = !quitHandler() || quitHandler()() || confirmed;
-    gConfirmed = outerConfirmed;
+    gConfirmed = false;
+    gHandling = outerHandling;
     if (!goesOn)
         return;
     // During start-up there is no event loop to end yet: the start-up decides

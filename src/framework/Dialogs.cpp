@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -83,6 +84,36 @@ private:
     QString mChosen;
 };
 
+// The dialogs and pop-up menus up now, each while it waits for its answer.
+QList<QPointer<QWidget>> gShown;
+
+class WhileShown {
+public:
+    explicit WhileShown(QWidget* shown) : mShown(shown) { gShown.append(shown); }
+    ~WhileShown() { gShown.removeAll(mShown); }
+    WhileShown(const WhileShown&) = delete;
+    WhileShown& operator=(const WhileShown&) = delete;
+
+private:
+    QWidget* mShown;
+};
+
+// The answer of a box closed without a press of any of its buttons: its event
+// loop ended with the program, or a confirmed quit closed it. It is the answer
+// that takes no action (Cancel, No, Abort), never the one that goes ahead.
+Dialogs::Answer Unanswered(int buttons) {
+    switch (buttons) {
+    case Dialogs::ButtonsOK:
+        return Dialogs::OK;
+    case Dialogs::ButtonsYesNo:
+        return Dialogs::No;
+    case Dialogs::ButtonsAbortRetryIgnore:
+        return Dialogs::Abort;
+    default:
+        return Dialogs::Cancel;
+    }
+}
+
 class QtDialogs final : public Dialogs {
 public:
     int MsgBox(const QString& text, int code, const QString& title) override {
@@ -129,7 +160,10 @@ public:
         if (defaultIndex < buttons.size())
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
 
+        const WhileShown shown(&box);
         switch (box.exec()) {
+        case QMessageBox::NoButton:
+            return Unanswered(code & 0x0F);
         case QMessageBox::Cancel:
             return Cancel;
         case QMessageBox::Abort:
@@ -166,6 +200,7 @@ public:
         if (!title.isEmpty())
             dialog.setWindowTitle(title);
         dialog.setDirectory(StartingFolder(initialFolder));
+        const WhileShown shown(&dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
@@ -173,6 +208,7 @@ public:
 
     QString ChooseObject() override {
         ObjectChooser dialog;
+        const WhileShown shown(&dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : QString();
     }
 
@@ -180,6 +216,7 @@ public:
         QMenu menu;
         QHash<QAction*, MenuItem*> chosen;
         FillMenu(&menu, item, chosen);
+        const WhileShown shown(&menu);
         return chosen.value(menu.exec(QCursor::pos()));
     }
 
@@ -211,8 +248,11 @@ public:
             cancel = box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
         }
+        const WhileShown shown(&box);
         box.exec();
-        return cancel && box.clickedButton() == cancel ? Cancel : OK;
+        // Unanswered, a question is cancelled: only a press of its action
+        // button takes its action.
+        return !cancel || box.clickedButton() == action ? OK : Cancel;
     }
 
     bool ShowURL(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
@@ -241,6 +281,15 @@ void Dialogs::ShowNotOpened(const QString& url) {
     }
     Current().ShowMessage(header, QStringLiteral("No program on this system could open \"%1\".").arg(shown),
                           true);
+}
+
+void Dialogs::CloseUnanswered() {
+    for (const QPointer<QWidget>& shown : std::as_const(gShown)) {
+        if (auto* dialog = qobject_cast<QDialog*>(shown))
+            dialog->reject();
+        else if (shown)
+            shown->close();
+    }
 }
 
 bool Dialogs::AskYes(const QString& question) {

@@ -43,7 +43,9 @@ public:
 
     virtual ~Dialogs() = default;
 
-    // The framework's modal message box; returns one of Answer.
+    // The framework's modal message box; returns one of Answer. A box closed
+    // without an answer (the program ending while it is up) returns the
+    // answer that takes no action: Cancel, No or Abort (OK when it has only OK).
     virtual int MsgBox(const QString& text, int code, const QString& title) = 0;
     // The program's own message box: a bold header over a description, with an
     // OK button. A modal box returns when the user has closed it.
@@ -70,7 +72,9 @@ public:
     virtual MenuItem* PopupMenu(const MenuItem& menu) = 0;
 
     // Shows the message dialog attached to the window and returns when it is
-    // answered: OK for its action button, Cancel for its cancel button.
+    // answered: OK for its action button, Cancel for its cancel button. A
+    // dialog with a cancel button that closes without an answer (the program
+    // ending while it is up) returns Cancel.
     virtual Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) = 0;
 
     // Hands a URL (a web address or a file's URL) to the system, which opens
@@ -85,6 +89,11 @@ public:
     // is, a file or folder by its path (below the system root, its system
     // path).
     static void ShowNotOpened(const QString& url);
+
+    // Closes the dialogs and pop-up menus that are up, unanswered, as a quit
+    // the user has confirmed does: each returns the answer that takes no
+    // action.
+    static void CloseUnanswered();
 
     // Asks the question in the framework's message box with Yes and No, the
     // question icon and no title; true only when the answer is Yes.

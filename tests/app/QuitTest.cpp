@@ -158,3 +158,34 @@ TEST(QuitAtSessionEnd, EndedByTheSessionTheProgramSavesWhatItHoldsAndEndsWithSuc
         EXPECT_EQ(StoredPreferences(fixture, "com.apple.finder").Value("pending").str(), "kept");
     }
 }
+
+// Runs only as the child of the test below: the main window alone, the last
+// window closing quits as File > Quit does, and every run of the quit is
+// counted. It says it runs once its event loop runs.
+TEST(QuitAtSessionEnd, DISABLED_LastWindowChild) {
+    Start();
+    Application::QuitOnTerminationSignals();
+    Application::QuitWhenLastWindowCloses();
+    CorePreferences::Load();
+    DialogResponder dialogs;
+    App::Instance().OpenMainWindow();
+    int runs = 0;
+    Application::SetQuitHandler([&runs] {
+        ++runs;
+        App& application = App::Instance();
+        return !application.Event_CancelClose() && application.Event_Close();
+    });
+    QTimer::singleShot(0, &Children::SayRunning);
+    EXPECT_EQ(Application::Run(), 0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Window::WindowCount(), 0);
+}
+
+// Ended by the session, the program closes its last window as it quits: that
+// window's closing asks for no second quit: the quit runs once.
+TEST(QuitAtSessionEnd, TheLastWindowClosingAsTheSessionEndsQuitsOnce) {
+    FixtureRoot fixture;
+    QByteArray output;
+    EXPECT_EQ(Children::RunAndSignal("QuitAtSessionEnd.DISABLED_LastWindowChild", SIGTERM, &output), 0)
+        << output.toStdString();
+}

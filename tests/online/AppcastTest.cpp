@@ -1,6 +1,8 @@
 #include "OnlineFixture.h"
 
+#include "app/Entry.h"
 #include "core/XMLExtension.h"
+#include "framework/Application.h"
 #include "framework/Date.h"
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
@@ -10,13 +12,16 @@
 #include "platform/AppVersion.h"
 #include "platform/MakerWebServer.h"
 #include "platform/TarvelAppcastInterface.h"
+#include "support/Children.h"
 #include "support/FixtureBundle.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <csignal>
 
 namespace Key = CorePreferences::Key;
 
@@ -338,6 +343,72 @@ TEST_F(Appcast, NeverRunsDownloadedCode) {
     checkFeed(true);
     EXPECT_EQ(dialogs.urls, (QStringList{download, MakerWebServer::HomePage()}));
     EXPECT_TRUE(updateWindows().isEmpty());
+}
+
+namespace {
+
+// The program's own dialogs, as the user meets them, but for the addresses
+// handed to the system: those are only recorded.
+class RecordingOpenedAddresses final : public Dialogs {
+public:
+    explicit RecordingOpenedAddresses(Dialogs& shown) : mShown(shown) { Dialogs::SetCurrent(this); }
+    ~RecordingOpenedAddresses() override { Dialogs::SetCurrent(nullptr); }
+
+    int MsgBox(const QString& text, int code, const QString& title) override {
+        return mShown.MsgBox(text, code, title);
+    }
+    void ShowMessage(const QString& header, const QString& description, bool modal) override {
+        mShown.ShowMessage(header, description, modal);
+    }
+    QString SelectFolder(const QString& title, const QString& prompt, const QString& filter,
+                         const QString& initialFolder) override {
+        return mShown.SelectFolder(title, prompt, filter, initialFolder);
+    }
+    QString ChooseObject() override { return mShown.ChooseObject(); }
+    MenuItem* PopupMenu(const MenuItem& menu) override { return mShown.PopupMenu(menu); }
+    Answer ShowMessageDialog(const MessageDialog& dialog, QWidget* window) override {
+        return mShown.ShowMessageDialog(dialog, window);
+    }
+    bool ShowURL(const QString& url) override {
+        opened.append(url);
+        return true;
+    }
+
+    QStringList opened;
+
+private:
+    Dialogs& mShown;
+};
+
+} // namespace
+
+// Runs only as the child of the test below: Help > Check for Updates has
+// found a newer version and asks whether to open its download page; the child
+// says it runs once that question is on the screen.
+TEST_F(Appcast, DISABLED_EndedByTheSessionWhileTheOfferIsUpChild) {
+    Entry::NewAppInstance();
+    Application::QuitOnTerminationSignals();
+    Dialogs::SetCurrent(nullptr);
+    RecordingOpenedAddresses shown(Dialogs::Current());
+    feed(Item(Newer(), "Next", server.address() + "/downloads/VantorReri.dmg"));
+    loadFramework();
+    Children::SayRunningWhenAsked("A new version of Vantor Reri is available!");
+    QTimer::singleShot(0, [] { App::Instance()._HelpCheckforUpdates_Action(); });
+    EXPECT_EQ(Application::Run(), 0);
+    EXPECT_EQ(shown.opened, QStringList());
+}
+
+// Ended by the session while it offers a newer version's download page, the
+// program ends with success and opens no page: the question was not answered.
+TEST(AppcastAtSessionEnd, EndedByTheSessionWhileTheOfferIsUpTheProgramOpensNoPage) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QByteArray output;
+        EXPECT_EQ(Children::RunAndSignal("Appcast.DISABLED_EndedByTheSessionWhileTheOfferIsUpChild", signal,
+                                         &output),
+                  0)
+            << output.toStdString();
+    }
 }
 
 TEST_F(Appcast, LibraryMissingLeavesTheOwnCheck) {

@@ -32,6 +32,7 @@
 #include "ui/controls/HTMLViewerXPN.h"
 #include "ui/controls/TextAreaUndo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -668,6 +669,44 @@ TEST(SetupAssistantAtSessionEnd, EndedByTheSessionTheAssistantQuitsWithoutAsking
     EXPECT_EQ(Children::RunAndSignal("SetupAssistantStart.DISABLED_EndedByTheSessionChild", SIGTERM, &output),
               0)
         << output.toStdString();
+}
+
+// Runs only as the child of the test below: the start with the assistant's
+// own question up ("If you cancel setup this software will exit."), asked by
+// the command that VANTOR_TEST_COMMAND names, as the user sees it; the child
+// says it runs once the question is on the screen.
+TEST_F(SetupAssistantStart, DISABLED_EndedByTheSessionWhileItAsksChild) {
+    Application::QuitOnTerminationSignals();
+    Dialogs::SetCurrent(nullptr);
+    const QByteArray command = qgetenv("VANTOR_TEST_COMMAND");
+    whenAssistantShown([&command](wndInitialSetup* assistant) {
+        Children::SayRunningWhenAsked("If you cancel setup this software will exit.");
+        Choose(command.constData(), assistant);
+    });
+    App::Instance().Event_Open();
+    EXPECT_EQ(exitStatuses, QList<int32_t>{GlobalMethods::kExitSuccess});
+    EXPECT_EQ(stored("CompletedInitialSetup"), "false");
+    EXPECT_EQ(Window::WindowCount(), 0);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+}
+
+// Ended by the session while the assistant asks whether to cancel the setup,
+// the start ends as the question's Quit ends it, with success, and the
+// question does not hold it up.
+TEST(SetupAssistantAtSessionEnd, EndedByTheSessionWhileTheAssistantAsksTheStartEndsAsItsQuitEndsIt) {
+    for (const char* command : {"FileClose", "FileQuit"}) {
+        for (const int signal : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(testing::Message() << command << ", signal " << signal);
+            qputenv("VANTOR_TEST_COMMAND", command);
+            QByteArray output;
+            EXPECT_EQ(Children::RunAndSignal("SetupAssistantStart.DISABLED_EndedByTheSessionWhileItAsksChild",
+                                             signal, &output),
+                      0)
+                << output.toStdString();
+            qunsetenv("VANTOR_TEST_COMMAND");
+        }
+    }
 }
 
 TEST_F(SetupAssistantStart, SampleTreeShowsTheAssistant) {

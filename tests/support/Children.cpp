@@ -1,8 +1,11 @@
 #include "support/Children.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -49,13 +52,34 @@ int RunAndSignal(const QString& filter, int signal, QByteArray* output) {
         ::kill(pid_t(child.processId()), signal);
     else
         child.kill();
-    child.waitForFinished(60000);
+    // A child still running long after the signal did not end by itself.
+    const bool ended = child.waitForFinished(20000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
     *output = said + child.readAllStandardOutput();
-    return running && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return running && ended && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
 void SayRunning() {
     std::fputs("running\n", stdout);
     std::fflush(stdout);
+}
+
+void SayRunningWhenAsked(const QString& question) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, question] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window);
+                box && box->isVisible() && box->text().contains(question)) {
+                poll->stop();
+                poll->deleteLater();
+                SayRunning();
+                return;
+            }
+        }
+    });
+    poll->start(10);
 }
 } // namespace Children
