@@ -6,9 +6,6 @@
 #include "settings/PageRows.h"
 #include "ui/controls/ApplicationIconCanvas.h"
 
-#include <QFontMetrics>
-#include <QTextBoundaryFinder>
-
 namespace {
 
 // Both boxes are 475 pixels wide; the height is set from the text.
@@ -49,33 +46,6 @@ constexpr int kHeaderGap = 8;
 constexpr int kButtonGap = 12;
 constexpr int kBottomMargin = 20;
 
-// The text as the label shows it: a run without a place to break it (a reply
-// without blanks, a long path or number) that is wider than the label gets a
-// zero-width space between its characters, so that the label breaks it
-// inside its box instead of cutting it at the edge.
-QString BreakableInWidth(const QString& text, const Label& label) {
-    constexpr QChar kZeroWidthSpace(0x200B);
-    const QFontMetrics metrics(label.font());
-    QTextBoundaryFinder runs(QTextBoundaryFinder::Line, text);
-    QString shown;
-    int start = 0;
-    for (int end = runs.toNextBoundary(); end != -1; start = end, end = runs.toNextBoundary()) {
-        const QString run = text.mid(start, end - start);
-        if (metrics.horizontalAdvance(run.trimmed()) <= label.width()) {
-            shown += run;
-            continue;
-        }
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-        int from = 0;
-        for (int to = characters.toNextBoundary(); to != -1; from = to, to = characters.toNextBoundary()) {
-            if (from > 0)
-                shown += kZeroWidthSpace;
-            shown += run.mid(from, to - from);
-        }
-    }
-    return shown;
-}
-
 } // namespace
 
 MsgBoxWindow::MsgBoxWindow(const Layout& windowLayout) : WindowXPN(windowLayout) {
@@ -98,11 +68,11 @@ void MsgBoxWindow::SetMessage(const QString& header, const QString& description)
         lblHeader()->setVisible(false);
         lblDescription()->move(lblDescription()->x(), lblHeader()->y());
     } else {
-        lblHeader()->setText(BreakableInWidth(header, *lblHeader()));
+        lblHeader()->SetTextBreakingWideRuns(header);
         lblHeader()->resize(lblHeader()->width(), UniversalExtension::GetBestHeightXPN(*lblHeader()));
         lblDescription()->move(lblDescription()->x(), lblHeader()->y() + lblHeader()->height() + kHeaderGap);
     }
-    lblDescription()->setText(BreakableInWidth(description, *lblDescription()));
+    lblDescription()->SetTextBreakingWideRuns(description);
     lblDescription()->resize(lblDescription()->width(),
                              UniversalExtension::GetBestHeightXPN(*lblDescription()));
     const int buttonTop = qMax(lblDescription()->y() + lblDescription()->height() + kButtonGap,

@@ -20,8 +20,8 @@ class PushButton;
 // with the description in smaller text below it, and "OK" under the lower of
 // text and icon. The window's height follows the text; its width stays. The
 // box is never listed in the Window menu, and both texts can be selected and
-// copied. wndMsgBox is an ordinary window, wndMsgBoxModal a movable modal one
-// without a close box; both are closed by "OK" or Return.
+// copied as given. wndMsgBox is an ordinary window, wndMsgBoxModal a movable
+// modal one without a close box; both are closed by "OK" or Return.
 class MsgBoxWindow : public WindowXPN {
     Q_OBJECT
 public:

@@ -3,7 +3,9 @@
 #include "framework/Control.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -11,6 +13,22 @@ namespace {
 // the window's #efefef and 5.3:1 on white, where the style's own disabled
 // grey gives about 1.6:1.
 const QColor kSecondaryText(0x6b, 0x6b, 0x6b);
+
+// The mark between the characters of a run too wide for the label.
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// What a copy of the label's selected text puts on the clipboard, character
+// for character: Qt writes a paragraph or line break as "\n" and a no-break
+// space as a space.
+QString AsCopied(QString selected) {
+    for (QChar& c : selected) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+        else if (c == QChar::Nbsp)
+            c = u' ';
+    }
+    return selected;
+}
 
 } // namespace
 
@@ -38,6 +56,70 @@ void Label::SetTextSize(int pixels) {
     QFont sized = font();
     sized.setPixelSize(pixels);
     setFont(sized);
+}
+
+void Label::SetTextBreakingWideRuns(const QString& text) {
+    const QFontMetrics metrics(font());
+    QTextBoundaryFinder runs(QTextBoundaryFinder::Line, text);
+    QString shown;
+    mMarks.clear();
+    int start = 0;
+    for (int end = runs.toNextBoundary(); end != -1; start = end, end = runs.toNextBoundary()) {
+        const QString run = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(run.trimmed()) <= width()) {
+            shown += run;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        int from = 0;
+        for (int to = characters.toNextBoundary(); to != -1; from = to, to = characters.toNextBoundary()) {
+            if (from > 0) {
+                mMarks.append(shown.size());
+                shown += kZeroWidthSpace;
+            }
+            shown += run.mid(from, to - from);
+        }
+    }
+    setText(shown);
+    mMarkedText = shown;
+    disconnect(mClipboardWatch);
+    if (!mMarks.isEmpty())
+        mClipboardWatch =
+            connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &Label::TakeMarksOutOfCopy);
+}
+
+void Label::TakeMarksOutOfCopy(QClipboard::Mode mode) {
+    // The label was given another text since (setText): no marks of ours.
+    if (text() != mMarkedText) {
+        disconnect(mClipboardWatch);
+        mMarkedText.clear();
+        mMarks.clear();
+        return;
+    }
+    // Without a selection the label copied nothing, and another program's
+    // text is not fetched for nothing.
+    if (!hasSelectedText())
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString copied = clipboard->text(mode);
+    if (copied != AsCopied(selectedText()))
+        return;
+    const int start = selectionStart();
+    QString unmarked = copied;
+    for (auto mark = mMarks.crbegin(); mark != mMarks.crend(); ++mark)
+        if (*mark >= start && *mark < start + copied.size())
+            unmarked.remove(*mark - start, 1);
+    if (unmarked == copied)
+        return;
+    // Once the copy is done, not from inside the clipboard's signal, and only
+    // while nothing else has taken the clipboard's place.
+    QMetaObject::invokeMethod(
+        clipboard,
+        [clipboard, mode, copied, unmarked] {
+            if (clipboard->text(mode) == copied)
+                clipboard->setText(unmarked, mode);
+        },
+        Qt::QueuedConnection);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLabel>
+#include <QList>
 
 // The framework's label: one line of text, left-aligned, that the user cannot
 // select.
@@ -19,12 +21,30 @@ public:
     bool TextFits() const;
     // Sets the text in the label's font at that size, in pixels.
     void SetTextSize(int pixels);
+    // Sets the text so that a wrapping label breaks each run without a place
+    // to break it (a reply without blanks, a long path or number) that is
+    // wider than the label inside its box instead of cutting it at the edge:
+    // the label shows a zero-width space between the characters of such a
+    // run. Text copied out of the label (Copy, Ctrl+C, the selection a mouse
+    // sets) is the text as given, without those marks, until the label is
+    // given another text.
+    void SetTextBreakingWideRuns(const QString& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // When the clipboard (or the selection) holds exactly what the label
+    // copied of its selection, marks and all, puts that span of the text back
+    // without the marks.
+    void TakeMarksOutOfCopy(QClipboard::Mode mode);
+
     // MouseDown took the press: its release raises MouseUp.
     bool mPressTaken = false;
+    // The text shown with the marks SetTextBreakingWideRuns added, their
+    // positions in it, and the watch of the clipboard while there are any.
+    QString mMarkedText;
+    QList<int> mMarks;
+    QMetaObject::Connection mClipboardWatch;
 };

@@ -11,6 +11,7 @@
 #include "ui/controls/ApplicationIconCanvas.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,17 @@ void ExpectWholeTextInside(Label* label) {
 // break a long word.
 QString ShownText(const Label* label) {
     return label->text().remove(QChar(0x200B));
+}
+
+// Selects the label's text with the mouse from the start of its first line
+// to the middle of its second.
+void DragToTheMiddleOfTheSecondLine(Label* label) {
+    const int line = QFontMetrics(label->font()).lineSpacing();
+    const QPoint end(label->width() / 2, line + line / 2);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, line / 2));
+    QTest::mouseMove(label, end);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, end);
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -135,6 +147,61 @@ TEST(MsgBox, ATextWithoutBlanksBreaksInsideTheBoxWhichGrows) {
     EXPECT_EQ(box->btnDismiss()->y(), description->y() + description->height() + 12);
     EXPECT_EQ(box->Width(), 475);
     box->Close();
+}
+
+// The places where the box breaks a long run stay in the box: what the user
+// copies out of the label that shows the run, all of it or a part selected
+// with the mouse, is the message's own text, a zero-width space of its own
+// included. So is the selection a mouse sets where the system has one.
+TEST(MsgBox, TextCopiedOutOfTheBoxIsTheMessage) {
+    const QString reply(300, 'Q');
+    const struct {
+        const char* name;
+        QString header;
+        QString description;
+        Label* (MsgBoxWindow::*label)() const;
+    } cases[] = {
+        {"reply", "Report failed to be submitted!", reply, &MsgBoxWindow::lblDescription},
+        {"path", "The page could not be opened.",
+         "No program on this system could open\n\"/Users/demo/Library/Caches/com.tarvelsw.VantorReri/" +
+             QString("0123456789abcdef").repeated(4) + ".plist\".",
+         &MsgBoxWindow::lblDescription},
+        {"number", "Error Code: " + QString("0123456789").repeated(12), "Please try again.",
+         &MsgBoxWindow::lblHeader},
+        {"reply with its own zero-width space", "Report failed to be submitted!",
+         reply.left(150) + QChar(0x200B) + reply.left(150), &MsgBoxWindow::lblDescription},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<wndMsgBox> box = Window::New<wndMsgBox>();
+        box->SetMessage(c.header, c.description);
+        box->Show();
+        Label* label = (box->*c.label)();
+        const QString& message = label == box->lblHeader() ? c.header : c.description;
+
+        clipboard->clear();
+        DragToTheMiddleOfTheSecondLine(label);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QApplication::processEvents();
+        const QString part = clipboard->text();
+        EXPECT_FALSE(part.isEmpty());
+        EXPECT_LT(part.size(), message.size());
+        EXPECT_EQ(part, message.left(part.size()));
+        if (clipboard->supportsSelection()) {
+            EXPECT_EQ(clipboard->text(QClipboard::Selection), part);
+        }
+
+        clipboard->clear();
+        QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(clipboard->text(), message);
+        if (clipboard->supportsSelection()) {
+            EXPECT_EQ(clipboard->text(QClipboard::Selection), message);
+        }
+        box->Close();
+    }
 }
 
 TEST(MsgBox, WindowsOfTheTwoKinds) {
