@@ -42,7 +42,7 @@ wndAbout::wndAbout() : WindowXPN(kWindow) {
     lblAppVersion()->SetTextSize(kSmallSize);
     lblCopyright()->SetTextSize(kSmallSize);
     for (Label* label : {lblAppName(), lblAppVersion(), lblAppInfo(), lblCopyright()}) {
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->SetSelectable();
         label->setAutoFillBackground(true);
     }
 }

@@ -51,7 +51,7 @@ constexpr int kBottomMargin = 20;
 MsgBoxWindow::MsgBoxWindow(const Layout& windowLayout) : WindowXPN(windowLayout) {
     BuildControls(Controls());
     for (Label* label : {lblHeader(), lblDescription()})
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->SetSelectable();
     btnDismiss()->SetDefault(true);
 }
 

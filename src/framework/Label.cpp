@@ -1,6 +1,8 @@
 #include "framework/Label.h"
 
 #include "framework/Control.h"
+#include "framework/MenuItem.h"
+#include "framework/MenuItems.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -104,11 +106,7 @@ void Label::TakeMarksOutOfCopy(QClipboard::Mode mode) {
     const QString copied = clipboard->text(mode);
     if (copied != AsCopied(selectedText()))
         return;
-    const int start = selectionStart();
-    QString unmarked = copied;
-    for (auto mark = mMarks.crbegin(); mark != mMarks.crend(); ++mark)
-        if (*mark >= start && *mark < start + copied.size())
-            unmarked.remove(*mark - start, 1);
+    const QString unmarked = SelectionAsGiven();
     if (unmarked == copied)
         return;
     // Once the copy is done, not from inside the clipboard's signal, and only
@@ -120,6 +118,43 @@ void Label::TakeMarksOutOfCopy(QClipboard::Mode mode) {
                 clipboard->setText(unmarked, mode);
         },
         Qt::QueuedConnection);
+}
+
+QString Label::SelectionAsGiven() const {
+    QString selected = AsCopied(selectedText());
+    if (text() != mMarkedText)
+        return selected;
+    const int start = selectionStart();
+    const int end = start + int(selected.size());
+    for (auto mark = mMarks.crbegin(); mark != mMarks.crend(); ++mark)
+        if (*mark >= start && *mark < end)
+            selected.remove(*mark - start, 1);
+    return selected;
+}
+
+void Label::SetSelectable() {
+    if (textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+        return;
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AddMenuHandler(QStringLiteral("EditCopy"), [this] {
+        if (!hasSelectedText())
+            return false;
+        QGuiApplication::clipboard()->setText(SelectionAsGiven());
+        return true;
+    });
+    AddMenuHandler(QStringLiteral("EditSelectAll"), [this] {
+        setSelection(0, int(text().size()));
+        return true;
+    });
+}
+
+void Label::HandleEnableMenuItems() {
+    if (!textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+        return;
+    if (MenuItem* copy = MenuBarItem(QStringLiteral("EditCopy")))
+        copy->SetEnabled(hasSelectedText());
+    if (MenuItem* selectAll = EditSelectAll())
+        selectAll->SetEnabled(!text().isEmpty() && selectedText().size() != text().size());
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "framework/MenuBar.h"
+
 #include <QClipboard>
 #include <QLabel>
 #include <QList>
 
 // The framework's label: one line of text, left-aligned, that the user cannot
-// select.
+// select unless it is made selectable.
 //
 // Events raised to the owner: MouseDown(x, y) returning true when the label
 // takes the press, and then MouseUp(x, y) when that button is released,
 // wherever the mouse is (positions in the label's own pixels).
-class Label : public QLabel {
+class Label : public QLabel, public MenuTarget {
     Q_OBJECT
     Q_CLASSINFO("OptionalEvents", "MouseDown MouseUp")
 public:
@@ -29,6 +31,14 @@ public:
     // sets) is the text as given, without those marks, until the label is
     // given another text.
     void SetTextBreakingWideRuns(const QString& text);
+    // Lets the user select the text with the mouse and copy it. While the
+    // label has the focus (a click in it gives it), Edit > Copy copies the
+    // selection and Edit > Select All selects the whole text.
+    void SetSelectable();
+
+    // Enables Copy when text is selected and Select All while not all of it
+    // is, once the label is selectable.
+    void HandleEnableMenuItems() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,6 +49,9 @@ private:
     // copied of its selection, marks and all, puts that span of the text back
     // without the marks.
     void TakeMarksOutOfCopy(QClipboard::Mode mode);
+    // The selected text as a copy writes it ("\n" for a line break), the
+    // marks left out while the label shows the text it was given with them.
+    QString SelectionAsGiven() const;
 
     // MouseDown took the press: its release raises MouseUp.
     bool mPressTaken = false;

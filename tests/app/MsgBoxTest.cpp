@@ -152,8 +152,11 @@ TEST(MsgBox, ATextWithoutBlanksBreaksInsideTheBoxWhichGrows) {
 // The places where the box breaks a long run stay in the box: what the user
 // copies out of the label that shows the run, all of it or a part selected
 // with the mouse, is the message's own text, a zero-width space of its own
-// included. So is the selection a mouse sets where the system has one.
+// included. So is the selection a mouse sets where the system has one. The
+// keys go to the program's menu bar, Edit > Copy and Edit > Select All, as
+// in the running program.
 TEST(MsgBox, TextCopiedOutOfTheBoxIsTheMessage) {
+    Entry::NewAppInstance();
     const QString reply(300, 'Q');
     const struct {
         const char* name;
@@ -182,6 +185,7 @@ TEST(MsgBox, TextCopiedOutOfTheBoxIsTheMessage) {
 
         clipboard->clear();
         DragToTheMiddleOfTheSecondLine(label);
+        EXPECT_EQ(box->focusWidget(), label);
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QApplication::processEvents();
         const QString part = clipboard->text();
