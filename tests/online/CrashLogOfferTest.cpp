@@ -338,14 +338,21 @@ TEST_F(CrashLogOffer, LogGoesToTheMakerServerOnly) {
 
 TEST_F(CrashLogOffer, AReplyThatNeverEndsIsGivenUpAndTheNextLogGoesOut) {
     remember(true, true);
+    QList<NeverEndingReply> cases = kNeverEndingReplies;
+    // Past a report's reply size, whatever a page may hold.
+    cases.append({"far longer than a report's reply",
+                  {.body = QByteArray(HTTPSocketXPN::kReportReplyCap + 1, 's')},
+                  0,
+                  SocketErrorCodes::ReplyTooLarge,
+                  "ReplyTooLargeError (Code 112)"});
     int n = 0;
-    for (const NeverEndingReply& c : kNeverEndingReplies) {
+    for (const NeverEndingReply& c : cases) {
         SCOPED_TRACE(c.name);
         HTTPSocketXPN::SetTransferTimeout(c.timeout);
         server.reply("/support/autocrashreporter.php", c.reply);
         // Each log newer than the one before.
         ++n;
-        writeLog("DiagnosticReports", QStringLiteral("Vantor Reri_%1.crash").arg(n), 4 - n);
+        writeLog("DiagnosticReports", QStringLiteral("Vantor Reri_%1.crash").arg(n), 5 - n);
         EXPECT_FALSE(runCheck());
         EXPECT_EQ(submissions().size(), n);
         EXPECT_EQ(GlobalMethods::xCrashLogsSocket->LastErrorCode(), c.code);
