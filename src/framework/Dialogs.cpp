@@ -284,7 +284,9 @@ void Dialogs::ShowNotOpened(const QString& url) {
 }
 
 void Dialogs::CloseUnanswered() {
-    for (const QPointer<QWidget>& shown : std::as_const(gShown)) {
+    // Over a copy, whatever closing one of them may do to the list.
+    const QList<QPointer<QWidget>> up = gShown;
+    for (const QPointer<QWidget>& shown : up) {
         if (auto* dialog = qobject_cast<QDialog*>(shown))
             dialog->reject();
         else if (shown)
