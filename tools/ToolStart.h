@@ -1,5 +1,5 @@
-// What each of the build's tools does before it makes its application object,
-// so that it says nothing when all is well:
+// What each of the build's tools and each test program does before it makes
+// its application object, so that it says nothing when all is well:
 // - it draws offscreen unless another platform is named;
 // - Qt keeps its runtime files in the build's own folder (VANTOR_RUNTIME_DIR,
 //   made by Qt with mode 0700), not in one of the session's or in /tmp;

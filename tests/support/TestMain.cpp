@@ -1,4 +1,5 @@
 #include "ProgramServices.h"
+#include "ToolStart.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -6,11 +7,10 @@
 // Every test program runs with a headless application object, as the program
 // itself would have one.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's runtime files go to the build's own folder, whatever the session
-    // has (Qt makes it, mode 0700): the tests leave nothing outside the build.
-    qputenv("XDG_RUNTIME_DIR", VANTOR_RUNTIME_DIR);
+    // Offscreen, with Qt's runtime files in the build's own folder, and
+    // without the offscreen platform's notes, as the build's tools start: the
+    // tests leave nothing outside the build and say nothing when all is well.
+    ToolStart::Prepare();
     QApplication application(argc, argv);
     // The program's own services, as its entry installs them; a test that
     // needs another replaces them for its run.
